@@ -1,0 +1,17 @@
+# The system libraries, as imported targets. scripts/common.sh lists the Debian packages that hold them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Xml REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(Lzma REQUIRED IMPORTED_TARGET liblzma)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET minizip zlib)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(Http REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET pangocairo)
+find_library(LAME_LIBRARY mp3lame REQUIRED)

@@ -1,0 +1,33 @@
+// Finds assets by name: in the search paths of downloaded files first, then among the packaged ones. Safe to call
+// from any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavo::assets {
+
+// The folder of the packaged assets, with a trailing slash. The shell sets it before the launch.
+std::string packagedFolder();
+void setPackagedFolder(std::string folder);
+
+std::vector<std::string> searchPaths();
+void setSearchPaths(std::vector<std::string> folders);
+
+// The file that `name` stands for, or an empty text. An absolute name stands for itself; a relative one cannot
+// leave the folders searched. Asking is not an error.
+std::string find(std::string_view name);
+bool exists(std::string_view name);
+
+// Like `find`, for an asset that is needed: one that is not there is logged and remembered as missing.
+std::string require(std::string_view name);
+std::optional<std::string> read(std::string_view name);
+
+// Everything that was needed and not found so far, sorted. The game adds what it looks up itself, such as text keys.
+std::vector<std::string> missing();
+void noteMissing(std::string_view name);
+void forgetMissing();
+
+}  // namespace kavo::assets
