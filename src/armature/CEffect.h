@@ -1,0 +1,18 @@
+// An animation loaded from the effect folders by its name. It starts hidden.
+#pragma once
+
+#include "armature/CAnim.h"
+
+namespace kavo {
+
+class CEffect : public CAnim {
+public:
+    // A screen decoration from "anims/NAME". Never null.
+    static Ref<CEffect> create(std::string_view name);
+    // A battle or map effect from "effects/NAME/NAME"; null for an empty name.
+    static Ref<CEffect> read(std::string_view name);
+
+    void createEffect(std::string_view armatureName, std::string_view fileBase) { createAnim(armatureName, fileBase); }
+};
+
+}  // namespace kavo
