@@ -1,0 +1,53 @@
+#include "ui/layout/XmlAsset.h"
+
+#include <tinyxml2.h>
+
+#include <cmath>
+
+#include "base/Log.h"
+#include "files/Assets.h"
+
+namespace kavo {
+
+bool XmlElement::has(const char* attribute) const {
+    return m_element->Attribute(attribute) != nullptr;
+}
+
+std::string XmlElement::text(const char* attribute, const char* fallback) const {
+    const char* value = m_element->Attribute(attribute);
+    return value ? value : fallback;
+}
+
+int XmlElement::integer(const char* attribute, int fallback) const {
+    return m_element->IntAttribute(attribute, fallback);
+}
+
+float XmlElement::real(const char* attribute, float fallback) const {
+    const float value = m_element->FloatAttribute(attribute, fallback);
+    return std::isfinite(value) ? value : fallback;
+}
+
+std::vector<XmlElement> XmlElement::children() const {
+    std::vector<XmlElement> children;
+    for (auto* child = m_element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        children.emplace_back(*child);
+    }
+    return children;
+}
+
+XmlAsset::XmlAsset(std::string_view name) : m_document(std::make_unique<tinyxml2::XMLDocument>()) {
+    const auto bytes = assets::read(name);
+    if (bytes && m_document->Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS) {
+        logLine(name, " is malformed: ", m_document->ErrorStr());
+        m_document->Clear();
+    }
+}
+
+XmlAsset::~XmlAsset() = default;
+
+std::vector<XmlElement> XmlAsset::elements() const {
+    const tinyxml2::XMLElement* root = m_document->RootElement();
+    return root ? XmlElement(*root).children() : std::vector<XmlElement>();
+}
+
+}  // namespace kavo
