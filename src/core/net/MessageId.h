@@ -1,0 +1,19 @@
+// The pair of bytes that says what a message is. MessageIds.h names every pair in use.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace kavo {
+
+struct MessageId {
+    std::uint8_t main = 0;
+    std::uint8_t sub = 0;
+
+    constexpr auto operator<=>(const MessageId&) const = default;
+
+    // Lets a handler switch over messages: `switch (id) { case msg::Wish: ... }`.
+    constexpr operator std::uint16_t() const { return static_cast<std::uint16_t>(main << 8 | sub); }
+};
+
+}  // namespace kavo
