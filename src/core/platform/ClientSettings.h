@@ -1,0 +1,36 @@
+// What a publisher chooses for its build: where the servers are and what the client shares with them. A shell may
+// change the values before it sets the channel and launches the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kavo {
+
+struct ClientSettings {
+    std::string gatewayListUrl = "https://gateway.kavo.example/gatwaylist_config/serverlist.xml";
+    // Used until a gateway list has been downloaded.
+    std::string defaultGatewayHost = "gateway.kavo.example";
+    std::uint16_t defaultGatewayPort = 25510;
+
+    // Ends in a slash.
+    std::string updateBase = "https://update.kavo.example/kavo_res/zv/";
+    // Scheme and host, without a trailing slash.
+    std::string noticeHost = "https://notice.kavo.example";
+    std::string payHost360 = "https://pay.kavo.example";
+    std::string payHost91 = "https://pay.kavo.example";
+
+    // The RC4 key of a connection until the server's hello gives it one of its own.
+    std::array<std::uint8_t, 8> initialKey = {0x6B, 0x61, 0x76, 0x6F, 0x2D, 0x6B, 0x65, 0x79};
+    // Sent with every login.
+    std::string versionLabel = "1.0.0";
+
+    // The card slots that, tapped in this order, report a battle as a perfect win. Empty switches that off.
+    std::vector<int> perfectWinTaps = {6, 2, 7, 0, 5, 1, 3, 4};
+};
+
+inline ClientSettings g_clientSettings;
+
+}  // namespace kavo

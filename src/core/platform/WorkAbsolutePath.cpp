@@ -1,0 +1,90 @@
+#include "core/platform/WorkAbsolutePath.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <vector>
+
+#include "core/platform/AppShell.h"
+#include "files/Assets.h"
+#include "files/Files.h"
+
+namespace kavo {
+namespace {
+
+constexpr const char* kSdCardFolder = "/mnt/sdcard/";
+constexpr mode_t kFolderMode = 0755;
+
+std::atomic<bool> g_useUnpackedAssets = false;
+
+std::string standardized(std::string path) {
+    standardpath(path);
+    return path;
+}
+
+void updateSearchPaths() {
+    if (WorkAbsolutePath::g_ResPath.empty()) return;
+    std::vector<std::string> folders{WorkAbsolutePath::g_ResassetPath};
+    if (g_useUnpackedAssets) folders.push_back(WorkAbsolutePath::unpackedAssetsPath());
+    assets::setSearchPaths(std::move(folders));
+}
+
+bool ensureFolder(const std::string& path) {
+    return ::mkdir(path.c_str(), kFolderMode) == 0 || ::access(path.c_str(), F_OK) == 0;
+}
+
+}  // namespace
+
+const std::string& WorkAbsolutePath::GetAbsolutePath() {
+    if (g_AbsolutePath.empty()) {
+        g_AbsolutePath = standardized(appShell().IsSDInStore() > 0 ? kSdCardFolder : files::writableFolder());
+    }
+    return g_AbsolutePath;
+}
+
+void WorkAbsolutePath::setResPath(std::string path) {
+    g_ResPath = standardized(std::move(path));
+    g_DownLoadPath = standardized(g_ResPath + "/DownLoad/");
+    g_ResassetPath = standardized(g_ResPath + "/res/");
+    g_UpdateresourcesPath = standardized(g_ResPath + "/updateresources/");
+    updateSearchPaths();
+}
+
+WorkAbsolutePath::CreateResult WorkAbsolutePath::CreateDirect(std::string_view name) {
+    if (name.empty()) return kNoName;
+    const std::string path = standardized(GetAbsolutePath() + std::string(name) + '/');
+    for (std::size_t end = path.find('/', 1); end != path.npos; end = path.find('/', end + 1)) {
+        if (!ensureFolder(path.substr(0, end))) return kCannotCreate;
+    }
+    return kCreated;
+}
+
+std::string WorkAbsolutePath::unpackedAssetsPath() {
+    return standardized(g_ResPath + "/realse/assets/");
+}
+
+void WorkAbsolutePath::useUnpackedAssets(bool use) {
+    g_useUnpackedAssets = use;
+    updateSearchPaths();
+}
+
+void standardpath(std::string& path) {
+    replace_all(path, "\\", "/");
+    replace_all(path, "//", "/");
+}
+
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+    // A replacement that contains `from` would never end.
+    if (to.find(from) != to.npos) return replace_all_distinct(text, from, to);
+    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from)) text.replace(at, from.size(), to);
+}
+
+void replace_all_distinct(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace kavo
