@@ -1,0 +1,39 @@
+// Background music and sound effects. Until a device is open, and where there is none, everything behaves the same
+// but is silent; a missing file is reported either way. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kavo::audio {
+
+// False, with a log line, when there is no sound device.
+bool openDevice();
+// Stops everything, frees the sounds and closes the device.
+void shutDown();
+
+// Replaces the music that is playing.
+void playMusic(std::string_view file, bool loop);
+void stopMusic();
+void pauseMusic();
+void resumeMusic();
+// False while it is paused.
+bool isMusicPlaying();
+// The file last started and not stopped since, or an empty text.
+const std::string& currentMusic();
+// From 0 to 1.
+void setMusicVolume(float volume);
+float musicVolume();
+
+// The decoded sound is kept until it is unloaded.
+void playEffect(std::string_view file);
+void unloadEffect(std::string_view file);
+// Holds the effects that are playing now; later ones play as usual.
+void pauseAllEffects();
+void resumeAllEffects();
+
+// Tells `listener` the file of every effect played; an empty function ends that.
+void setEffectListener(std::function<void(std::string_view)> listener);
+
+}  // namespace kavo::audio
