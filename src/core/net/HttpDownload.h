@@ -1,0 +1,17 @@
+// One blocking download with libcurl. The target file is replaced only by a whole, successful transfer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/net/CHttpUnit.h"
+
+namespace kavo {
+
+// Told the sizes so far; the transfer goes on while it answers true.
+using DownloadProgress = std::function<bool(std::uint32_t total, std::uint32_t received)>;
+
+CHttpHandle processGetTask(std::shared_ptr<CHttpUnit> unit, DownloadProgress progress);
+
+}  // namespace kavo
