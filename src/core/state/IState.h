@@ -23,7 +23,7 @@ public:
     // Null until `Load` has created it.
     Scene* scene() const { return m_scene.get(); }
 
-    // A message from the server, with its cursor at the start of the frame.
+    // A message from the server, with its cursor at the start of the payload.
     virtual void PaserMsg(Packet&) {}
     virtual void ResetWeather() {}
     // The next lines of the notice board, which only the main state has room for.

@@ -1,0 +1,36 @@
+#include "core/data/ccMailContainer.h"
+
+#include "core/data/tables/FindRow.h"
+#include "core/net/Packet.h"
+
+namespace kavo {
+
+std::unique_ptr<ccMailContainer> g_pMailContainer;
+
+ccMailInstance readMail(Packet& packet) {
+    ccMailInstance mail;
+    packet >> mail.id >> mail.read >> mail.date >> mail.summary >> mail.body;
+    mail.rewards = packet.readList(packet.readU8(), [](Packet& reward) {
+        return mailType{reward.read<RewardKind>(), reward.readU32(), reward.readU32()};
+    });
+    return mail;
+}
+
+ccMailInstance* ccMailContainer::findMailById(std::uint32_t id) {
+    return findRow(m_mails, &ccMailInstance::id, id);
+}
+
+bool ccMailContainer::hasUnread() const {
+    return findRow(m_mails, &ccMailInstance::read, false) != nullptr;
+}
+
+void ccMailContainer::addMail(ccMailInstance mail) {
+    removeMailById(mail.id);
+    m_mails.push_back(std::move(mail));
+}
+
+void ccMailContainer::removeMailById(std::uint32_t id) {
+    std::erase_if(m_mails, [id](const ccMailInstance& mail) { return mail.id == id; });
+}
+
+}  // namespace kavo

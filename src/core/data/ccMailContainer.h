@@ -1,0 +1,46 @@
+// The player's mails, in order of arrival.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "roster/mailType.h"
+
+namespace kavo {
+
+class Packet;
+
+struct ccMailInstance {
+    std::uint32_t id = 0;
+    bool read = false;  // its rewards have been claimed
+    std::string date;
+    std::string summary;
+    std::string body;
+    std::vector<mailType> rewards;
+};
+
+ccMailInstance readMail(Packet& packet);
+
+// A mail that is looked up is valid until the container next changes.
+class ccMailContainer {
+public:
+    // The mail screen sorts the list in place.
+    std::vector<ccMailInstance>& mails() { return m_mails; }
+    std::size_t getCount() const { return m_mails.size(); }
+    ccMailInstance* findMailById(std::uint32_t id);
+    bool hasUnread() const;
+
+    // Replaces a mail with the same id; either way the new one comes last.
+    void addMail(ccMailInstance mail);
+    void removeMailById(std::uint32_t id);
+    void clearAll() { m_mails.clear(); }
+
+private:
+    std::vector<ccMailInstance> m_mails;
+};
+
+extern std::unique_ptr<ccMailContainer> g_pMailContainer;
+
+}  // namespace kavo

@@ -1,0 +1,61 @@
+#include "core/net/Relogin.h"
+
+#include "core/data/CGameInfo.h"
+#include "core/net/CNetMsgHandler.h"
+#include "core/net/MessageIds.h"
+#include "core/state/CStateMgr.h"
+
+namespace kavo {
+namespace {
+
+bool accepted(Packet& reply, MessageId request) {
+    return reply.id() == request && reply.readU8() == 0;
+}
+
+// No server has been entered yet, so the held message can follow the login at once.
+bool continueAtLogin(Packet& packet) {
+    if (accepted(packet, msg::Login)) g_pNetMsgHandler->SendMissMsg();
+    return false;
+}
+
+bool continueInGame(Packet& packet) {
+    CNetMsgHandler& connection = *g_pNetMsgHandler;
+    if (accepted(packet, msg::Login)) {
+        packet >> g_pGameInfo->serverId;
+        connection.SendLoginMsg(Packet(msg::EnterServer).writeU16(g_pGameInfo->serverId));
+        return true;
+    }
+    if (accepted(packet, msg::EnterServer)) {
+        packet >> g_pGameInfo->enteredServerId;
+        connection.SendLoginMsg(Packet(msg::Profile));
+        connection.SendLoginMsg(Packet(msg::MapResults));
+        connection.SendMissMsg();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void answerHello(Packet& hello) {
+    g_pNetMsgHandler->takeConnectionKey(hello);
+
+    const CGameInfo& login = *g_pGameInfo;
+    Packet request(msg::Login);
+    request << login.account << login.password << login.versionLabel << login.loginKind;
+    g_pNetMsgHandler->SendLoginMsg(std::move(request));
+}
+
+bool continueRelogin(Packet& packet) {
+    const StateId state = g_pStateMgr->currentId();
+    const bool inGame = state == StateId::Main || state == StateId::Combat || state == StateId::Tutorial;
+    if (!inGame && state != StateId::Login) return false;
+
+    if (packet.id() == msg::Hello) {
+        answerHello(packet);
+        return true;
+    }
+    return inGame ? continueInGame(packet) : continueAtLogin(packet);
+}
+
+}  // namespace kavo

@@ -1,0 +1,21 @@
+// The time-soul event: a summoning race whose ranks earn rewards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kavo {
+
+struct SoulRewardInfo {
+    std::string startText;
+    std::string endText;
+    std::int32_t secondsLeft = 0;  // negative after the end
+};
+
+// What one band of ranks earns.
+struct NewSoulRewardInfo {
+    std::uint32_t lowestRank = 0;
+    std::string rewards;  // a reward text
+};
+
+}  // namespace kavo

@@ -1,0 +1,15 @@
+// A note on a stronghold duel that the player was part of.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kavo {
+
+struct noteinfo {
+    std::string text;
+    std::string time;
+    std::uint32_t seen = 0;  // 0 marks a new note
+};
+
+}  // namespace kavo
