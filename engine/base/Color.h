@@ -23,6 +23,10 @@ struct Rgba {
     constexpr bool operator==(const Rgba&) const = default;
 };
 
+constexpr Rgba withAlpha(Color color, std::uint8_t alpha) {
+    return {color.r, color.g, color.b, alpha};
+}
+
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 

@@ -1,6 +1,7 @@
 // Shows a percentage of a sprite or label. Its anchor is its centre.
 #pragma once
 
+#include "actions/Action.h"
 #include "render/Sprite.h"
 
 namespace kavo {
@@ -16,7 +17,7 @@ public:
 
     ProgressPicture(Ref<Sprite> sprite, Type type);
 
-    // Takes the size of the sprite, which needs no parent and may change later. Null for a null sprite.
+    // Takes the size of the sprite, which needs no parent. Null for a null sprite.
     static Ref<ProgressPicture> create(Ref<Sprite> sprite, Type type);
 
     Sprite& getSprite() const { return *m_sprite; }
@@ -38,4 +39,11 @@ private:
     float m_percentage = 0;
 };
 
+namespace act {
+
+// These do nothing to any other kind of node.
+Ref<Action> progressTo(float seconds, float percentage);
+Ref<Action> progressFromTo(float seconds, float from, float to);
+
+}  // namespace act
 }  // namespace kavo

@@ -15,6 +15,7 @@ namespace kavo {
 
 class DrawList;
 class GlDevice;
+class RenderPass;
 class Texture;
 
 // A texture, where it lies and how it is tinted.
@@ -30,6 +31,12 @@ struct Paint {
 
 // The `Paint::toTexture` that stretches `source`, a part of a texture, over `box`.
 Affine textureMapping(const Rect& box, const Rect& source);
+
+struct Projection {
+    float fieldOfViewDegrees = 60;
+    float nearPlane = 0.1f;
+    float farPlane = 10000;
+};
 
 class Renderer {
 public:
@@ -78,18 +85,13 @@ public:
     void setDevice(GlDevice* device) { m_device = device; }
 
 private:
-    class Pass;
-
     Renderer();
 
-    struct Projection {
-        float fieldOfViewDegrees = 60;
-        float nearPlane = 0.1f;
-        float farPlane = 10000;
-    };
+    RenderPass& pass() { return *m_passes.back(); }
+    float pixelsPerPoint() const;
 
     // The screen's pass, then those begun within it.
-    std::vector<std::unique_ptr<Pass>> m_passes;
+    std::vector<std::unique_ptr<RenderPass>> m_passes;
     Projection m_projection;
     float m_alphaTestValue = 0;
     GlDevice* m_device = nullptr;

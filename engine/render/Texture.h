@@ -37,22 +37,22 @@ protected:
 
     // Makes the pixels and hands them to `store`. `pixelsPerPoint` is 1 for a fixed resolution.
     virtual void load(GlDevice& device, float pixelsPerPoint) = 0;
-    void store(const Image& image);
-    // Reserves pixels to be drawn into, keeping the present ones if the size is the same.
-    void store(int width, int height);
+    void store(GlDevice& device, const Image& image);
+    // Makes room for pixels to be drawn into, unless it is there.
+    void reserve(GlDevice& device, Size pixels);
     // Has `load` run again before the next draw.
     void invalidate() { m_loadedScale = 0; }
 
 private:
-    void bindHandle();
+    void fill(GlDevice& device, Size size, const void* pixels);
 
     std::string m_name;
     Size m_size;
     bool m_followsDisplay;
     unsigned m_handle = 0;
-    unsigned m_context = 0;
+    unsigned m_deviceId = 0;
     float m_loadedScale = 0;
-    Size m_reservedPixels;
+    Size m_pixelSize;
 };
 
 }  // namespace kavo

@@ -37,6 +37,8 @@ public:
     void contextRecreated();
 
 private:
+    TextureCache();
+
     std::map<std::string, Ref<PictureTexture>, std::less<>> m_textures;
     std::vector<Ref<PictureTexture>> m_waiting;
     std::string m_urgentPicture;

@@ -1,0 +1,156 @@
+#include "audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "base/Log.h"
+#include "files/Assets.h"
+
+namespace kavo::audio {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kEffectChannels = 32;
+constexpr int kAllChannels = -1;
+
+void logUnplayable(std::string_view file) {
+    logLine("cannot play \"", file, "\": ", Mix_GetError());
+}
+
+// The open sound device and the sounds decoded for it.
+class Mixer {
+public:
+    Mixer() { Mix_AllocateChannels(kEffectChannels); }
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    ~Mixer() {
+        m_music.reset();
+        m_effects.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void playMusic(const std::string& path, bool loop) {
+        m_music.reset(Mix_LoadMUS(path.c_str()));
+        if (!m_music || Mix_PlayMusic(m_music.get(), loop ? -1 : 1) != 0) logUnplayable(path);
+    }
+
+    void stopMusic() { m_music.reset(); }
+
+    void playEffect(const std::string& path) {
+        auto effect = m_effects.find(path);
+        if (effect == m_effects.end()) {
+            effect = m_effects.emplace(path, Effect(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first;
+            if (!effect->second) logUnplayable(path);
+        }
+        if (effect->second) Mix_PlayChannel(kAllChannels, effect->second.get(), 0);
+    }
+
+    void unloadEffect(const std::string& path) { m_effects.erase(path); }
+
+private:
+    using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, Mix_FreeMusic};
+    std::map<std::string, Effect> m_effects;
+};
+
+std::unique_ptr<Mixer> g_mixer;
+std::string g_music;
+bool g_musicPaused = false;
+float g_musicVolume = 1;
+std::function<void(std::string_view)> g_effectListener;
+
+}  // namespace
+
+bool openDevice() {
+    if (g_mixer) return true;
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        logLine("no sound: ", SDL_GetError());
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    g_mixer = std::make_unique<Mixer>();
+    setMusicVolume(g_musicVolume);
+    return true;
+}
+
+void shutDown() {
+    stopMusic();
+    g_mixer.reset();
+}
+
+void playMusic(std::string_view file, bool loop) {
+    const std::string path = assets::require(file);
+    // Copied first, since `file` may be `currentMusic()`.
+    std::string name(file);
+    stopMusic();
+    if (path.empty()) return;
+    g_music = std::move(name);
+    if (g_mixer) g_mixer->playMusic(path, loop);
+}
+
+void stopMusic() {
+    g_music.clear();
+    g_musicPaused = false;
+    if (g_mixer) g_mixer->stopMusic();
+}
+
+void pauseMusic() {
+    g_musicPaused = true;
+    if (g_mixer) Mix_PauseMusic();
+}
+
+void resumeMusic() {
+    g_musicPaused = false;
+    if (g_mixer) Mix_ResumeMusic();
+}
+
+bool isMusicPlaying() {
+    return !g_music.empty() && !g_musicPaused && (!g_mixer || Mix_PlayingMusic());
+}
+
+const std::string& currentMusic() {
+    return g_music;
+}
+
+void setMusicVolume(float volume) {
+    g_musicVolume = std::clamp(volume, 0.f, 1.f);
+    if (g_mixer) Mix_VolumeMusic(static_cast<int>(g_musicVolume * MIX_MAX_VOLUME));
+}
+
+float musicVolume() {
+    return g_musicVolume;
+}
+
+void playEffect(std::string_view file) {
+    const std::string path = assets::require(file);
+    if (g_effectListener) g_effectListener(file);
+    if (g_mixer && !path.empty()) g_mixer->playEffect(path);
+}
+
+void unloadEffect(std::string_view file) {
+    if (g_mixer) g_mixer->unloadEffect(assets::find(file));
+}
+
+void pauseAllEffects() {
+    if (g_mixer) Mix_Pause(kAllChannels);
+}
+
+void resumeAllEffects() {
+    if (g_mixer) Mix_Resume(kAllChannels);
+}
+
+void setEffectListener(std::function<void(std::string_view)> listener) {
+    g_effectListener = std::move(listener);
+}
+
+}  // namespace kavo::audio

@@ -1,0 +1,28 @@
+#include "render/ColorLayer.h"
+
+#include "render/Renderer.h"
+
+namespace kavo {
+
+ColorLayer::ColorLayer() {
+    initWithColor({});
+}
+
+Ref<ColorLayer> ColorLayer::create(Rgba color, Size size) {
+    Ref<ColorLayer> layer = makeRef<ColorLayer>();
+    layer->initWithColor(color, size);
+    return layer;
+}
+
+bool ColorLayer::initWithColor(Rgba color, Size size) {
+    setColor(color.rgb());
+    setOpacity(color.a);
+    setContentSize(size);
+    return true;
+}
+
+void ColorLayer::draw(Renderer& renderer) {
+    renderer.drawRect({Point(), getContentSize()}, {.color = withAlpha(getColor(), getOpacity()), .blend = m_blend});
+}
+
+}  // namespace kavo

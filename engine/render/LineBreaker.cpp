@@ -1,0 +1,76 @@
+#include "render/LineBreaker.h"
+
+#include <algorithm>
+
+namespace kavo {
+namespace {
+
+using Fits = std::function<bool(std::string_view)>;
+
+// Marks that must not begin a line.
+constexpr std::string_view kClosingMarks = "，。、！？：；）」』】》";
+
+std::size_t characterEnd(std::string_view text, std::size_t start) {
+    std::size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end;
+}
+
+// From U+3000 on, where scripts are written without spaces.
+bool startsIdeograph(char leadByte) {
+    return static_cast<unsigned char>(leadByte) >= 0xE3;
+}
+
+std::size_t wordEnd(std::string_view text, std::size_t start) {
+    std::size_t end = std::min(text.find_first_not_of(' ', start), text.size());
+    if (end < text.size() && startsIdeograph(text[end])) {
+        end = characterEnd(text, end);
+    } else {
+        while (end < text.size() && text[end] != ' ' && !startsIdeograph(text[end])) ++end;
+    }
+    while (end < text.size() && startsIdeograph(text[end])) {
+        const std::size_t next = characterEnd(text, end);
+        if (kClosingMarks.find(text.substr(end, next - end)) == std::string_view::npos) break;
+        end = next;
+    }
+    return end;
+}
+
+// The length of the longest start of `text` that fits and ends where `nextEnd` allows; 0 when there is none.
+std::size_t longestFit(std::string_view text, const Fits& fits, std::size_t nextEnd(std::string_view, std::size_t)) {
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const std::size_t longer = nextEnd(text, length);
+        if (!fits(text.substr(0, longer))) break;
+        length = longer;
+    }
+    return length;
+}
+
+void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::string>& lines) {
+    if (text.empty() || fits(text)) {
+        lines.emplace_back(text);
+        return;
+    }
+    while (!text.empty()) {
+        std::size_t length = longestFit(text, fits, wordEnd);
+        if (length == 0) length = std::max(longestFit(text, fits, characterEnd), characterEnd(text, 0));
+        lines.emplace_back(text.substr(0, length));
+        text.remove_prefix(std::min(text.find_first_not_of(' ', length), text.size()));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> breakLines(std::string_view text, const Fits& fits) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        std::string_view paragraph = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(paragraph.size() + 1, text.size()));
+        if (paragraph.ends_with('\r')) paragraph.remove_suffix(1);
+        wrapParagraph(paragraph, fits, lines);
+    }
+    return lines;
+}
+
+}  // namespace kavo

@@ -1,0 +1,56 @@
+#include "render/TileMap.h"
+
+#include "render/Renderer.h"
+#include "render/TmxMap.h"
+
+namespace kavo {
+namespace {
+
+// From the cell's box to the texture, by way of a unit square (y upwards) in which the flags act.
+Affine tileMapping(const Rect& box, const Rect& source, std::uint32_t flags) {
+    Affine toUnit{1 / box.width, 0, 0, 1 / box.height, -box.x / box.width, -box.y / box.height};
+    if (flags & TmxLayer::kFlippedX) toUnit = toUnit.then({-1, 0, 0, 1, 1, 0});
+    if (flags & TmxLayer::kFlippedY) toUnit = toUnit.then({1, 0, 0, -1, 0, 1});
+    if (flags & TmxLayer::kTransposed) toUnit = toUnit.then({0, -1, -1, 0, 1, 1});
+
+    // Half a pixel less on every side, or the neighbours in the picture would show as seams.
+    const Rect inner(source.x + 0.5f, source.y + 0.5f, source.width - 1, source.height - 1);
+    return toUnit.then(textureMapping({0, 0, 1, 1}, inner));
+}
+
+// A tile set at a time, so that each costs one draw call.
+void drawTiles(Renderer& renderer, const TmxMap& map, const TmxLayer& layer, const TmxTileSet& set) {
+    Paint paint{.texture = set.texture.get(), .color = withAlpha(kWhite, layer.opacity)};
+    for (int index = 0; const std::uint32_t cell : layer.cells) {
+        const int column = index % map.columns;
+        const int row = map.rows - 1 - index++ / map.columns;
+        const std::optional<Rect> source = set.tileRect(cell & TmxLayer::kIdMask);
+        if (!source) continue;
+
+        const Rect box(Point(column * map.cellSize.width, row * map.cellSize.height), set.tileSize);
+        paint.toTexture = tileMapping(box, *source, cell);
+        renderer.drawRect(box, paint);
+    }
+}
+
+}  // namespace
+
+TileMap::TileMap(std::string file, TmxMap map)
+    : m_file(std::move(file)), m_map(std::make_unique<TmxMap>(std::move(map))) {
+    setContentSize({m_map->columns * m_map->cellSize.width, m_map->rows * m_map->cellSize.height});
+}
+
+TileMap::~TileMap() = default;
+
+Ref<TileMap> TileMap::create(std::string_view file) {
+    std::optional<TmxMap> map = TmxMap::load(file);
+    return map ? makeRef<TileMap>(std::string(file), std::move(*map)) : nullptr;
+}
+
+void TileMap::draw(Renderer& renderer) {
+    for (const TmxLayer& layer : m_map->layers) {
+        for (const TmxTileSet& set : m_map->tileSets) drawTiles(renderer, *m_map, layer, set);
+    }
+}
+
+}  // namespace kavo

@@ -1,0 +1,194 @@
+#include "render/TmxMap.h"
+
+#include <openssl/evp.h>
+#include <tinyxml2.h>
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "base/Log.h"
+#include "files/Assets.h"
+#include "render/TextureCache.h"
+
+namespace kavo {
+namespace {
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+using Cells = std::vector<std::uint32_t>;
+
+constexpr int kLargestValue = 4096;
+
+struct BadMap : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+std::string_view attribute(const XMLElement& element, const char* name) {
+    const char* value = element.Attribute(name);
+    return value ? value : "";
+}
+
+int boundedAttribute(const XMLElement& element, const char* name, int least = 1) {
+    const int value = element.IntAttribute(name);
+    if (value < least || value > kLargestValue) throw BadMap(std::string("bad ") + name);
+    return value;
+}
+
+const XMLElement& child(const tinyxml2::XMLNode& parent, const char* name) {
+    const XMLElement* element = parent.FirstChildElement(name);
+    if (!element) throw BadMap(std::string("no ") + name);
+    return *element;
+}
+
+void parseAsset(std::string_view file, XMLDocument& document) {
+    const std::string xml = assets::read(file).value_or("");
+    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) throw BadMap("no XML");
+}
+
+// Files are named relative to the one that refers to them.
+std::string besideFile(std::string_view file, std::string_view name) {
+    return (std::filesystem::path(file).parent_path() / name).lexically_normal().string();
+}
+
+TmxTileSet readTiles(const XMLElement& element, std::string_view file) {
+    TmxTileSet set;
+    set.texture = TextureCache::instance().addImage(besideFile(file, attribute(child(element, "image"), "source")));
+    if (!set.texture) throw BadMap("no picture");
+    set.tileSize = {boundedAttribute(element, "tilewidth"), boundedAttribute(element, "tileheight")};
+    set.margin = boundedAttribute(element, "margin", 0);
+    set.spacing = boundedAttribute(element, "spacing", 0);
+
+    const auto count = [&set](float picture, float tile) {
+        return static_cast<int>((picture - set.margin + set.spacing) / (tile + set.spacing));
+    };
+    set.columns = count(set.texture->getContentSize().width, set.tileSize.width);
+    set.rows = count(set.texture->getContentSize().height, set.tileSize.height);
+    if (set.columns <= 0 || set.rows <= 0) throw BadMap("a picture smaller than its tiles");
+    return set;
+}
+
+TmxTileSet readTileSet(const XMLElement& element, std::string_view file) {
+    TmxTileSet set;
+    if (const std::string_view source = attribute(element, "source"); source.empty()) {
+        set = readTiles(element, file);
+    } else {
+        const std::string ownFile = besideFile(file, source);
+        XMLDocument document;
+        parseAsset(ownFile, document);
+        set = readTiles(child(document, "tileset"), ownFile);
+    }
+    set.firstId = std::max(1u, element.UnsignedAttribute("firstgid"));
+    return set;
+}
+
+Cells readTileElements(const XMLElement& data) {
+    Cells cells;
+    for (const XMLElement* tile = data.FirstChildElement("tile"); tile; tile = tile->NextSiblingElement("tile")) {
+        cells.push_back(tile->UnsignedAttribute("gid"));
+    }
+    return cells;
+}
+
+Cells readCsv(std::string_view text) {
+    Cells cells;
+    while (!text.empty()) {
+        const auto [end, error] = std::from_chars(text.begin(), text.end(), cells.emplace_back());
+        if (error != std::errc()) throw BadMap("bad tile number");
+        text = {end, text.end()};
+        if (text.starts_with(',')) text.remove_prefix(1);
+    }
+    return cells;
+}
+
+// The result may end in up to two bytes of padding.
+std::vector<std::uint8_t> decodeBase64(std::string_view text) {
+    std::vector<std::uint8_t> bytes(text.size() + 1);
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const std::uint8_t*>(text.data()),
+                                       static_cast<int>(text.size()));
+    if (length < 0) throw BadMap("bad base64");
+    bytes.resize(length);
+    return bytes;
+}
+
+std::vector<std::uint8_t> decompress(const std::vector<std::uint8_t>& packed, std::size_t size) {
+    constexpr int kZlibOrGzip = MAX_WBITS + 32;
+    std::vector<std::uint8_t> bytes(size);
+    z_stream stream{.next_in = packed.data(), .avail_in = static_cast<uInt>(packed.size())};
+    stream.next_out = bytes.data();
+    stream.avail_out = static_cast<uInt>(size);
+    const bool whole = inflateInit2(&stream, kZlibOrGzip) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
+    inflateEnd(&stream);
+    if (!whole) throw BadMap("bad compressed data");
+    bytes.resize(stream.total_out);
+    return bytes;
+}
+
+Cells readCells(const XMLElement& data, std::size_t count) {
+    const std::string_view encoding = attribute(data, "encoding");
+    if (encoding.empty()) return readTileElements(data);
+
+    std::string text = data.GetText() ? data.GetText() : "";
+    std::erase_if(text, [](unsigned char c) { return c <= ' '; });
+    if (encoding == "csv") return readCsv(text);
+
+    std::vector<std::uint8_t> bytes = decodeBase64(text);
+    if (!attribute(data, "compression").empty()) bytes = decompress(bytes, count * sizeof(std::uint32_t));
+    Cells cells(bytes.size() / sizeof(std::uint32_t));
+    if (!cells.empty()) std::memcpy(cells.data(), bytes.data(), cells.size() * sizeof(std::uint32_t));
+    return cells;
+}
+
+TmxLayer readLayer(const XMLElement& element, std::size_t cellCount) {
+    const float opacity = std::fmin(std::fmax(element.FloatAttribute("opacity", 1), 0.f), 1.f);
+    TmxLayer layer{readCells(child(element, "data"), cellCount), static_cast<std::uint8_t>(255 * opacity)};
+    if (layer.cells.size() != cellCount) throw BadMap("a layer of the wrong size");
+    return layer;
+}
+
+TmxMap readMap(std::string_view file) {
+    XMLDocument document;
+    parseAsset(file, document);
+    const XMLElement& root = child(document, "map");
+    if (attribute(root, "orientation") != "orthogonal") throw BadMap("not orthogonal");
+
+    TmxMap map;
+    map.columns = boundedAttribute(root, "width");
+    map.rows = boundedAttribute(root, "height");
+    map.cellSize = {boundedAttribute(root, "tilewidth"), boundedAttribute(root, "tileheight")};
+    for (const XMLElement* element = root.FirstChildElement(); element; element = element->NextSiblingElement()) {
+        const std::string_view kind = element->Name();
+        if (kind == "tileset") {
+            map.tileSets.push_back(readTileSet(*element, file));
+        } else if (kind == "layer" && element->BoolAttribute("visible", true)) {
+            map.layers.push_back(readLayer(*element, static_cast<std::size_t>(map.columns) * map.rows));
+        }
+    }
+    return map;
+}
+
+}  // namespace
+
+std::optional<Rect> TmxTileSet::tileRect(std::uint32_t id) const {
+    if (id < firstId || id - firstId >= static_cast<std::uint32_t>(columns * rows)) return std::nullopt;
+    const auto index = static_cast<int>(id - firstId);
+    return Rect(Point(margin + index % columns * (tileSize.width + spacing),
+                      margin + index / columns * (tileSize.height + spacing)),
+                tileSize);
+}
+
+std::optional<TmxMap> TmxMap::load(std::string_view file) {
+    try {
+        return readMap(file);
+    } catch (const BadMap& error) {
+        logLine("cannot load the tile map \"", file, "\": ", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace kavo
