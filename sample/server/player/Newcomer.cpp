@@ -1,0 +1,60 @@
+// What a new player starts with.
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "core/data/tables/FindRow.h"
+#include "core/data/tables/GameTables.h"
+#include "server/Account.h"
+#include "server/player/Armoury.h"
+#include "server/player/Rewards.h"
+#include "server/player/Roster.h"
+
+namespace kavo::server {
+namespace {
+
+// One of each job; the opening lets the player choose which of them leads.
+constexpr std::array<std::uint32_t, kTeamSize> kFirstHeroes{10009, 20014, 30017, 40013};
+constexpr int kSpareHeroes = 3;
+
+void grantSpareHeroes(Account& account, const GameTables& tables) {
+    int granted = 0;
+    for (const UnitInfo& kind : tables.units) {
+        const bool plain = kind.base.cardType == CardType::Hero && kind.base.quality <= kQualityB;
+        if (!plain || account.collectedUnits.contains(kind.base.unitId)) continue;
+        grantUnit(account, tables, kind.base.unitId);
+        if (++granted == kSpareHeroes) return;
+    }
+}
+
+}  // namespace
+
+Account newAccount(const GameTables&) {
+    Account account;
+    account.gold = 20'000;
+    account.crystals = 500;
+    account.skillStones = 50;
+    account.summonTickets = 5;
+    account.stamina = kFullStamina;
+    account.soulCapacity = 50;
+    addMail(account, wallclock::seconds(), "Welcome, knight!",
+            "The road is long and the dragons are awake. Take this for your first steps.",
+            {{RewardKind::Gold, 10'000, 1}, {RewardKind::Crystals, 100, 1}});
+    return account;
+}
+
+void equipNewcomer(Account& account, const GameTables& tables, std::uint32_t firstHeroId) {
+    auto team = kFirstHeroes;
+    std::ranges::stable_partition(team, [firstHeroId](std::uint32_t id) { return id == firstHeroId; });
+    for (std::uint32_t slot = 1; slot <= kTeamSize; ++slot) {
+        if (const auto* hero = grantUnit(account, tables, team[slot - 1])) placeInTeam(account, hero->uid, slot);
+    }
+    grantSpareHeroes(account, tables);
+
+    const UnitInfo* leader = tables.unit(team.front());
+    const WeaponCell* arms = findRow(tables.weapons, [leader](const WeaponCell& row) {
+        return leader && row.slotType == SlotType::Arms && row.job() == leader->base.job;
+    });
+    if (arms) grantWeapon(account, tables, arms->id);
+}
+
+}  // namespace kavo::server

@@ -1,0 +1,93 @@
+#include "server/player/Roster.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/data/tables/GameTables.h"
+#include "core/data/tables/Levels.h"
+#include "server/Account.h"
+
+namespace kavo::server {
+namespace {
+
+std::uint32_t defaultSkill(const std::vector<Skill_Random>& skills) {
+    return skills.empty() ? 0 : skills.front().skillId;
+}
+
+std::uint32_t sum(const Attributes& attributes) {
+    return std::accumulate(attributes.begin(), attributes.end(), 0U);
+}
+
+}  // namespace
+
+ObjectUnitInfo makeUnit(const UnitInfo& kind, std::uint32_t level) {
+    ObjectUnitInfo unit{
+        .base = kind.base, .skillId = defaultSkill(kind.activeSkills), .skillId2 = defaultSkill(kind.passiveSkills)};
+    addUnitExp(unit, unitExpAtLevel(level, unit.base.quality));
+    return unit;
+}
+
+ObjectUnitInfo* grantUnit(Account& account, const GameTables& tables, std::uint32_t unitId, std::uint32_t level) {
+    const UnitInfo* kind = tables.unit(unitId);
+    if (!kind) return nullptr;
+    ObjectUnitInfo& unit = account.units.emplace_back(makeUnit(*kind, level));
+    unit.uid = account.newId();
+    account.collectedUnits.insert(unitId);
+    return &unit;
+}
+
+std::uint32_t unitLevel(const ObjectUnitInfo& unit) {
+    return UnitTransformExp(unit.exp, unit.base.quality).level;
+}
+
+void addUnitExp(ObjectUnitInfo& unit, std::uint64_t exp) {
+    const std::uint32_t levelBefore = unitLevel(unit);
+    const std::uint32_t most = std::max(unit.exp, unitExpAtLevel(unit.base.level, unit.base.quality));
+    unit.exp += static_cast<std::uint32_t>(std::min<std::uint64_t>(exp, most - unit.exp));
+
+    const std::uint32_t levelsGained = unitLevel(unit) - levelBefore;
+    for (GrowingValue& attribute : unit.base.attr) attribute.value += levelsGained * attribute.growth;
+}
+
+void removeUnit(Account& account, std::uint32_t uid) {
+    std::erase_if(account.units, [uid](const ObjectUnitInfo& unit) { return unit.uid == uid; });
+    std::erase_if(account.partners, [uid](const auto& partner) { return partner.second == uid; });
+    for (auto& team : account.teams) std::ranges::replace(team, uid, 0U);
+    for (serverWeaponInfo& weapon : account.weapons) {
+        if (!weapon.wornBy(uid)) continue;
+        weapon.ownerUnitId = 0;
+        weapon.equipPos = kNotWorn;
+    }
+}
+
+void placeInTeam(Account& account, std::uint32_t uid, std::uint32_t slot) {
+    ObjectUnitInfo* unit = account.unit(uid);
+    if (!unit || slot > kTeamSize) return;
+
+    auto& team = account.teams[account.currentTeam];
+    std::ranges::replace(team, uid, 0U);
+    if (slot != 0) {
+        if (ObjectUnitInfo* replaced = account.unit(team[slot - 1])) replaced->teamSlot = 0;
+        team[slot - 1] = uid;
+    }
+    unit->teamSlot = slot;
+}
+
+std::uint32_t combatPower(const Account& account) {
+    std::uint32_t fromTalents = 0;
+    for (int talent = kTalentHp; talent <= kTalentMagicDefence; ++talent) {
+        fromTalents += CMyInfo::TalentLevelToValue(talent, account.talentLevels[talent]);
+    }
+
+    std::uint32_t power = 0;
+    for (const ObjectUnitInfo& unit : account.units) {
+        if (!unit.inTeam()) continue;
+        power += sum(unit.base.values()) + fromTalents;
+        for (const serverWeaponInfo& weapon : account.weapons) {
+            if (weapon.wornBy(unit.uid)) power += sum(weapon.attr);
+        }
+    }
+    return power;
+}
+
+}  // namespace kavo::server

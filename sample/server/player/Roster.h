@@ -1,0 +1,37 @@
+// Making, growing and placing war souls.
+#pragma once
+
+#include <cstdint>
+
+#include "roster/ObjectUnitInfo.h"
+
+namespace kavo {
+struct GameTables;
+struct UnitInfo;
+}  // namespace kavo
+
+namespace kavo::server {
+
+struct Account;
+
+// A war soul of that kind with its default skills and no `uid`, as a made-up player may own it too.
+ObjectUnitInfo makeUnit(const UnitInfo& kind, std::uint32_t level = 1);
+
+// Adds a new war soul to the roster. Null when the table lacks the kind; valid until the roster next changes.
+ObjectUnitInfo* grantUnit(Account& account, const GameTables& tables, std::uint32_t unitId, std::uint32_t level = 1);
+
+std::uint32_t unitLevel(const ObjectUnitInfo& unit);
+
+// Adds experience up to the unit's level cap. Each level gained adds its growth to every attribute.
+void addUnitExp(ObjectUnitInfo& unit, std::uint64_t exp);
+
+// Also takes it out of the teams and the partners, and frees what it wore.
+void removeUnit(Account& account, std::uint32_t uid);
+
+// Puts a war soul into slot 1 to 4 of the current team, in place of the one there, or takes it out with slot 0.
+void placeInTeam(Account& account, std::uint32_t uid, std::uint32_t slot);
+
+// The sum of the battle team's attributes, with its equipment and the talents.
+std::uint32_t combatPower(const Account& account);
+
+}  // namespace kavo::server
