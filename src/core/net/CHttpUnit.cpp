@@ -1,7 +1,8 @@
 #include "core/net/CHttpUnit.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "core/platform/WorkAbsolutePath.h"
 
 namespace kavo {
 
@@ -15,8 +16,7 @@ std::shared_ptr<CHttpUnit> CHttpUnit::download(std::string url, std::string targ
 }
 
 void CHttpUnit::setSourceName(std::string path) {
-    std::ranges::replace(path, '\\', '/');
-    path.erase(std::unique(path.begin(), path.end(), [](char a, char b) { return a == '/' && b == '/'; }), path.end());
+    standardpath(path);
     m_sourceName = std::move(path);
 }
 

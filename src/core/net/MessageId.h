@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
 
 namespace kavo {
 
@@ -15,5 +16,10 @@ struct MessageId {
     // Lets a handler switch over messages: `switch (id) { case msg::Wish: ... }`.
     constexpr operator std::uint16_t() const { return static_cast<std::uint16_t>(main << 8 | sub); }
 };
+
+// "main/sub"
+inline std::string toString(MessageId id) {
+    return std::to_string(id.main) + '/' + std::to_string(id.sub);
+}
 
 }  // namespace kavo
