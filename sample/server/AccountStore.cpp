@@ -6,21 +6,12 @@
 
 #include "base/Log.h"
 #include "files/Files.h"
+#include "server/AccountJson.h"
 #include "server/PasswordHash.h"
-#include "server/player/Archive.h"
 
 namespace kavo::server {
 
-void to_json(nlohmann::json& json, const AccountStore::Entry& entry) {
-    json = {{"passwordHash", entry.passwordHash}, {"lastServer", entry.lastServer}};
-    saveTo(json["account"], entry.account);
-}
-
-void from_json(const nlohmann::json& json, AccountStore::Entry& entry) {
-    json.at("passwordHash").get_to(entry.passwordHash);
-    json.at("lastServer").get_to(entry.lastServer);
-    loadFrom(json.at("account"), entry.account);
-}
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AccountStore::Entry, passwordHash, lastServer, account)
 
 AccountStore::AccountStore(std::string file, std::function<Account()> makeAccount)
     : m_file(std::move(file)), m_makeAccount(std::move(makeAccount)) {

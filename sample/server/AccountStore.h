@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "server/player/Account.h"
+#include "server/Account.h"
 
 namespace kavo::server {
 

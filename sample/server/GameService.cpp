@@ -12,7 +12,6 @@
 #include "core/net/Framing.h"
 #include "server/Handlers.h"
 #include "server/PracticeServer.h"
-#include "server/player/NewAccounts.h"
 
 namespace kavo::server {
 namespace {

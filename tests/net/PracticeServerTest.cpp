@@ -9,8 +9,8 @@
 #include "core/net/CHttpMgr.h"
 #include "core/net/CNetMsgHandler.h"
 #include "files/Files.h"
+#include "server/Account.h"
 #include "server/Handlers.h"
-#include "server/player/Account.h"
 #include "support/TempFolder.h"
 
 namespace kavo::test {
