@@ -7,7 +7,7 @@ packages=(
     libtinyxml2-dev liblzma-dev xz-utils libminizip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev libfmt-dev
     default-jdk-headless
     libcli11-dev nlohmann-json3-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev libpng-dev libmp3lame-dev
-    fonts-wqy-microhei fonts-noto-color-emoji
+    fonts-wqy-microhei fonts-noto-color-emoji fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev openssl
 )
 

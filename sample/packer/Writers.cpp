@@ -1,7 +1,11 @@
 #include "packer/Writers.h"
 
 #include "packer/Pack.h"
+#include "packer/layouts/Layouts.h"
+#include "packer/maps/TileMaps.h"
 #include "packer/pictures/Pictures.h"
+#include "packer/sounds/Sounds.h"
+#include "packer/texts/Texts.h"
 
 namespace kavo::packer {
 
@@ -13,6 +17,10 @@ void runWriters(Pack& pack) {
     };
     const Writer writers[] = {
         {writePictures, {"pictures"}},
+        {writeLayouts, {"pictures"}},
+        {writeTileMaps, {"pictures", "maps"}},
+        {writeTexts, {}},
+        {writeSounds, {"sounds"}},
     };
     for (const Writer& writer : writers) {
         pack.dependOnCode(writer.code);

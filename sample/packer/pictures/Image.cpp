@@ -41,6 +41,12 @@ KAVO_PIXEL_LOOP void unpremultiply(const std::uint32_t* from, std::uint8_t* to, 
     }
 }
 
+KAVO_PIXEL_LOOP void toGray(std::uint8_t* pixel, int pixels) {
+    for (; pixels > 0; --pixels, pixel += kChannels) {
+        pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>((pixel[0] + 6 * pixel[1] + 3 * pixel[2]) / 10);
+    }
+}
+
 }  // namespace
 
 Image::Image(int width, int height) : m_context(makeContext(width, height), cairo_destroy) {
@@ -66,6 +72,19 @@ void Image::blur(int radius) {
             boxBlur(across.data() + start, pixels + start, rows, stride, radius);
     }
     cairo_surface_mark_dirty(surface());
+}
+
+void Image::desaturate() {
+    toGray(bytes(), width() * height());
+    cairo_surface_mark_dirty(surface());
+}
+
+void Image::dim(double share) {
+    cairo_save(context());
+    cairo_set_operator(context(), CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(context(), 0.03, 0.02, 0.08, share);
+    cairo_paint(context());
+    cairo_restore(context());
 }
 
 std::uint32_t Image::pixel(int x, int y) const {

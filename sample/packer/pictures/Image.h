@@ -21,6 +21,9 @@ public:
     // Draws another picture with its top-left corner at (x, y).
     void draw(const Image& other, double x, double y, double opacity = 1);
     void blur(int radius);
+    void desaturate();
+    // Darkens what is drawn; 1 leaves a silhouette.
+    void dim(double share);
 
     // Premultiplied 0xAARRGGBB.
     std::uint32_t pixel(int x, int y) const;

@@ -1,4 +1,4 @@
-// Pictures made from recipes, such as {"style": "button", "size": "120x48", "tone": "gold", "caption": "Sell"}.
+// Pictures made from recipes, such as "button 120x48 gold: Sell".
 // The pack's README lists the styles and their settings.
 #pragma once
 

@@ -5,12 +5,6 @@ namespace {
 
 constexpr std::int64_t kLongestRange = 10000;
 
-struct Choice {
-    std::string text;
-    std::size_t position;
-};
-using Choices = std::vector<Choice>;
-
 void appendRange(std::vector<std::string>& result, const std::string& from, const std::string& to,
                  const Value& origin) {
     const std::int64_t first = Value(Value::Kind::Text, origin.where(), from).integer();
@@ -22,18 +16,6 @@ void appendRange(std::vector<std::string>& result, const std::string& from, cons
         std::string& digits = result.emplace_back(std::to_string(number));
         if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     }
-}
-
-std::vector<std::string> alternatives(std::string_view group, const Value& origin) {
-    std::vector<std::string> result;
-    for (const std::string& item : split(group, ',')) {
-        if (const std::size_t dots = item.find(".."); dots != std::string::npos) {
-            appendRange(result, item.substr(0, dots), item.substr(dots + 2), origin);
-        } else {
-            result.push_back(item);
-        }
-    }
-    return result;
 }
 
 // The group that the digit at `index` stands for, if it is one.
@@ -59,18 +41,11 @@ std::string fillIn(std::string text, const Choices& choices) {
     return text;
 }
 
-Value vary(const Value& value, const Choices& choices) {
-    if (value.isScalar()) return {value.kind(), value.where(), fillIn(pick(value.text(), choices), choices)};
-    Value result(value.kind(), value.where());
-    for (const Value& item : value.items()) result.append(vary(item, choices), item.key());
-    return result;
-}
-
 void expandRest(const std::string& name, std::string_view rest, const Value& value, Choices& choices,
                 std::vector<NamedValue>& results) {
     const std::size_t open = rest.find('{');
     if (open == std::string_view::npos) {
-        results.push_back({name + std::string(rest), choices.empty() ? value : vary(value, choices)});
+        results.push_back({name + std::string(rest), vary(value, choices)});
         return;
     }
     const std::size_t close = rest.find('}', open);
@@ -85,6 +60,26 @@ void expandRest(const std::string& name, std::string_view rest, const Value& val
 }
 
 }  // namespace
+
+std::vector<std::string> alternatives(std::string_view group, const Value& origin) {
+    std::vector<std::string> result;
+    for (const std::string& item : split(group, ',')) {
+        if (const std::size_t dots = item.find(".."); dots != std::string::npos) {
+            appendRange(result, item.substr(0, dots), item.substr(dots + 2), origin);
+        } else {
+            result.push_back(item);
+        }
+    }
+    return result;
+}
+
+Value vary(const Value& value, const Choices& choices) {
+    if (choices.empty()) return value;
+    if (value.isScalar()) return {value.kind(), value.where(), fillIn(pick(value.text(), choices), choices)};
+    Value result(value.kind(), value.where());
+    for (const Value& item : value.items()) result.append(vary(item, choices), item.key());
+    return result;
+}
 
 std::vector<NamedValue> expand(std::string_view pattern, const Value& value) {
     std::vector<NamedValue> results;

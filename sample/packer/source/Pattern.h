@@ -17,6 +17,17 @@ struct NamedValue {
 // A pattern without groups gives its name and the value untouched.
 std::vector<NamedValue> expand(std::string_view pattern, const Value& value);
 
+// What one group stands for in one name.
+struct Choice {
+    std::string text;
+    std::size_t position;
+};
+using Choices = std::vector<Choice>;
+
+// The two halves of `expand`: the items of a group such as "1..3,7", and the value for one item of each group.
+std::vector<std::string> alternatives(std::string_view group, const Value& origin);
+Value vary(const Value& value, const Choices& choices);
+
 // The pieces between the separators, empty ones too.
 std::vector<std::string> split(std::string_view text, char separator);
 // The pieces between spaces.

@@ -1,0 +1,29 @@
+// The styles that a recipe can name, in four families.
+#pragma once
+
+#include <span>
+
+#include "packer/pictures/Motif.h"
+
+namespace kavo::packer {
+
+struct Style {
+    std::string_view name;
+    void (*paint)(Canvas&, const Motif&);
+    std::string_view defaultTone;
+    // Any other style shrinks and darkens while it is pressed.
+    bool showsPress = false;
+};
+
+using Styles = std::span<const Style>;
+
+// What other things lie on: panels, rows, title bars.
+Styles surfaceStyles();
+// What is tapped: buttons, tabs, check boxes.
+Styles controlStyles();
+// What stands for something: icons, cards, digits, words.
+Styles emblemStyles();
+// Backdrops and ground.
+Styles sceneryStyles();
+
+}  // namespace kavo::packer
