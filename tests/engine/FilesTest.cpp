@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "files/Assets.h"
+#include "files/Files.h"
+#include "files/Settings.h"
+
+namespace kavo::test {
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    FilesTest() {
+        folder = std::string(mkdtemp(folder.data())) + "/";
+        files::makeFolders(folder + "packaged");
+        files::makeFolders(folder + "downloaded");
+    }
+    ~FilesTest() override { std::filesystem::remove_all(folder); }
+
+    std::string folder = testing::TempDir() + "kavo-XXXXXX";
+};
+
+TEST_F(FilesTest, DownloadsHidePackagedAssetsAndNamesStayInside) {
+    files::replace(folder + "packaged/a.txt", "packaged a");
+    files::replace(folder + "packaged/b.txt", "packaged b");
+    files::replace(folder + "downloaded/a.txt", "downloaded a");
+    files::replace(folder + "secret", "secret");
+    assets::setPackagedFolder(folder + "packaged");
+    assets::setSearchPaths({folder + "downloaded"});
+    assets::forgetMissing();
+
+    EXPECT_EQ(assets::read("a.txt"), "downloaded a");
+    EXPECT_EQ(assets::read("b.txt"), "packaged b");
+    EXPECT_FALSE(assets::exists("asked.txt"));
+    EXPECT_FALSE(assets::read("../secret"));
+    EXPECT_THAT(assets::missing(), testing::ElementsAre("../secret"));
+}
+
+TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
+    ASSERT_TRUE(files::replace(folder + "save", "old"));
+    files::makeFolders(folder + "save.new");
+    EXPECT_FALSE(files::replace(folder + "save", "new"));
+    EXPECT_EQ(files::read(folder + "save"), "old");
+}
+
+TEST_F(FilesTest, SettingsComeBackFromTheirFile) {
+    files::setWritableFolder(folder + "packaged");
+    settings::setString("name", "<\"Ann\" & 战>");
+    settings::setBool("music", false);
+    files::replace(folder + "downloaded/settings.xml", "<settings><setting key=");
+    files::setWritableFolder(folder + "downloaded");
+    EXPECT_TRUE(settings::getBool("music", true));
+
+    files::setWritableFolder(folder + "packaged");
+    EXPECT_EQ(settings::getString("name"), "<\"Ann\" & 战>");
+    EXPECT_FALSE(settings::getBool("music", true));
+}
+
+TEST(RepeatableRun, FollowsLrand48AndTheFrameClock) {
+    srand48(-7);
+    rng::pin(-7);
+    rng::seed(1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rng::next(), lrand48());
+
+    wallclock::set(1000);
+    for (int i = 0; i < 30; ++i) wallclock::advance(1.0f / 30);
+    EXPECT_EQ(wallclock::seconds(), 1001);
+}
+
+}  // namespace
+}  // namespace kavo::test
