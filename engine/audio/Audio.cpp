@@ -22,6 +22,17 @@ void logUnplayable(std::string_view file) {
     logLine("cannot play \"", file, "\": ", Mix_GetError());
 }
 
+using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
+// The stream is closed here, because the mixer forgets to when the sound is corrupt.
+Effect loadEffect(const std::string& path) {
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    Effect effect(stream ? Mix_LoadWAV_RW(stream, SDL_FALSE) : nullptr, Mix_FreeChunk);
+    if (!effect) logUnplayable(path);
+    if (stream) SDL_RWclose(stream);
+    return effect;
+}
+
 // The open sound device and the sounds decoded for it.
 class Mixer {
 public:
@@ -46,18 +57,13 @@ public:
 
     void playEffect(const std::string& path) {
         auto effect = m_effects.find(path);
-        if (effect == m_effects.end()) {
-            effect = m_effects.emplace(path, Effect(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first;
-            if (!effect->second) logUnplayable(path);
-        }
+        if (effect == m_effects.end()) effect = m_effects.emplace(path, loadEffect(path)).first;
         if (effect->second) Mix_PlayChannel(kAllChannels, effect->second.get(), 0);
     }
 
     void unloadEffect(const std::string& path) { m_effects.erase(path); }
 
 private:
-    using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
-
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, Mix_FreeMusic};
     std::map<std::string, Effect> m_effects;
 };

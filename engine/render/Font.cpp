@@ -13,13 +13,9 @@ namespace kavo {
 namespace {
 
 constexpr float kLargestPixelSize = 512;
-
-std::shared_ptr<Font> openOnce(const std::string& path, float size) {
-    static std::map<std::pair<std::string, float>, std::shared_ptr<Font>> fonts;
-    const auto [entry, isNew] = fonts.try_emplace({path, size});
-    if (isNew) entry->second = Font::open(path, size);
-    return entry->second;
-}
+// SDL takes whole sizes only; an eighth of the usual 72 dots an inch makes them eighths of a pixel.
+constexpr int kStepsPerPixel = 8;
+constexpr int kDpi = 72 / kStepsPerPixel;
 
 const std::string& assetPath(std::string_view name) {
     static std::map<std::string, std::string, std::less<>> paths;
@@ -30,63 +26,70 @@ const std::string& assetPath(std::string_view name) {
 
 }  // namespace
 
-std::shared_ptr<Font> Font::find(std::string_view name, float size) {
-    size = std::fmax(size, 1.f);
+// An open font file. Changing its size costs far less than opening a font with Chinese in it once more.
+class Font::Face {
+public:
+    explicit Face(const std::string& path) {
+        // The library counts its users, and each face is one.
+        TTF_Init();
+        m_font = TTF_OpenFontDPI(path.c_str(), m_steps, kDpi, kDpi);
+        if (m_font) {
+            TTF_SetFontHinting(m_font, TTF_HINTING_LIGHT);
+        } else {
+            logLine("cannot open the font \"", path, "\": ", TTF_GetError());
+        }
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        TTF_CloseFont(m_font);
+        TTF_Quit();
+    }
+
+    bool isOpen() const { return m_font != nullptr; }
+
+    TTF_Font* sized(float pixels) {
+        const auto steps = static_cast<int>(std::fmin(std::fmax(pixels, 1.f), kLargestPixelSize) * kStepsPerPixel);
+        if (steps != m_steps) TTF_SetFontSizeDPI(m_font, steps, kDpi, kDpi);
+        m_steps = steps;
+        return m_font;
+    }
+
+private:
+    TTF_Font* m_font = nullptr;
+    int m_steps = kStepsPerPixel;
+};
+
+Font::Font(std::shared_ptr<Face> face, float size) : m_face(std::move(face)), m_size(size) {
+    // The font's own height is rounded and can fall a pixel short of its descenders.
+    TTF_SizeUTF8(m_face->sized(size), "g", nullptr, &m_lineHeight);
+    m_lineHeight = std::max(m_lineHeight, 1);
+}
+
+std::optional<Font> Font::find(std::string_view name, float size) {
     const std::string& path = assetPath(name);
-    const std::shared_ptr<Font> font = path.empty() ? nullptr : openOnce(path, size);
-    return font ? font : openOnce(KAVO_DEFAULT_FONT, size);
+    const std::optional<Font> font = path.empty() ? std::nullopt : open(path, size);
+    return font ? font : open(KAVO_DEFAULT_FONT, size);
 }
 
-std::shared_ptr<Font> Font::open(const std::string& path, float size) {
-    const Face face = openFace(path, size);
-    if (!face) {
-        logLine("cannot open the font \"", path, "\": ", TTF_GetError());
-        return nullptr;
-    }
-    auto font = std::make_shared<Font>();
-    font->m_path = path;
-    font->m_size = size;
-    font->m_measuringFace = font->m_drawingFace = face;
-    return font;
-}
-
-Font::Face Font::openFace(const std::string& path, float pixelSize) {
-    // SDL takes whole sizes only; an eighth of the usual 72 dots an inch makes them eighths of a pixel.
-    constexpr int kSteps = 8;
-    constexpr int kDpi = 72 / kSteps;
-    const auto steps = static_cast<int>(std::clamp(pixelSize, 1.f, kLargestPixelSize) * kSteps);
-
-    // The library counts its users, and each face is one.
-    if (TTF_Init() != 0) return nullptr;
-    TTF_Font* face = TTF_OpenFontDPI(path.c_str(), steps, kDpi, kDpi);
-    if (!face) {
-        TTF_Quit();
-        return nullptr;
-    }
-    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-    return Face(face, [](TTF_Font* closing) {
-        TTF_CloseFont(closing);
-        TTF_Quit();
-    });
-}
-
-int Font::lineHeight() const {
-    return std::max(1, TTF_FontHeight(m_measuringFace.get()));
+std::optional<Font> Font::open(const std::string& path, float size) {
+    static std::map<std::string, std::shared_ptr<Face>> faces;
+    std::shared_ptr<Face>& face = faces[path];
+    if (!face) face = std::make_shared<Face>(path);
+    if (!face->isOpen()) return std::nullopt;
+    return Font(face, size);
 }
 
 int Font::width(std::string_view line) const {
     int width = 0;
-    if (!line.empty()) TTF_SizeUTF8(m_measuringFace.get(), std::string(line).c_str(), &width, nullptr);
+    if (!line.empty()) TTF_SizeUTF8(m_face->sized(m_size), std::string(line).c_str(), &width, nullptr);
     return width;
 }
 
-std::optional<Image> Font::render(const std::string& line, float pixelsPerPoint) {
-    if (pixelsPerPoint != m_drawingScale) {
-        m_drawingFace = openFace(m_path, m_size * pixelsPerPoint);
-        m_drawingScale = pixelsPerPoint;
-    }
-    if (!m_drawingFace || line.empty()) return std::nullopt;
-    return Image::adopt(TTF_RenderUTF8_Blended(m_drawingFace.get(), line.c_str(), {255, 255, 255, 255}));
+std::optional<Image> Font::render(const std::string& line, float pixelsPerPoint) const {
+    if (line.empty()) return std::nullopt;
+    constexpr SDL_Color kInk{255, 255, 255, 255};
+    return Image::adopt(TTF_RenderUTF8_Blended(m_face->sized(m_size * pixelsPerPoint), line.c_str(), kInk));
 }
 
 }  // namespace kavo

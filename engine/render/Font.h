@@ -1,4 +1,4 @@
-// A TrueType font at one size. Fonts are opened once and kept.
+// A TrueType font at one size. A font file is opened once and serves all sizes.
 #pragma once
 
 #include <memory>
@@ -8,36 +8,31 @@
 
 #include "render/Image.h"
 
-struct _TTF_Font;
-
 namespace kavo {
 
 class Font {
 public:
-    // The font of the asset `name`, or the default font when there is no such asset or it is corrupt. Null, with a log
-    // line, only when the default font cannot be opened either.
-    static std::shared_ptr<Font> find(std::string_view name, float size);
-    // Null, with a log line, when the file is no font.
-    static std::shared_ptr<Font> open(const std::string& path, float size);
+    // The font of the asset `name`, or the default font when there is no such asset or it is corrupt. Nothing only
+    // when the default font cannot be opened either.
+    static std::optional<Font> find(std::string_view name, float size);
+    // Nothing, with a log line, when the file is no font.
+    static std::optional<Font> open(const std::string& path, float size);
 
-    // In points.
-    int lineHeight() const;
+    // In points, and the same on every display.
+    int lineHeight() const { return m_lineHeight; }
     int width(std::string_view line) const;
 
     // White, with the coverage as alpha; nothing for a line without width.
-    std::optional<Image> render(const std::string& line, float pixelsPerPoint);
+    std::optional<Image> render(const std::string& line, float pixelsPerPoint) const;
 
 private:
-    using Face = std::shared_ptr<_TTF_Font>;
+    class Face;
 
-    static Face openFace(const std::string& path, float pixelSize);
+    Font(std::shared_ptr<Face> face, float size);
 
-    std::string m_path;
-    float m_size = 0;
-    // Text is always measured at one pixel a point, so that it is laid out alike on every display.
-    Face m_measuringFace;
-    Face m_drawingFace;
-    float m_drawingScale = 1;
+    std::shared_ptr<Face> m_face;
+    float m_size;
+    int m_lineHeight = 1;
 };
 
 }  // namespace kavo

@@ -84,10 +84,10 @@ void Label::setVerticalAlignment(VerticalAlignment alignment) {
 void Label::layOut() {
     SpriteFrame frame;
     m_truncated = false;
-    if (const std::shared_ptr<Font> font = m_text.empty() ? nullptr : Font::find(m_fontName, m_fontSize)) {
+    if (const std::optional<Font> font = m_text.empty() ? std::nullopt : Font::find(m_fontName, m_fontSize)) {
         std::vector<std::string> lines = wrap(m_text, *font, m_dimensions.width);
         m_truncated = dropLinesBeyond(m_dimensions.height, *font, lines);
-        frame.texture = makeRef<TextTexture>(font, std::move(lines), m_horizontal);
+        frame.texture = makeRef<TextTexture>(*font, std::move(lines), m_horizontal);
         frame.rect = {Point(), frame.texture->getContentSize()};
     }
     frame.originalSize = boxAround(frame.rect.size(), m_dimensions);

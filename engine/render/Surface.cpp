@@ -1,8 +1,11 @@
 #include "render/Surface.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "render/GlDevice.h"
 #include "render/Renderer.h"
@@ -20,6 +23,18 @@ Size drawableSize(SDL_Window* window) {
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     return {width, height};
+}
+
+// Mesa's libraries hold allocations in their globals and are unloaded with the display, after which a leak checker
+// takes those allocations for leaks that it cannot even name. Keeping every library loaded needs no suppressions.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -75,6 +90,7 @@ void Surface::destroyContext() {
 }
 
 void Surface::close() {
+    keepLibrariesLoaded();
     destroyContext();
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/Font.h"
 #include "render/GlDevice.h"
 
 namespace kavo {
@@ -17,8 +16,8 @@ Size measure(const Font& font, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TextTexture::TextTexture(std::shared_ptr<Font> font, std::vector<std::string> lines, TextAlignment alignment)
-    : Texture({}, measure(*font, lines), Resolution::Display),
+TextTexture::TextTexture(Font font, std::vector<std::string> lines, TextAlignment alignment)
+    : Texture({}, measure(font, lines), Resolution::Display),
       m_font(std::move(font)),
       m_lines(std::move(lines)),
       m_alignment(alignment) {}
@@ -30,7 +29,7 @@ void TextTexture::load(GlDevice& device, float pixelsPerPoint) {
     int width = static_cast<int>(size.width);
     std::vector<std::optional<Image>> images;
     for (const std::string& line : m_lines) {
-        const std::optional<Image>& image = images.emplace_back(m_font->render(line, pixelsPerPoint));
+        const std::optional<Image>& image = images.emplace_back(m_font.render(line, pixelsPerPoint));
         if (image) width = std::max(width, image->width());
     }
 

@@ -1,0 +1,125 @@
+#include "render/Label.h"
+
+#include "engine/PixelFixture.h"
+#include "render/Font.h"
+#include "render/LineBreaker.h"
+#include "render/RenderTexture.h"
+
+namespace kavo::test {
+namespace {
+
+TEST(LineBreakerTest, BreaksAtTheBestPlaceThatFits) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"one two  three", {"one two", "three"}},
+        {"a\r\n\n b", {"a", "", " b"}},
+        {"to unbreakablewords x", {"to", "unbreakab", "lewords x"}},
+        {"一二三四五", {"一二三", "四五"}},
+        {"一二三。四", {"一二", "三。四"}},
+        {"level 12级", {"level 12", "级"}},
+        {"aaaaaaaaéé", {"aaaaaaaa", "éé"}},
+    };
+    const auto upToNineBytes = [](std::string_view line) { return line.size() <= 9; };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(breakLines(text, upToNineBytes), lines) << text;
+    EXPECT_THAT(breakLines("a一\xff", [](std::string_view) { return false; }), testing::ElementsAre("a", "一", "\xff"));
+}
+
+class LabelTest : public PixelFixture {
+protected:
+    using PixelFixture::PixelFixture;
+
+    // The box around the lit pixels in the screen's bottom-left 200 x 100.
+    Rect ink() {
+        render();
+        int left = 200, right = 0, bottom = 100, top = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (at(x, y) == kNothing) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y + 1);
+            }
+        }
+        return {left, bottom, right - left, top - bottom};
+    }
+
+    // Whether two patches of the screen hold the same pixels.
+    bool sameAs(Point first, Point second, Size size) const {
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                if (at(first.x + x, first.y + y) != at(second.x + x, second.y + y)) return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(LabelTest, TakesTheSizeOfItsTextOrOfItsBox) {
+    const Size line = Label::measure("Hello world", "Arial", 20);
+    EXPECT_NEAR(line.height, 24, 2);
+    EXPECT_NEAR(Label::measure("龙之城", "Arial", 20).width, 60, 1);
+    EXPECT_EQ(Label::measure("Hello world", "Arial", 20, line.width), line);
+    EXPECT_EQ(Label::measure("Hello world", "Arial", 20, line.width - 1).height, 2 * line.height);
+    EXPECT_EQ(Label::measure("", "Arial", 20), Size());
+
+    Label* label = place(Label::create("one\ntwo\nthree", "Arial", 20, {100, 2 * line.height}), {0, 30});
+    EXPECT_EQ(label->getContentSize(), Size(100, 2 * line.height));
+    EXPECT_TRUE(label->isTruncated());
+    EXPECT_GE(ink().y, 30);
+    label->setString("");
+    EXPECT_TRUE(ink().empty());
+}
+
+TEST_F(LabelTest, IsAlignedInItsBoxAndTinted) {
+    Label* label = place(Label::create("国", "Arial", 20, {200, 100}), {0, 0});
+    label->setColor(kRed.rgb());
+    const auto placeOfInk = [&](TextAlignment horizontal, VerticalAlignment vertical) {
+        label->setHorizontalAlignment(horizontal);
+        label->setVerticalAlignment(vertical);
+        return ink().center();
+    };
+    EXPECT_LT((placeOfInk(TextAlignment::Left, VerticalAlignment::Top) - Point(10, 88)).length(), 2);
+    EXPECT_LT((placeOfInk(TextAlignment::Center, VerticalAlignment::Center) - Point(100, 50)).length(), 2);
+    EXPECT_LT((placeOfInk(TextAlignment::Right, VerticalAlignment::Bottom) - Point(190, 12)).length(), 2);
+    const Rect box = ink();
+    EXPECT_GT(at(box.x + 1, box.center().y).r, 100);
+    EXPECT_EQ(at(box.x + 1, box.center().y).g, 0);
+}
+
+TEST_F(LabelTest, ACorruptFontAndBrokenTextDoNoHarm) {
+    writeFile("broken.ttf", "no font");
+    EXPECT_FALSE(Font::open(folder.path() + "broken.ttf", 20));
+    EXPECT_THAT(log, testing::HasSubstr("broken.ttf"));
+    EXPECT_EQ(Label::measure("Hello", "broken.ttf", 20), Label::measure("Hello", "Arial", 20));
+    EXPECT_THAT(assets::missing(), testing::IsEmpty());
+
+    place(Label::create("cut \xe4\xb8", "Arial", 20, {30, 0}), {0, 0});
+    place(Label::create(std::string(3000, 'W'), "Arial", 20), {0, 200});
+    place(Label::create("\n", "Arial", -5), {0, 0});
+    EXPECT_FALSE(ink().empty());
+}
+
+class LargeLabelTest : public LabelTest {
+protected:
+    LargeLabelTest() : LabelTest({960, 1600}) {}
+};
+
+TEST_F(LargeLabelTest, TextKeepsTheDisplaysResolutionBetweenPixelsAndInARenderTexture) {
+    const Ref<Label> label = Label::create("国", "Arial", 20);
+    place(label, {0, 0});
+    place(Label::create("国", "Arial", 20), {30.2f, 0.2f});
+    const Ref<RenderTexture> texture = RenderTexture::create(label->getContentSize());
+    texture->capture(*label);
+    place(Sprite::createWithTexture(texture), {60.2f, 0})->setFlipY(true);
+    render();
+
+    const std::optional<Image> glyph = Font::find("Arial", 40)->render("国", 1);
+    const int top = 2 * label->getContentSize().height - 1;
+    for (int x = 0; x < glyph->width(); ++x) EXPECT_NEAR(at(x, top - 20).r, glyph->at(x, 20).a, 2) << x;
+    EXPECT_TRUE(sameAs({0, 0}, {60, 0}, {40, 48}));
+    EXPECT_TRUE(sameAs({0, 0}, {120, 0}, {40, 48}));
+}
+
+}  // namespace
+}  // namespace kavo::test
