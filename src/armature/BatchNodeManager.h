@@ -34,8 +34,7 @@ public:
     void addBatchNode(std::string_view key, BatchNode* node, int z);
 
     // Nodes that draw by depth discard whatever is not more opaque than this.
-    void setBatchNodeAlphaTestValue(float value) { m_alphaTestValue = value; }
-    float getBatchNodeAlphaTestValue() const { return m_alphaTestValue; }
+    void setBatchNodeAlphaTestValue(float value);
 
 private:
     friend class BatchLayerScope;
@@ -49,7 +48,6 @@ private:
     Registration* current();
 
     std::vector<Registration> m_layers;  // the current one last
-    float m_alphaTestValue = 0.5F;
 };
 
 // For overlays that make their own effects: when the scope ends, the layer that was current at its start is so again.

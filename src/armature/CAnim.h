@@ -76,7 +76,7 @@ public:
     float getScaleY() const;
 
     // Actions run on the batch node.
-    void runAction(Ref<Action> action);
+    void runAction(const Ref<Action>& action);
     void stopAllAction();
 
     Armature* getArmature() const { return m_armature.get(); }
@@ -84,6 +84,7 @@ public:
 
 private:
     void playFirstMovement(int loop);
+    void releaseFiles();
 
     std::shared_ptr<const VORA::VOArmature::ArmatureFileInfo> m_fileInfo;
     Ref<Armature> m_armature;
