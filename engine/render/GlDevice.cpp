@@ -135,10 +135,10 @@ unsigned GlDevice::currentId() {
     return g_currentDevice;
 }
 
-void GlDevice::setSurfaceSize(Size pixels) {
+void GlDevice::setSurfaceSize(Size pixels, Fit fit) {
     if (Rect(Point(), pixels).empty()) return;
     m_pixelsPerPoint = std::min(pixels.width / kDesignSize.width, pixels.height / kDesignSize.height);
-    const Size used = toPixels(kDesignSize, m_pixelsPerPoint);
+    const Size used = fit == Fit::Stretch ? pixels : toPixels(kDesignSize, m_pixelsPerPoint);
     const Point margin = pixels.center() - used.center();
     m_viewport = {Point(std::floor(margin.x), std::floor(margin.y)), used};
 }

@@ -25,7 +25,10 @@ public:
     // Differs for every device ever made; 0 while there is none.
     static unsigned currentId();
 
-    void setSurfaceSize(Size pixels);
+    // Whether the design area keeps its shape, as in a window, or covers the whole surface, as on a phone.
+    enum class Fit { KeepShape, Stretch };
+
+    void setSurfaceSize(Size pixels, Fit fit = Fit::KeepShape);
     float pixelsPerPoint() const { return m_pixelsPerPoint; }
     // The pixels of the design area, from the surface's bottom-left corner.
     const Rect& viewport() const { return m_viewport; }

@@ -34,7 +34,8 @@ void Director::runScene(Ref<Scene> scene) {
 void Director::switchScene(Ref<Scene> next) {
     if (next == m_runningScene) return;
     if (m_runningScene) {
-        m_runningScene->onExit();
+        // Its owner may have stopped it already.
+        if (m_runningScene->isRunning()) m_runningScene->onExit();
         m_runningScene->cleanup();
     }
     m_runningScene = std::move(next);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/Geometry.h"
+
 namespace kavo {
 
 inline constexpr int kNetworkWlan = 4;
@@ -15,7 +17,8 @@ class AppShell {
 public:
     virtual ~AppShell() = default;
 
-    // The device.
+    // The device. The frame size is that of the game's surface, in pixels.
+    virtual Size frameSize() { return kDesignSize; }
     virtual int IsSDInStore() { return 0; }
     virtual std::string GetSDDir() { return {}; }
     virtual std::string GetUUId() { return {}; }

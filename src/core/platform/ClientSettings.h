@@ -2,10 +2,11 @@
 // change the values before it sets the channel and launches the game.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/net/Rc4.h"
 
 namespace kavo {
 
@@ -23,7 +24,7 @@ struct ClientSettings {
     std::string payHost91 = "https://pay.kavo.example";
 
     // The RC4 key of a connection until the server's hello gives it one of its own.
-    std::array<std::uint8_t, 8> initialKey = {0x6B, 0x61, 0x76, 0x6F, 0x2D, 0x6B, 0x65, 0x79};
+    CipherKey initialKey = kDefaultInitialKey;
     // Sent with every login.
     std::string versionLabel = "1.0.0";
 

@@ -1,0 +1,26 @@
+// Starts the game up, drives it once a frame and takes it down. The global singletons live exactly as long as it.
+#pragma once
+
+#include "scene/Director.h"
+
+namespace kavo {
+
+class CEngineSystem : public SystemObject {
+public:
+    // The first run after installation, on which the updater unpacks the assets.
+    static inline bool g_IsAppFirstRun = false;
+
+    CEngineSystem();
+    ~CEngineSystem() override;
+
+    // Messages first, so that a change of state that one of them requests is served in the same frame.
+    void update(bool paused, float dt) override;
+
+private:
+    static void InitDirector();
+};
+
+// Closes the connection and has the shell end the program. Main thread only.
+void exitApp();
+
+}  // namespace kavo

@@ -1,0 +1,47 @@
+// Runs each selected test in a process of its own, because the game keeps much of its state in globals.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+bool passesAlone(const std::string& test) {
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=" + test;
+    std::string brief = "--gtest_brief=1";
+    char* arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
+    std::cout << "[ RUN      ] " << test << std::endl;
+    pid_t child = 0;
+    int status = 0;
+    return ::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
+           ::waitpid(child, &status, 0) == child && status == 0;
+}
+
+class OneProcessPerTest : public testing::EmptyTestEventListener {
+    void OnTestProgramStart(const testing::UnitTest& unit) override {
+        if (unit.test_to_run_count() <= 1) return;
+        std::string failures;
+        for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+            const testing::TestSuite& suite = *unit.GetTestSuite(s);
+            for (int t = 0; t < suite.total_test_count(); ++t) {
+                const testing::TestInfo& test = *suite.GetTestInfo(t);
+                const std::string name = std::string(suite.name()) + '.' + test.name();
+                if (test.should_run() && !passesAlone(name)) failures += "[  FAILED  ] " + name + '\n';
+            }
+        }
+        std::cout << unit.test_to_run_count() << " tests ran.\n" << (failures.empty() ? "All passed.\n" : failures);
+        std::exit(failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<OneProcessPerTest>().release());
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,40 @@
+#include "support/SceneTest.h"
+
+#include "core/data/tables/TableFiles.h"
+#include "core/state/CStateMgr.h"
+#include "ui/CNetMsgDelegate.h"
+
+namespace kavo::test {
+namespace {
+
+class BareState : public IState, public CNetMsgDelegate {
+    void Load() override { createScene(); }
+    void PaserMsg(Packet& packet) override { PaserSocket(packet); }
+};
+
+}  // namespace
+
+void SceneTest::configure(desktop::Options& options) {
+    options.serverFolder.clear();
+}
+
+void SceneTest::SetUp() {
+    GameTest::SetUp();
+    g_pStateMgr = std::make_unique<CStateMgr>([](StateId, StateId) -> Ref<IState> { return makeRef<BareState>(); });
+    g_pStateMgr->request(StateId::Main);
+    waitForState(StateId::Main);
+}
+
+Scene& SceneTest::scene() const {
+    return *g_pStateMgr->current()->scene();
+}
+
+void SceneTest::deliver(Packet message) {
+    g_pStateMgr->PaserMsg(message.rewind());
+}
+
+void SceneTest::loadTables() {
+    loadTablesFrom(KAVO_PACK_SERVER "/", g_tables);
+}
+
+}  // namespace kavo::test
