@@ -59,6 +59,8 @@ public:
 private:
     struct Output {
         std::string where;
+        std::size_t recipe;
+        // Of the recipe and the code together.
         std::size_t fingerprint;
         Maker make;
     };

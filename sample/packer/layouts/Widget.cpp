@@ -48,6 +48,7 @@ std::string nameFor(const Value& recipe) {
 void paintState(Value& widget, Pack& pack, std::string_view attribute, Value recipe, const std::string& state = {}) {
     if (!state.empty()) recipe.set("state", state);
     const std::string name = widget.text(attribute, nameFor(recipe));
+    if (name.empty()) return widget.erase(attribute);
     addPicture(pack, name, recipe);
     widget.set(attribute, name);
 }

@@ -58,8 +58,10 @@ void tab(Canvas& canvas, const Motif& motif) {
     drawGloss(canvas, body, radius, face);
     if (!chosen) canvas.rounded(body, radius).fill(kShadow.alpha(0.3));
     drawRim(canvas, body, radius, chosen ? 2.5 : 1.5, chosen ? motif.trim : tone("gray"));
-    motif.drawContent(canvas, shown.inset(6, 3).moved(0, 1),
-                      motif.lettering(std::clamp(shown.h * 0.48, 14.0, 22.0), chosen ? "white" : "silver"));
+
+    Lettering caption = motif.lettering(std::clamp(shown.h * 0.48, 14.0, 22.0), chosen ? "white" : "silver");
+    caption.outline = face.dark.darker(0.45);
+    motif.drawContent(canvas, shown.inset(6, 3).moved(0, 1), caption);
 }
 
 void check(Canvas& canvas, const Motif& motif) {
