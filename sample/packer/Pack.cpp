@@ -72,7 +72,8 @@ void Pack::dependOnCode(const std::vector<std::string>& folders) {
 void Pack::add(const std::string& path, const std::string& where, std::string_view recipe, Maker make) {
     if (path.find("..") != std::string::npos) throw SourceError(where, path + " would leave the pack");
     const std::size_t content = fingerprintOf(recipe);
-    const Output& output = m_outputs.try_emplace(path, Output{where, content, content ^ m_codeFingerprint, std::move(make)}).first->second;
+    const Output& output =
+        m_outputs.try_emplace(path, Output{where, content, content ^ m_codeFingerprint, std::move(make)}).first->second;
     if (output.recipe != content) {
         noteError(where + ": " + path + " is defined differently at " + output.where);
     }

@@ -31,8 +31,9 @@ TEST_F(LayoutsTest, NestedBoxesAreConvertedToWhatTheLoaderExpects) {
     const Element layout = pack(R"(<sprite at="100 200 300 100" art="row">
         <label at="10 20 50% 30"/> <label ext="2" at="10 20 50 30"/> <nine at="10 20 50 30" art="inset"/>
         <checkbox at="10 20 50 30" art="check"/> <pastry x="1" y="2" w="3" h="4"/></sprite>)");
-    EXPECT_THAT(list(layout.children.at(0), {"type", "x", "y", "w"}),
-                ElementsAre("label 10 20 150", "label 10 50 50", "9sprite 10 720 50", "checkbox 110 220 50", "pastry 1 2 3"));
+    EXPECT_THAT(
+        list(layout.children.at(0), {"type", "x", "y", "w"}),
+        ElementsAre("label 10 20 150", "label 10 50 50", "9sprite 10 720 50", "checkbox 110 220 50", "pastry 1 2 3"));
 }
 
 TEST_F(LayoutsTest, ArtIsPaintedInEveryStateAndSharedBetweenEqualWidgets) {
@@ -52,7 +53,8 @@ TEST_F(LayoutsTest, RepeatsAndIncludesMoveAndVaryTheirElements) {
         <label at="100%-10 0 10 10" text="${title}"/> <label if="${close}" at="0 0 1 1" tag="${close}"/></fragment>)");
     const Element layout = pack(R"(<group each="4..6" step="50 30" columns="2" at="10 10 40 20">
             <include fragment="box" title="a|b" close="|$1|"/></group>)");
-    EXPECT_THAT(list(layout, {"x", "y", "text", "tag"}), ElementsAre("40 10 a -", "90 10 b -", "60 10 - 5", "40 40 a -"));
+    EXPECT_THAT(list(layout, {"x", "y", "text", "tag"}),
+                ElementsAre("40 10 a -", "90 10 b -", "60 10 - 5", "40 40 a -"));
 }
 
 TEST_F(LayoutsTest, OneSourceCanMakeSeveralLayouts) {

@@ -26,7 +26,8 @@ TEST_F(PackTest, MakesOnlyWhatIsOutOfDateAndRemovesWhatIsStale) {
     EXPECT_EQ(build().made, 0u);
 
     const std::string red = asset("a.png");
-    source("pictures/a.json", R"({"a.png": "fill 4x4 blue", "b.png": {"tone": "red", "style": "fill", "size": "4x4"}})");
+    source("pictures/a.json",
+           R"({"a.png": "fill 4x4 blue", "b.png": {"tone": "red", "style": "fill", "size": "4x4"}})");
     EXPECT_EQ(build().made, 1u);
     EXPECT_NE(asset("a.png"), red);
     EXPECT_EQ(asset("c.png"), "");
@@ -63,7 +64,8 @@ TEST_F(PackTest, NamesTheFileAndLineOfABadSourceEveryTime) {
     source("pictures/good.json", R"({"good.png": "fill 2x2"})");
     build();
     build();
-    for (const auto& bad : cases) EXPECT_THAT(m_errors, ContainsRegex(bad.file + std::string(":2: [^\n]*") + bad.complaint));
+    for (const auto& bad : cases)
+        EXPECT_THAT(m_errors, ContainsRegex(bad.file + std::string(":2: [^\n]*") + bad.complaint));
     EXPECT_THAT(asset("good.png"), HasSubstr("PNG"));
 }
 
