@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/Font.h"
-#include "render/LineBreaker.h"
-#include "render/TextTexture.h"
+#include "render/text/Font.h"
+#include "render/text/LineBreaker.h"
+#include "render/text/TextTexture.h"
 
 namespace kavo {
 namespace {

@@ -1,7 +1,7 @@
 #include "render/RenderTexture.h"
 
-#include "render/DrawList.h"
-#include "render/GlDevice.h"
+#include "render/gl/DrawList.h"
+#include "render/gl/GlDevice.h"
 #include "render/Renderer.h"
 #include "scene/Node.h"
 

@@ -1,7 +1,7 @@
 #include "render/Renderer.h"
 
-#include "render/GlDevice.h"
-#include "render/RenderPass.h"
+#include "render/gl/GlDevice.h"
+#include "render/gl/RenderPass.h"
 
 namespace kavo {
 

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "files/Assets.h"
-#include "render/FrameList.h"
+#include "render/formats/FrameList.h"
 #include "render/TextureCache.h"
 
 namespace kavo {

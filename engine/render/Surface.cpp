@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <stdexcept>
 #include <vector>
 
-#include "render/GlDevice.h"
+#include "render/gl/GlDevice.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 
@@ -25,6 +28,26 @@ Size drawableSize(SDL_Window* window) {
     return {width, height};
 }
 
+void startVideo(bool headless) {
+#ifdef __SANITIZE_ADDRESS__
+    // SDL connects to the desktop's message bus here, whose library never frees everything.
+    const __lsan::ScopedDisabler notOurLeaks;
+#endif
+    constexpr const char* kOffscreen = "offscreen";
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreen, SDL_HINT_OVERRIDE);
+        // SDL would turn an interrupt into an event, and without a window nobody need be reading those.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+
+    // SDL falls back on this driver by itself, which would leave the player waiting for a window.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_strcmp(SDL_GetCurrentVideoDriver(), kOffscreen) == 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display to open a window on");
+    }
+}
+
 // Mesa's libraries hold allocations in their globals and are unloaded with the display, after which a leak checker
 // takes those allocations for leaks that it cannot even name. Keeping every library loaded needs no suppressions.
 void keepLibrariesLoaded() {
@@ -40,12 +63,7 @@ void keepLibrariesLoaded() {
 }  // namespace
 
 Surface::Surface(const SurfaceOptions& options) {
-    if (options.headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // SDL would turn an interrupt into an event, and without a window nobody need be reading those.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+    startVideo(options.headless);
     try {
         openWindow(options);
         createContext();

@@ -1,6 +1,6 @@
 #include "render/Texture.h"
 
-#include "render/GlDevice.h"
+#include "render/gl/GlDevice.h"
 
 namespace kavo {
 

@@ -1,7 +1,7 @@
 #include "render/TileMap.h"
 
 #include "render/Renderer.h"
-#include "render/TmxMap.h"
+#include "render/formats/TmxMap.h"
 
 namespace kavo {
 namespace {

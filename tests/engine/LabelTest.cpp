@@ -1,8 +1,8 @@
 #include "render/Label.h"
 
 #include "engine/PixelFixture.h"
-#include "render/Font.h"
-#include "render/LineBreaker.h"
+#include "render/text/Font.h"
+#include "render/text/LineBreaker.h"
 #include "render/RenderTexture.h"
 
 namespace kavo::test {

@@ -1,4 +1,4 @@
-#include "render/Font.h"
+#include "render/text/Font.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "render/GlDevice.h"
+#include "render/gl/GlDevice.h"
 
 #include <GLES2/gl2.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "render/DrawList.h"
+#include "render/gl/DrawList.h"
 
 namespace kavo {
 namespace {

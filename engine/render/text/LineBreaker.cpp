@@ -1,4 +1,4 @@
-#include "render/LineBreaker.h"
+#include "render/text/LineBreaker.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "render/FrameList.h"
+#include "render/formats/FrameList.h"
 
 #include <tinyxml2.h>
 

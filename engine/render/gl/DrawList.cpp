@@ -1,4 +1,4 @@
-#include "render/DrawList.h"
+#include "render/gl/DrawList.h"
 
 namespace kavo {
 

@@ -1,4 +1,4 @@
-#include "render/TmxMap.h"
+#include "render/formats/TmxMap.h"
 
 #include <openssl/evp.h>
 #include <tinyxml2.h>

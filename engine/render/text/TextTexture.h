@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "render/Font.h"
+#include "render/text/Font.h"
 #include "render/TextAlignment.h"
 #include "render/Texture.h"
 

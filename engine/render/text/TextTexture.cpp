@@ -1,9 +1,9 @@
-#include "render/TextTexture.h"
+#include "render/text/TextTexture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "render/GlDevice.h"
+#include "render/gl/GlDevice.h"
 
 namespace kavo {
 namespace {

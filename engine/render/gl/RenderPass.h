@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "render/DrawList.h"
+#include "render/gl/DrawList.h"
 #include "render/Renderer.h"
 
 namespace kavo {

@@ -1,4 +1,4 @@
-#include "render/RenderPass.h"
+#include "render/gl/RenderPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
 
-#include "render/GlDevice.h"
+#include "render/gl/GlDevice.h"
 
 namespace kavo {
 namespace {
