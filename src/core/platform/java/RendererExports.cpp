@@ -9,9 +9,9 @@
 #include "core/platform/java/JavaShell.h"
 #include "files/Assets.h"
 #include "files/Files.h"
-#include "render/GlDevice.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
+#include "render/gl/GlDevice.h"
 #include "scene/Director.h"
 
 using namespace kavo;
