@@ -16,6 +16,7 @@ extern bool m_bOverTime;
 namespace circlescene {
 
 inline constexpr float kDefaultTimeLimit = 10;
+inline constexpr int kQuickTipTag = 135246888;
 
 // Blocks all touches at once and dims the screen after a second. When `seconds` pass without `hidecircle`, the
 // player is told and the connection counts as lost. A circle that is already up keeps its first deadline.

@@ -45,6 +45,10 @@ XmlAsset::XmlAsset(std::string_view name) : m_document(std::make_unique<tinyxml2
 
 XmlAsset::~XmlAsset() = default;
 
+bool XmlAsset::isLoaded() const {
+    return m_document->RootElement() != nullptr;
+}
+
 std::vector<XmlElement> XmlAsset::elements() const {
     const tinyxml2::XMLElement* root = m_document->RootElement();
     return root ? XmlElement(*root).children() : std::vector<XmlElement>();

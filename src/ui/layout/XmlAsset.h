@@ -33,7 +33,9 @@ public:
     explicit XmlAsset(std::string_view name);
     ~XmlAsset();
 
-    // The children of the root; none when the file is missing or malformed, which is logged.
+    // False when the file is missing or malformed, which is logged.
+    bool isLoaded() const;
+    // The children of the root.
     std::vector<XmlElement> elements() const;
 
 private:

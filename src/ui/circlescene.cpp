@@ -1,0 +1,76 @@
+#include "ui/circlescene.h"
+
+#include "actions/Actions.h"
+#include "core/net/CNetMsgHandler.h"
+#include "ui/Modal.h"
+#include "ui/overlays/BusyCircle.h"
+#include "ui/overlays/PowerCounter.h"
+#include "ui/text/TextStyle.h"
+#include "ui/widgets/CCStrokeLabel.h"
+
+namespace kavo {
+
+bool m_bOverTime = false;
+
+namespace circlescene {
+namespace {
+
+constexpr int kQuickTipZ = 1000000;
+constexpr Color kQuickTipOutline{173, 66, 0};
+constexpr float kQuickTipMaxWidth = kDesignSize.width - 20;
+
+void circleTimeOutcallback() {
+    hidecircle();
+    showTip("connect_timeout");
+    m_bOverTime = true;
+    if (g_pNetMsgHandler) g_pNetMsgHandler->markLinkLost();
+}
+
+void showQuickTip(const std::string& text, int level, float heightAboveMiddle) {
+    Node* scene = runningScene();
+    if (!scene) return;
+    scene->removeChildByTag(kQuickTipTag);
+
+    const auto tip = CCStrokeLabel::create(CCStrokeLabel::kOutline, level == 0 ? text : formatKey("openlv", level), 2,
+                                           kSystemFont, 22, kGold);
+    tip->setShadowcolor(kQuickTipOutline);
+    if (tip->getContentSize().width > kQuickTipMaxWidth) tip->setDimensions({kQuickTipMaxWidth, 0});
+    tip->setPosition(kDesignSize.center() + Point(0, heightAboveMiddle));
+    tip->runAction(act::sequence({act::moveBy(0.5f, {0, 50}), act::delay(1.5f), act::removeSelf()}));
+    scene->addChild(tip, kQuickTipZ, kQuickTipTag);
+}
+
+}  // namespace
+
+void showcircle(float seconds) {
+    if (BusyCircle* circle = BusyCircle::open(seconds, circleTimeOutcallback)) circle->showAfterDelay();
+}
+
+void hidecircle() {
+    BusyCircle::close();
+}
+
+void hidecircle2() {
+    if (BusyCircle* circle = BusyCircle::current()) circle->becomeTransparent();
+}
+
+void createquicktip(const std::string& text, int level) {
+    showQuickTip(text, level, 200);
+}
+
+void createquicktiplow(const std::string& text, int level) {
+    showQuickTip(text, level, 100);
+}
+
+void createzhandoulitip(int oldValue, int newValue) {
+    if (oldValue != newValue) PowerCounter::show(oldValue, newValue);
+}
+
+}  // namespace circlescene
+
+void sendWithCircle(Packet request, float seconds) {
+    circlescene::showcircle(seconds);
+    g_pNetMsgHandler->SendMsg(std::move(request));
+}
+
+}  // namespace kavo

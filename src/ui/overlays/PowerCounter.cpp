@@ -1,0 +1,70 @@
+#include "ui/overlays/PowerCounter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "actions/Actions.h"
+#include "ui/Modal.h"
+#include "ui/layout/AddWidgets.h"
+#include "ui/text/Format.h"
+
+namespace kavo {
+namespace {
+
+constexpr int kStepCount = 20;
+constexpr float kStepSeconds = 0.03f;
+constexpr Size kDigitSize{27, 35};
+
+WeakRef<PowerCounter> g_shown;
+
+}  // namespace
+
+std::vector<int> powerCountSteps(int from, int to) {
+    const std::int64_t distance = std::int64_t{to} - from;
+    const std::int64_t stride = std::max<std::int64_t>(std::abs(distance) / kStepCount, 1);
+    std::vector<int> values;
+    for (std::int64_t gone = 0; gone < std::abs(distance); gone += stride) {
+        values.push_back(static_cast<int>(distance < 0 ? from - gone : from + gone));
+    }
+    values.push_back(to);
+    return values;
+}
+
+void PowerCounter::show(int from, int to) {
+    if (g_shown) g_shown->removeFromParent();
+    if (Node* scene = runningScene())
+        g_shown = addAt(scene, makeInitialized<PowerCounter>(from, to), {.at = {240, 437}});
+}
+
+bool PowerCounter::init(int from, int to) {
+    if (!setPicture("etc/battle_addatk.png")) return false;
+    m_number = addAt(this, Node::create(), {.at = {227, 32}, .z = 10, .tag = 10, .anchor = kAnchorCenter});
+    for (int i = 0; i < std::ssize(m_digits); ++i) {
+        m_digits[i] = addSprite(m_number, {}, corner(kDigitSize.width * static_cast<float>(i), 0, 1, i));
+    }
+    m_values = powerCountSteps(from, to);
+    zdlIncreaseTick();
+    runAction(act::repeatForever(act::after(kStepSeconds, [this] { zdlIncreaseTick(); })));
+    return true;
+}
+
+void PowerCounter::zdlIncreaseTick() {
+    if (m_next < m_values.size()) {
+        showValue(m_values[m_next++]);
+        return;
+    }
+    stopAllActions();
+    runAction(act::sequence({act::delay(1), act::removeSelf()}));
+    m_number->runAction(act::thereAndBack(act::scaleBy(0.3f, 1.5f)));
+}
+
+void PowerCounter::showValue(int value) {
+    const std::string digits = std::to_string(std::max(value, 0));
+    for (std::size_t i = 0; i < m_digits.size(); ++i) {
+        m_digits[i]->setVisible(i < digits.size());
+        if (i < digits.size()) m_digits[i]->setPicture(formatText("etc/battle_addatk_%c.png", digits[i]));
+    }
+    m_number->setContentSize({kDigitSize.width * static_cast<float>(digits.size()), kDigitSize.height});
+}
+
+}  // namespace kavo
