@@ -5,6 +5,7 @@
 #include "packer/maps/TileMaps.h"
 #include "packer/pictures/Pictures.h"
 #include "packer/sounds/Sounds.h"
+#include "packer/tables/Tables.h"
 #include "packer/texts/Texts.h"
 
 namespace kavo::packer {
@@ -21,6 +22,7 @@ void runWriters(Pack& pack) {
         {writeTileMaps, {"pictures", "maps"}},
         {writeTexts, {}},
         {writeSounds, {"sounds"}},
+        {writeTables, {"tables", "pictures", "rigs"}},
     };
     for (const Writer& writer : writers) {
         pack.dependOnCode(writer.code);
