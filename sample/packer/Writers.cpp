@@ -4,6 +4,7 @@
 #include "packer/layouts/Layouts.h"
 #include "packer/maps/TileMaps.h"
 #include "packer/pictures/Pictures.h"
+#include "packer/rigs/Animations.h"
 #include "packer/sounds/Sounds.h"
 #include "packer/tables/Tables.h"
 #include "packer/texts/Texts.h"
@@ -18,6 +19,7 @@ void runWriters(Pack& pack) {
     };
     const Writer writers[] = {
         {writePictures, {"pictures"}},
+        {writeAnimations, {"pictures", "rigs"}},
         {writeLayouts, {"pictures"}},
         {writeTileMaps, {"pictures", "maps"}},
         {writeTexts, {}},
