@@ -20,11 +20,11 @@ void runWriters(Pack& pack) {
     const Writer writers[] = {
         {writePictures, {"pictures"}},
         {writeAnimations, {"pictures", "rigs"}},
+        {writeTables, {"tables", "pictures", "rigs"}},
         {writeLayouts, {"pictures"}},
         {writeTileMaps, {"pictures", "maps"}},
         {writeTexts, {}},
         {writeSounds, {"sounds"}},
-        {writeTables, {"tables", "pictures", "rigs"}},
     };
     for (const Writer& writer : writers) {
         pack.dependOnCode(writer.code);

@@ -1,6 +1,7 @@
 // Reads the sample tables with the client's loaders and checks that they hang together.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "core/data/File7zStream.h"
@@ -88,6 +89,40 @@ TEST_F(SampleTables, EveryReferenceLeadsSomewhere) {
         for (const itemlootinfo& drop : stage.drops) EXPECT_TRUE(exists(drop)) << stage.mapId;
     }
     for (const CombatMap& map : g_vCombatMap) expectPlayableRoad(map);
+}
+
+TEST_F(SampleTables, EveryNamedFileIsInThePack) {
+    const auto expectFile = [](const std::string& folder, const std::string& name, const std::string& suffix) {
+        const std::string path = KAVO_PACK_ASSETS "/" + folder + '/' + name + suffix;
+        EXPECT_TRUE(name.empty() || std::filesystem::exists(path)) << path;
+    };
+    const auto expectArmature = [&](const std::string& folder, const std::string& name) {
+        expectFile(folder + '/' + name, name, ".kro");
+    };
+
+    for (const ResourceTable* table : {&g_vzhanhunziyuaninfo, &g_vguaiwuziyuaninfo, &g_vdaojuziyuaninfo}) {
+        for (const zhanhunziyuaninfo& figure : *table) {
+            expectArmature("units", figure.name(0));
+            expectFile("icons", figure.name(1), ".png");
+            expectFile("cutin", figure.name(2), ".png");
+            for (int i = 4; i <= 18; ++i) expectArmature("effects", figure.name(i));
+            for (int i = 19; i <= 28; ++i) expectFile("music", figure.name(i), "");
+        }
+    }
+    for (const zhanhunziyuaninfo& skill : g_vjinengziyuaninfo) {
+        expectFile("skillpic", skill.name(0), ".png");
+        expectFile("skillname", skill.name(1), ".png");
+        expectFile("cutin", skill.name(2), ".png");
+        for (int i = 3; i <= 8; ++i) expectArmature("effects", skill.name(i));
+        for (int i = 9; i <= 13; ++i) expectFile("music", skill.name(i), "");
+    }
+    for (const zhanhunziyuaninfo& map : g_vdituziyuaninfo) {
+        expectFile("maplogo", map.name(0), ".png");
+        for (int i = 2; i <= 9; ++i) expectFile("mapres", map.name(i), ".png");
+    }
+    for (const WeaponCell& weapon : g_vWeaponCell) expectFile("weaponicon", weapon.icon, "");
+    for (const ccItemClass& item : g_vitembaginfo) expectFile("itemicon", item.icon, "");
+    for (const fuwenshiinfo& stone : g_vfuwenshiinfo) expectFile("stoneicon", stone.icon, ".png");
 }
 
 TEST_F(SampleTables, TheIdsThatTheGameNamesExist) {

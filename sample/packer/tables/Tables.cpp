@@ -6,6 +6,7 @@
 #include "core/data/PackedFile.h"
 #include "packer/Pack.h"
 #include "packer/pictures/Pictures.h"
+#include "packer/rigs/Animations.h"
 #include "packer/tables/Catalogue.h"
 #include "packer/tables/Encoding.h"
 #include "packer/tables/TableLayouts.h"
@@ -13,12 +14,12 @@
 namespace kavo::packer {
 namespace {
 
-// The lists whose rows are recipes, each with the name of its "file".
+// The lists whose rows each give a "file" and its "recipe".
 struct RecipeList {
     std::string_view name;
     void (*add)(Pack&, const std::string&, const Value&);
 };
-constexpr RecipeList kRecipeLists[] = {{"pictures", addPicture}};
+constexpr RecipeList kRecipeLists[] = {{"pictures", addPicture}, {"animations", addAnimation}};
 
 bool isKnownList(const std::string& name) {
     const auto holdsTable = [&](const TableFileLayout& file) {
@@ -56,11 +57,8 @@ void writeTables(Pack& pack) {
                  [layout, catalogue] { return makeFile(layout, *catalogue); });
     }
     for (const RecipeList& list : kRecipeLists) {
-        for (Value recipe : catalogue->rows(std::string(list.name)).items()) {
-            const std::string file = recipe.at("file").text();
-            recipe.erase("file");
-            std::erase_if(recipe.items(), [](const Value& field) { return field.key().starts_with('_'); });
-            list.add(pack, file, recipe);
+        for (const Value& row : catalogue->rows(std::string(list.name)).items()) {
+            list.add(pack, row.at("file").text(), row.at("recipe"));
         }
     }
 }

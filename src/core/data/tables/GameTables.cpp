@@ -45,6 +45,10 @@ const std::vector<dragon::DgbaoxiangReward>& g_baoxiangrewardinfo = g_tables.dra
 const std::vector<dragon::DgScoreExchange>& g_scoreexchangeinfo = g_tables.dragonExchanges;
 const std::vector<dragon::DgDayRankReward>& g_dayrankrewardinfo = g_tables.dragonDayRewards;
 const std::vector<dragon::DgWeekRankReward>& g_weekrankrewardinfo = g_tables.dragonWeekRewards;
+const std::vector<Egg>& g_vEgg = g_tables.eggs;
+const std::vector<shenmishangdian>& g_vshenmishangdian = g_tables.mysteryShop;
+const std::vector<tujianReward>& g_tujianrewardinfo = g_tables.handbookRewards;
+const std::vector<dragon::DgNodeFile>& g_dragonfieldinfo = g_tables.dragonField;
 
 const UnitInfo* GameTables::unit(std::uint32_t id) const {
     return findRow(units, [id](const UnitInfo& row) { return row.base.unitId == id; });

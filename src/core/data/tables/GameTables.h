@@ -26,6 +26,11 @@ namespace dragon {
 using DgNodeFile = std::array<std::byte, 20>;
 }
 
+extern const std::vector<Egg>& g_vEgg;
+extern const std::vector<shenmishangdian>& g_vshenmishangdian;
+extern const std::vector<tujianReward>& g_tujianrewardinfo;
+extern const std::vector<dragon::DgNodeFile>& g_dragonfieldinfo;
+
 struct GameTables {
     std::vector<UnitInfo> units;
     std::vector<LineUp> lineups;
