@@ -74,14 +74,15 @@ void BatchNodeManager::setBatchNodeAlphaTestValue(float value) {
 }
 
 BatchLayerScope::BatchLayerScope() {
-    if (const auto* entry = BatchNodeManager::sharedBatchNodeManager()->current()) {
-        m_layer = entry->layer;
-        m_layerName = entry->name;
+    for (const auto& entry : BatchNodeManager::sharedBatchNodeManager()->m_layers) {
+        m_earlierLayers.emplace_back(entry.layer, entry.name);
     }
 }
 
 BatchLayerScope::~BatchLayerScope() {
-    if (m_layer) BatchNodeManager::sharedBatchNodeManager()->initWithLayer(m_layer.get(), m_layerName);
+    for (const auto& [layer, name] : m_earlierLayers) {
+        if (layer) BatchNodeManager::sharedBatchNodeManager()->initWithLayer(layer.get(), name);
+    }
 }
 
 }  // namespace kavo::VORA::VOArmature

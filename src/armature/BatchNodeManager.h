@@ -50,7 +50,8 @@ private:
     std::vector<Registration> m_layers;  // the current one last
 };
 
-// For overlays that make their own effects: when the scope ends, the layer that was current at its start is so again.
+// For overlays that make their own effects: when the scope ends, the layers known at its start are back in their
+// order, ahead of any that registered within it.
 class BatchLayerScope {
 public:
     BatchLayerScope();
@@ -59,8 +60,7 @@ public:
     ~BatchLayerScope();
 
 private:
-    WeakRef<kavo::Node> m_layer;
-    std::string m_layerName;
+    std::vector<std::pair<WeakRef<kavo::Node>, std::string>> m_earlierLayers;
 };
 
 }  // namespace kavo::VORA::VOArmature

@@ -7,6 +7,7 @@
 #include "armature/BatchNode.h"
 #include "armature/skeleton/Armature.h"
 #include "render/Sprite.h"
+#include "ui/ILayer.h"
 
 namespace kavo {
 namespace {
@@ -47,9 +48,14 @@ void CAnim::releaseFiles() {
     ArmatureDataManager::sharedArmatureDataManager()->removeUnusedArmatureFileInfo(armatureName);
 }
 
-void CAnim::setLayer(ILayer*) {}
+void CAnim::setLayer(ILayer* layer) {
+    m_layer = layer;
+}
 
-void CAnim::onMovementEvent(Armature*, std::string_view, std::string_view) {}
+void CAnim::onMovementEvent(Armature* armature, std::string_view type, std::string_view movementId) {
+    if (m_armature != armature) return;
+    if (const Ref<ILayer> layer = m_layer.lock()) layer->onAnimEvent(this, type, movementId);
+}
 
 void CAnim::play() {
     playFirstMovement(kOnce);

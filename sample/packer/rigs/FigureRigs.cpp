@@ -51,16 +51,12 @@ Part weaponPart(const std::string& weapon) {
 }
 
 Motion idle() {
-    return {"idle",
-            40,
-            true,
-            {
-                {"body", {{}, {.t = 0.5, .y = -2.5, .wide = 1.03, .tall = 0.96}, {.t = 1}}},
-                {"head", {{}, {.t = 0.55, .y = -1.5, .angle = -2.5}, {.t = 1}}},
-                {"arm", {{}, {.t = 0.5, .angle = 7}, {.t = 1}}},
-                {"offArm", {{}, {.t = 0.5, .angle = -7}, {.t = 1}}},
-                {"cape", {{}, {.t = 0.5, .angle = -6}, {.t = 1}}},
-            }};
+    return looping("idle", 40,
+                   {{"body", {{}, {.t = 0.5, .y = -2.5, .wide = 1.03, .tall = 0.96}, {.t = 1}}},
+                    {"head", {{}, {.t = 0.55, .y = -1.5, .angle = -2.5}, {.t = 1}}},
+                    {"arm", {{}, {.t = 0.5, .angle = 7}, {.t = 1}}},
+                    {"offArm", {{}, {.t = 0.5, .angle = -7}, {.t = 1}}},
+                    {"cape", {{}, {.t = 0.5, .angle = -6}, {.t = 1}}}});
 }
 
 // One full swing there and back, from `from` to `to`.
@@ -69,22 +65,18 @@ Track swing(double from, double to) {
 }
 
 Motion run() {
-    return {"run",
-            14,
-            true,
-            {
-                {"body",
-                 {{.angle = -8},
-                  {.t = 0.25, .y = 8, .angle = -5},
-                  {.t = 0.5, .angle = -8},
-                  {.t = 0.75, .y = 8, .angle = -10},
-                  {.t = 1, .angle = -8}}},
-                {"rearLeg", swing(48, -40)},
-                {"leadLeg", swing(-40, 48)},
-                {"arm", swing(-22, 22)},
-                {"offArm", swing(35, -25)},
-                {"cape", swing(-24, -36)},
-            }};
+    return looping("run", 14,
+                   {{"body",
+                     {{.angle = -8},
+                      {.t = 0.25, .y = 8, .angle = -5},
+                      {.t = 0.5, .angle = -8},
+                      {.t = 0.75, .y = 8, .angle = -10},
+                      {.t = 1, .angle = -8}}},
+                    {"rearLeg", swing(48, -40)},
+                    {"leadLeg", swing(-40, 48)},
+                    {"arm", swing(-22, 22)},
+                    {"offArm", swing(35, -25)},
+                    {"cape", swing(-24, -36)}});
 }
 
 // The whole figure at one moment: the body's pose and the angles of the rest.
@@ -99,8 +91,7 @@ struct Stance {
     Ease ease = Ease::InOut;
 };
 
-Motion throughStances(std::string name, int frames, bool loops, std::initializer_list<Stance> stances) {
-    Motion motion{std::move(name), frames, loops};
+Motion throughStances(Motion motion, std::initializer_list<Stance> stances) {
     for (const Stance& stance : stances) {
         const auto add = [&](const char* part, Key key) {
             key.t = stance.t;
@@ -132,7 +123,7 @@ Stance onGuard(double t, double crouch) {
 Motion attack(Handling handling) {
     if (handling == Handling::Swung) {
         return throughStances(
-            "attack_1", 16, false,
+            once("attack_1", 16),
             {
                 {0},
                 {0.3, {.x = -10, .angle = 9, .wide = 0.94, .tall = 1.05}, 80, -30, 5, 12, -42, Ease::In},
@@ -141,19 +132,18 @@ Motion attack(Handling handling) {
                 {1},
             });
     }
-    return throughStances("attack_1", 16, false,
-                          {
-                              {0},
-                              {0.35, {.x = -8, .angle = 7}, 48, 70, 4, 20, -52, Ease::In},
-                              {0.5, {.x = 16, .angle = -7}, 52, -40, -4, 26, -45},
-                              {0.7, {.x = 12, .angle = -5}, 48, -35, -2, 24, -43},
-                              {1},
-                          });
+    return throughStances(once("attack_1", 16), {
+                                                    {0},
+                                                    {0.35, {.x = -8, .angle = 7}, 48, 70, 4, 20, -52, Ease::In},
+                                                    {0.5, {.x = 16, .angle = -7}, 52, -40, -4, 26, -45},
+                                                    {0.7, {.x = 12, .angle = -5}, 48, -35, -2, 24, -43},
+                                                    {1},
+                                                });
 }
 
 Motion magic() {
     return withAura(
-        throughStances("magic_1", 22, false,
+        throughStances(once("magic_1", 22),
                        {
                            {0},
                            {0.2, {.y = -4, .wide = 1.08, .tall = 0.9}, -10, 10, -4, 12},
@@ -167,7 +157,7 @@ Motion magic() {
 Motion skill() {
     return withAura(
         throughStances(
-            "skill_1", 24, false,
+            once("skill_1", 24),
             {
                 {0},
                 {0.2, {.x = -8, .y = -5, .angle = 5, .wide = 1.12, .tall = 0.86}, 20, -20, -5, 20, 0, Ease::Out},
@@ -184,7 +174,7 @@ Motion skill() {
 
 Motion hurt() {
     return throughStances(
-        "hurt", 12, false,
+        once("hurt", 12),
         {
             {.t = 0, .ease = Ease::Out},
             {0.25, {.x = -16, .y = 3, .angle = 15, .wide = 0.92, .tall = 1.05, .flush = 1}, 30, -50, 12, 16},
@@ -196,7 +186,7 @@ Motion hurt() {
 Motion win() {
     const Key crouched{.y = -3, .wide = 1.08, .tall = 0.9};
     return throughStances(
-        "win", 32, false,
+        once("win", 32),
         {
             {0},
             {0.1, crouched, -10, 10, -3, 10, 0, Ease::Out},
@@ -216,7 +206,7 @@ std::vector<Motion> figureMotions(Handling handling, Stance down) {
         stance.body.y += lift;
         return stance;
     };
-    Motion lose = throughStances("lose", 22, false,
+    Motion lose = throughStances(once("lose", 22),
                                  {
                                      {.t = 0, .ease = Ease::Out},
                                      {0.3, {.x = -6, .y = 14, .angle = 22, .flush = 0.8}, 50, -70, 14, 20, 0, Ease::In},
@@ -227,8 +217,8 @@ std::vector<Motion> figureMotions(Handling handling, Stance down) {
     return {
         idle(),
         run(),
-        throughStances("ready", 8, false, {{0}, onGuard(0.6, 5), onGuard(1, 3)}),
-        withAura(throughStances("ready_a", 20, true, {onGuard(0, 3), onGuard(0.5, 6), onGuard(1, 3)}),
+        throughStances(once("ready", 8), {{0}, onGuard(0.6, 5), onGuard(1, 3)}),
+        withAura(throughStances(looping("ready_a", 20), {onGuard(0, 3), onGuard(0.5, 6), onGuard(1, 3)}),
                  {{.scale = 0.85, .alpha = 0.45}, {.t = 0.5, .alpha = 0.8}, {.t = 1, .scale = 0.85, .alpha = 0.45}}),
         attack(handling),
         magic(),
@@ -236,7 +226,7 @@ std::vector<Motion> figureMotions(Handling handling, Stance down) {
         hurt(),
         win(),
         std::move(lose),
-        throughStances("loseidle", 60, true, {lying(0, 0), lying(0.5, 1.5), lying(1, 0)}),
+        throughStances(looping("loseidle", 60), {lying(0, 0), lying(0.5, 1.5), lying(1, 0)}),
     };
 }
 
@@ -315,28 +305,17 @@ Rig chestRig(const Value& recipe) {
 
     const Key opened{.t = 1, .y = 2, .angle = 62};
     rig.motions = {
-        {"idle",
-         50,
-         true,
-         {
-             {"box", {{}, {.t = 0.6}, {.t = 0.68, .y = 3, .angle = 4}, {.t = 0.76, .y = 3, .angle = -4}, {.t = 0.86}}},
-             {"lid", {{}, {.t = 0.6}, {.t = 0.72, .angle = 6}, {.t = 0.86}}},
-         }},
-        {"open",
-         18,
-         false,
-         {
-             {"box", {{}, {.t = 0.2, .y = -2}, {.t = 0.45, .y = 9}, {.t = 0.75}}},
-             {"lid", {{}, {.t = 0.2, .ease = Ease::Out}, {.t = 0.6, .y = 2, .angle = 76}, opened}},
-             {"light", {{.scale = 0.2, .alpha = 0}, {.t = 0.2, .scale = 0.2, .alpha = 0}, {.t = 1, .angle = 40}}},
-         }},
-        {"close",
-         10,
-         false,
-         {
-             {"lid", {{.y = 2, .angle = 62, .ease = Ease::In}, {.t = 0.6}, {.t = 0.8, .angle = 6}, {.t = 1}}},
-             {"light", {{.angle = 40}, {.t = 0.6, .angle = 55, .scale = 0.3, .alpha = 0}}},
-         }},
+        looping(
+            "idle", 50,
+            {{"box", {{}, {.t = 0.6}, {.t = 0.68, .y = 3, .angle = 4}, {.t = 0.76, .y = 3, .angle = -4}, {.t = 0.86}}},
+             {"lid", {{}, {.t = 0.6}, {.t = 0.72, .angle = 6}, {.t = 0.86}}}}),
+        once("open", 18,
+             {{"box", {{}, {.t = 0.2, .y = -2}, {.t = 0.45, .y = 9}, {.t = 0.75}}},
+              {"lid", {{}, {.t = 0.2, .ease = Ease::Out}, {.t = 0.6, .y = 2, .angle = 76}, opened}},
+              {"light", {{.scale = 0.2, .alpha = 0}, {.t = 0.2, .scale = 0.2, .alpha = 0}, {.t = 1, .angle = 40}}}}),
+        once("close", 10,
+             {{"lid", {{.y = 2, .angle = 62, .ease = Ease::In}, {.t = 0.6}, {.t = 0.8, .angle = 6}, {.t = 1}}},
+              {"light", {{.angle = 40}, {.t = 0.6, .angle = 55, .scale = 0.3, .alpha = 0}}}}),
     };
     rig.resize(sizeOf(recipe, {kWidth, kWidth}).x / kWidth);
     return rig;

@@ -73,17 +73,13 @@ Rig burstRig(const Value& recipe) {
     rig.addFleeting("wave", pieces::ring(toneOf(recipe), size));
     rig.addFleeting("core", pieces::star(toneOf(recipe), size.y * 0.9));
     rig.motions = {
-        {"burst",
-         16,
-         false,
-         {{"flash", flash(0.2, 0.3, 1.1)},
-          {"wave", {{.scale = 0.15, .ease = Ease::Out}, {.t = 0.9, .alpha = 0}}},
-          {"core", {{.scale = 0.2}, {.t = 0.15}, {.t = 0.55, .angle = 30, .scale = 0}}}}},
-        {"gather",
-         20,
-         false,
-         {{"flash", flash(0.75, 0.2, 0.5)},
-          {"wave", {{.alpha = 0}, {.t = 0.4, .scale = 0.7}, {.t = 1, .scale = 0.1, .alpha = 0}}}}},
+        once("burst", 16,
+             {{"flash", flash(0.2, 0.3, 1.1)},
+              {"wave", {{.scale = 0.15, .ease = Ease::Out}, {.t = 0.9, .alpha = 0}}},
+              {"core", {{.scale = 0.2}, {.t = 0.15}, {.t = 0.55, .angle = 30, .scale = 0}}}}),
+        once("gather", 20,
+             {{"flash", flash(0.75, 0.2, 0.5)},
+              {"wave", {{.alpha = 0}, {.t = 0.4, .scale = 0.7}, {.t = 1, .scale = 0.1, .alpha = 0}}}}),
     };
     addParticles(rig, count, particle(recipe, size.y * 0.26), [&](int index) {
         const double reach = 0.42 + 0.2 * scattered(index).x;
@@ -103,8 +99,8 @@ Rig glowRig(const Value& recipe) {
     const Track breathing{
         {.scale = 0.88, .alpha = 0.5}, {.t = 0.5, .alpha = 0.85}, {.t = 1, .scale = 0.88, .alpha = 0.5}};
     rig.motions = {
-        {"pulse", 44, true, {{"halo", breathing}}},
-        {"flare", 24, false, {{"halo", flash(0.35, 0.5, 1.15)}}},
+        looping("pulse", 44, {{"halo", breathing}}),
+        once("flare", 24, {{"halo", flash(0.35, 0.5, 1.15)}}),
     };
     addParticles(rig, countOf(recipe, 6), particle(recipe, std::min(size.x, size.y) * 0.22), [&](int index) {
         const Vec start{(scattered(index).x - 0.5) * size.x * 0.7, (scattered(index).y * 0.3 - 0.4) * size.y};
@@ -124,8 +120,8 @@ Rig ringRig(const Value& recipe) {
     rig.addFleeting("outer", pieces::ring(toneOf(recipe), size));
     rig.addFleeting("inner", pieces::ring(toneOf(recipe), {size.x * 0.68, size.y * 0.68}));
     rig.motions = {
-        {"spin", 36, true, {{"outer", {{}, {.t = 0.5, .alpha = 0.7}, {.t = 1}}}, {"inner", flash(0.6, 0.4, 1.3)}}},
-        {"wave", 20, false, {{"outer", flash(0.5, 0.3, 1.15)}, {"inner", flash(0.75, 0.1, 1.4)}}},
+        looping("spin", 36, {{"outer", {{}, {.t = 0.5, .alpha = 0.7}, {.t = 1}}}, {"inner", flash(0.6, 0.4, 1.3)}}),
+        once("wave", 20, {{"outer", flash(0.5, 0.3, 1.15)}, {"inner", flash(0.75, 0.1, 1.4)}}),
     };
     addParticles(rig, count, particle(recipe, size.x * 0.2), [&](int index) {
         // Each moves on to its neighbour's place, which closes the loop.
@@ -145,7 +141,7 @@ Rig ringRig(const Value& recipe) {
 
 Rig spinnerRig(const Value& recipe) {
     const double side = sizeOf(recipe, {90, 90}).y;
-    Rig rig{.motions = {{"spin", 30, true}}};
+    Rig rig{.motions = {looping("spin", 30)}};
     addParticles(rig, kSteps, pieces::mote(toneOf(recipe), side * 0.24), [&](int index) {
         const Vec place = direction(-static_cast<double>(index) / kSteps, {side * 0.45, side * 0.45});
         return std::vector<Track>{sampled(kSteps, [&](double t) {
@@ -166,7 +162,7 @@ Rig spinnerRig(const Value& recipe) {
 
 Rig sparkleRig(const Value& recipe) {
     const Vec size = sizeOf(recipe, {120, 120});
-    Rig rig{.motions = {{"twinkle", 54, true}, {"shower", 30, false}, {"fall", 90, true}}};
+    Rig rig{.motions = {looping("twinkle", 54), once("shower", 30), looping("fall", 90)}};
     const double starSize = std::clamp(std::min(size.x, size.y) * 0.4, 16.0, 36.0);
     addParticles(rig, countOf(recipe, 7), particle(recipe, starSize), [&](int index) {
         const Vec place{(scattered(index).x - 0.5) * size.x, (scattered(index).y - 0.5) * size.y};
@@ -199,8 +195,8 @@ Rig slashRig(const Value& recipe) {
     rig.addFleeting("arc", arc, {-side * 0.22, 0});
     rig.addFleeting("backArc", arc.flipped(), {side * 0.22, 0});
     rig.motions = {
-        {"slash", 12, false, {{"flash", flash(0.35, 0.3, 1)}, {"arc", cut(0, 70)}}},
-        {"cross", 16, false, {{"flash", flash(0.45, 0.3, 1)}, {"arc", cut(0, 70)}, {"backArc", cut(0.25, -70)}}},
+        once("slash", 12, {{"flash", flash(0.35, 0.3, 1)}, {"arc", cut(0, 70)}}),
+        once("cross", 16, {{"flash", flash(0.45, 0.3, 1)}, {"arc", cut(0, 70)}, {"backArc", cut(0.25, -70)}}),
     };
     const int count = countOf(recipe, 5);
     addParticles(rig, count, particle(recipe, side * 0.2), [&](int index) {
@@ -220,7 +216,7 @@ Rig projectileRig(const Value& recipe) {
                      {.t = lag + 0.75, .x = to.x, .y = to.y, .scale = scale * 1.4, .alpha = 0}};
     };
     constexpr int kTrailLength = 5;
-    Rig rig{.motions = {{"fly", 14, false}}};
+    Rig rig{.motions = {once("fly", 14)}};
     addParticles(rig, kTrailLength + 1, pieces::mote(toneOf(recipe), side), [&](int index) {
         const int behind = kTrailLength - index;
         return std::vector<Track>{flight(behind * 0.04, 1 - behind * 0.14)};

@@ -54,40 +54,37 @@ Rig propRig(const Value& recipe) {
     Rig rig{.parts = {{"prop", propPicture(recipe)}}};
     const double side = rig.parts[0].picture.size.y;
     const Vec to = pointOf(recipe, "to", {0, 100});
-    const auto add = [&rig](const char* name, int frames, bool loops, Track track) {
-        rig.motions.push_back({name, frames, loops, {{"prop", std::move(track)}}});
+    const auto add = [&rig](Motion motion, Track track) {
+        rig.motions.emplace_back(std::move(motion)).tracks["prop"] = std::move(track);
     };
-    add("idle", 40, true, thereAndBack({.y = side / 12}));
-    add("open", 16, false,
+    add(looping("idle", 40), thereAndBack({.y = side / 12}));
+    add(once("open", 16),
         {{}, {.t = 0.25, .wide = 1.15, .tall = 0.8}, {.t = 0.6, .y = side / 3, .scale = 1.25}, {.t = 1, .scale = 1.1}});
-    add("close", 10, false, {{.scale = 1.1}, {.t = 0.5, .wide = 1.1, .tall = 0.85}, {.t = 1}});
-    add("touch", 14, false, {{}, {.t = 0.3, .scale = 1.25}, {.t = 1, .y = side, .scale = 0.7, .alpha = 0}});
-    add("still", 30, true, {Key()});
-    add("appear", 12, false, popIn(1));
-    add("pop", 36, false, thenFading(popIn(0.25)));
-    add("rise", 30, false,
-        {{.scale = 0.6, .alpha = 0, .ease = Ease::Out},
-         {.t = 0.25, .y = side / 2},
-         {.t = 0.7, .y = side},
-         {.t = 1, .y = side * 1.4, .alpha = 0}});
-    add("fade", 20, false, {{.alpha = 0}, {.t = 0.3}, {.t = 1, .alpha = 0}});
-    add("pulse", 30, true, thereAndBack({.scale = 1.12}));
-    add("blink", 30, true, thereAndBack({.alpha = 0.4}));
-    add("spin", 60, true, turning(-360));
-    add("flip", 20, false, thereAndBack({.wide = 0, .tall = 1.1}));
-    add("strike", 16, false,
-        {{},
-         {.t = 0.45, .x = side / 4, .y = side / 4, .angle = -40, .ease = Ease::In},
-         {.t = 0.6, .x = -side / 4, .y = -side / 6, .angle = 55},
-         {.t = 1}});
-    add("shake", 16, false,
-        {{},
-         {.t = 0.2, .angle = 12},
-         {.t = 0.4, .angle = -12},
-         {.t = 0.6, .angle = 8},
-         {.t = 0.8, .angle = -5},
-         {.t = 1}});
-    add("fly", 20, false, thenFading({{}, {.t = 0.8, .x = to.x, .y = to.y}}));
+    add(once("close", 10), {{.scale = 1.1}, {.t = 0.5, .wide = 1.1, .tall = 0.85}, {.t = 1}});
+    add(once("touch", 14), {{}, {.t = 0.3, .scale = 1.25}, {.t = 1, .y = side, .scale = 0.7, .alpha = 0}});
+    add(looping("still", 30), {Key()});
+    add(once("appear", 12), popIn(1));
+    add(once("pop", 36), thenFading(popIn(0.25)));
+    add(once("rise", 30), {{.scale = 0.6, .alpha = 0, .ease = Ease::Out},
+                           {.t = 0.25, .y = side / 2},
+                           {.t = 0.7, .y = side},
+                           {.t = 1, .y = side * 1.4, .alpha = 0}});
+    add(once("fade", 20), {{.alpha = 0}, {.t = 0.3}, {.t = 1, .alpha = 0}});
+    add(looping("pulse", 30), thereAndBack({.scale = 1.12}));
+    add(looping("blink", 30), thereAndBack({.alpha = 0.4}));
+    add(looping("spin", 60), turning(-360));
+    add(once("flip", 20), thereAndBack({.wide = 0, .tall = 1.1}));
+    add(once("strike", 16), {{},
+                             {.t = 0.45, .x = side / 4, .y = side / 4, .angle = -40, .ease = Ease::In},
+                             {.t = 0.6, .x = -side / 4, .y = -side / 6, .angle = 55},
+                             {.t = 1}});
+    add(once("shake", 16), {{},
+                            {.t = 0.2, .angle = 12},
+                            {.t = 0.4, .angle = -12},
+                            {.t = 0.6, .angle = 8},
+                            {.t = 0.8, .angle = -5},
+                            {.t = 1}});
+    add(once("fly", 20), thenFading({{}, {.t = 0.8, .x = to.x, .y = to.y}}));
     return rig;
 }
 
@@ -112,28 +109,22 @@ Rig bannerRig(const Value& recipe) {
                       {.t = 1, .x = size.x, .alpha = 0}};
     // The rays repeat every 30 degrees.
     rig.motions = {
-        {"show",
-         42,
-         false,
-         {{"rays", raysIn},
-          {"band", thenFading(fadeIn(0.18))},
-          {"word", thenFading(popIn(0.25), 14)},
-          {"emblem", thenFading(popIn(0.35), 14)}}},
-        {"enter",
-         18,
-         false,
-         {{"rays", {raysIn.front(), {.t = 1, .angle = -30}}},
-          {"band", fadeIn(0.5)},
-          {"word", popIn(0.7)},
-          {"emblem", popIn(1)}}},
-        {"idle",
-         50,
-         true,
-         {{"rays", turning(-30)},
-          {"band", {Key()}},
-          {"word", thereAndBack({.scale = 1.04})},
-          {"emblem", thereAndBack({.y = 4})}}},
-        {"slide", 42, false, {{"band", thenFading(fadeIn(0.15))}, {"word", sweep}, {"emblem", sweep}}},
+        once("show", 42,
+             {{"rays", raysIn},
+              {"band", thenFading(fadeIn(0.18))},
+              {"word", thenFading(popIn(0.25), 14)},
+              {"emblem", thenFading(popIn(0.35), 14)}}),
+        once("enter", 18,
+             {{"rays", {raysIn.front(), {.t = 1, .angle = -30}}},
+              {"band", fadeIn(0.5)},
+              {"word", popIn(0.7)},
+              {"emblem", popIn(1)}}),
+        looping("idle", 50,
+                {{"rays", turning(-30)},
+                 {"band", {Key()}},
+                 {"word", thereAndBack({.scale = 1.04})},
+                 {"emblem", thereAndBack({.y = 4})}}),
+        once("slide", 42, {{"band", thenFading(fadeIn(0.15))}, {"word", sweep}, {"emblem", sweep}}),
     };
 
     constexpr Vec kStars[] = {{-0.42, 0.5}, {0.36, 0.62}, {-0.24, -0.6}, {0.45, -0.42}};
@@ -168,19 +159,15 @@ Rig pointerRig(const Value& recipe) {
                      {.t = until, .scale = 1.2, .alpha = 0}};
     };
     rig.motions = {
-        {"tap",
-         26,
-         true,
-         {{"hand", {lifted, {.t = 0.35, .scale = 0.92}, liftedAt(1, {}, 1)}}, {"ripple", ripple(0.35, 1)}}},
-        {"drag",
-         45,
-         true,
-         {{"hand",
-           {liftedAt(0, {}, 0),
-            {.t = 0.2, .scale = 0.92},
-            {.t = 0.8, .x = to.x, .y = to.y, .scale = 0.92},
-            liftedAt(1, to, 0)}},
-          {"ripple", ripple(0.2, 0.55)}}},
+        looping("tap", 26,
+                {{"hand", {lifted, {.t = 0.35, .scale = 0.92}, liftedAt(1, {}, 1)}}, {"ripple", ripple(0.35, 1)}}),
+        looping("drag", 45,
+                {{"hand",
+                  {liftedAt(0, {}, 0),
+                   {.t = 0.2, .scale = 0.92},
+                   {.t = 0.8, .x = to.x, .y = to.y, .scale = 0.92},
+                   liftedAt(1, to, 0)}},
+                 {"ripple", ripple(0.2, 0.55)}}),
     };
     return rig;
 }

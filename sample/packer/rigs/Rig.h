@@ -63,12 +63,22 @@ struct Part {
     bool fleeting = false;
 };
 
+using Tracks = std::map<std::string, Track>;  // by part
+
 struct Motion {
     std::string name;
     int frames = 0;
     bool loops = false;
-    std::map<std::string, Track> tracks;
+    Tracks tracks;
 };
+
+inline Motion once(std::string name, int frames, Tracks tracks = {}) {
+    return {std::move(name), frames, false, std::move(tracks)};
+}
+
+inline Motion looping(std::string name, int frames, Tracks tracks = {}) {
+    return {std::move(name), frames, true, std::move(tracks)};
+}
 
 struct Rig {
     std::vector<Part> parts;  // from back to front
