@@ -40,13 +40,15 @@ std::string hostOf(const std::string& url) {
 
 Device::Device(Options options) : m_options(std::move(options)) {
     prepareStorage();
+    // A missing display is reported before anything else has been started.
+    if (!m_options.headless) surface();
     if (m_options.clock) wallclock::set(*m_options.clock);
     if (m_options.seed) {
         rng::pin(*m_options.seed);
     } else {
         rng::seed(static_cast<std::int32_t>(wallclock::microseconds()));
     }
-    if (m_options.gatewayList.empty() && !m_options.serverFolder.empty()) startServer();
+    if (m_options.gatewayList.empty()) startServer();
     chooseAddresses();
     launch();
 }

@@ -16,7 +16,7 @@ struct Options {
     // The archive that the updater unpacks on the first run, if there is one.
     std::string packageFile;
 
-    // The practice server's tables; without them it does not start.
+    // The practice server's tables.
     std::string serverFolder;
     // The files that it offers to the updater. With them the version check runs against it.
     std::string updateFolder;

@@ -9,6 +9,9 @@
 #include "render/Label.h"
 #include "render/NineSlice.h"
 #include "scene/Director.h"
+#include "ui/widgets/CCNodePastry.h"
+#include "ui/widgets/CCStrokeLabel.h"
+#include "ui/widgets/CNumber.h"
 #include "widgets/EditBox.h"
 #include "widgets/MenuItem.h"
 #include "widgets/ScrollView.h"
@@ -93,6 +96,9 @@ std::string pictureOf(const Node& node) {
 std::string textOf(const Node& node) {
     if (const auto* label = as<Label>(node)) return label->getString();
     if (const auto* box = as<EditBox>(node)) return box->getShownText();
+    if (const auto* stroked = as<CCStrokeLabel>(node)) return stroked->getString();
+    if (const auto* rich = as<CCNodePastry>(node)) return rich->getString();
+    if (const auto* digits = as<CNumber>(node)) return std::to_string(digits->getNumber());
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "core/CEngineSystem.h"
 
+#include "armature/ArmatureDataManager.h"
 #include "audio/Audio.h"
 #include "battle/rules/CSkillSystem.h"
 #include "core/CSingleton.h"
@@ -16,6 +17,7 @@
 #include "core/platform/ShellValues.h"
 #include "core/platform/WorkAbsolutePath.h"
 #include "core/state/CStateMgr.h"
+#include "ui/ContextReload.h"
 
 namespace kavo {
 namespace {
@@ -75,10 +77,12 @@ CEngineSystem::~CEngineSystem() {
     destroySingletons();
     g_pNetMsgHandler->uninit();
     destroyGlobals();
+    ArmatureDataManager::releaseArmatureDataManager();
 }
 
 void CEngineSystem::InitDirector() {
     Director::instance().setAnimationInterval(1 / kFramesPerSecond);
+    watchForContextLoss();
 }
 
 void CEngineSystem::update(bool paused, float dt) {

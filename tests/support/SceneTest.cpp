@@ -1,6 +1,8 @@
 #include "support/SceneTest.h"
 
+#include "core/data/CGameInfo.h"
 #include "core/data/tables/TableFiles.h"
+#include "core/net/CNetMsgHandler.h"
 #include "core/state/CStateMgr.h"
 #include "ui/CNetMsgDelegate.h"
 
@@ -15,7 +17,7 @@ class BareState : public IState, public CNetMsgDelegate {
 }  // namespace
 
 void SceneTest::configure(desktop::Options& options) {
-    options.serverFolder.clear();
+    options.veteran = true;
 }
 
 void SceneTest::SetUp() {
@@ -35,6 +37,20 @@ void SceneTest::deliver(Packet message) {
 
 void SceneTest::loadTables() {
     loadTablesFrom(KAVO_PACK_SERVER "/", g_tables);
+}
+
+void SceneTest::logIn() {
+    constexpr int kFirstServer = 1;
+    loadTables();
+    g_pGameInfo->account = kAccount;
+    g_pGameInfo->password = "secret";
+    g_pGameInfo->serverId = kFirstServer;
+    g_pNetMsgHandler->clearHeld();
+    g_pNetMsgHandler->Init(server::PracticeServer::kHost, server().gamePort(), false);
+    waitUntil([this] { return !sent(msg::Login).empty(); });
+    g_pNetMsgHandler->SendMsg(Packet(msg::EnterServer).writeU16(kFirstServer));
+    step(2);
+    server().forgetRequests();
 }
 
 }  // namespace kavo::test

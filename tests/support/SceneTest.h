@@ -1,5 +1,5 @@
 // The fixture of tests for single widgets and dialogs: an empty running scene with the sample pack, the game's
-// globals and all of `GameTest`'s ways to look and to touch, but no logo, login or server.
+// globals and all of `GameTest`'s ways to look and to touch, but none of the game's states and screens.
 #pragma once
 
 #include "scene/Scene.h"
@@ -9,6 +9,8 @@ namespace kavo::test {
 
 class SceneTest : public GameTest {
 public:
+    static constexpr const char* kAccount = "tester";
+
     // The scene of a bare state that has the main state's id and, like it, passes messages on to dialogs.
     Scene& scene() const;
 
@@ -21,6 +23,9 @@ public:
     void deliver(Packet message);
     // Fills the configuration tables from the sample pack, as a login would.
     void loadTables();
+    // Loads the tables and enters the practice server as a veteran, so that requests are answered. It asks for none of
+    // the player's data.
+    void logIn();
 
 protected:
     void configure(desktop::Options& options) override;

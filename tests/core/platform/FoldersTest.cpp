@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/platform/FileDef.h"
+#include "core/platform/NativeMethods.h"
+#include "core/platform/ShellValues.h"
+#include "core/platform/WorkAbsolutePath.h"
+#include "files/Assets.h"
+#include "files/Files.h"
+#include "support/SceneTest.h"
+
+namespace kavo::test {
+namespace {
+
+using FoldersTest = SceneTest;
+
+TEST(Paths, AreNormalisedAndReplacedAsTold) {
+    std::string path = "a\\\\b///c\\/d/";
+    standardpath(path);
+    EXPECT_EQ(path, "a/b/c/d/");
+
+    const auto replaced = [](auto replace, std::string text, const char* from, const char* to) {
+        replace(text, from, to);
+        return text;
+    };
+    EXPECT_EQ(replaced(replace_all, "aaab", "ab", "b"), "b");
+    EXPECT_EQ(replaced(replace_all_distinct, "aaab", "ab", "b"), "aab");
+    EXPECT_EQ(replaced(replace_all, "a-a", "a", "aa"), "aa-aa");
+    EXPECT_EQ(replaced(replace_all, "abc", "", "x"), "abc");
+}
+
+TEST_F(FoldersTest, EveryFolderOnTheWayIsCreated) {
+    EXPECT_EQ(WorkAbsolutePath::CreateDirect("one\\two//three"), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dataFolder() + "one/two/three"));
+    EXPECT_EQ(WorkAbsolutePath::CreateDirect(""), -1);
+
+    files::replace(dataFolder() + "file", "");
+    EXPECT_EQ(WorkAbsolutePath::CreateDirect("file"), 0);
+    EXPECT_EQ(WorkAbsolutePath::CreateDirect("file/two/three"), -3);
+}
+
+TEST_F(FoldersTest, DownloadedTablesComeBeforeUnpackedAssetsAndThoseBeforePackagedOnes) {
+    const std::string unpacked = dataFolder() + "game/realse/assets/string.xml";
+    const std::string downloaded = dataFolder() + "game/res/string.xml";
+    WorkAbsolutePath::CreateDirect("game/realse/assets");
+    files::replace(unpacked, "");
+
+    native::AppNoFirstRun();
+    EXPECT_EQ(assets::find("string.xml"), KAVO_PACK_ASSETS "/string.xml") << "no version check, no unpacked assets";
+    g_isUSEVERCHECK = true;
+    native::AppNoFirstRun();
+    EXPECT_EQ(assets::find("string.xml"), unpacked);
+    EXPECT_EQ(assets::find("logo/logo.png"), KAVO_PACK_ASSETS "/logo/logo.png");
+    native::AppIsFirstRun();
+    EXPECT_EQ(assets::find("string.xml"), KAVO_PACK_ASSETS "/string.xml");
+
+    native::AppNoFirstRun();
+    files::replace(downloaded, "");
+    EXPECT_EQ(assets::find("string.xml"), downloaded);
+}
+
+TEST_F(FoldersTest, TheDebugLogAppendsDatedLinesAndDoesNotRetryAFailedOpen) {
+    const std::string path = dataFolder() + "logs/out.log";
+    g_FileDef = FileDef(path);
+    CFileRW::saveFileInLocalFormat("lost");
+    files::makeFolders(dataFolder() + "logs");
+    CFileRW::saveFileInLocalFormat("lost too");
+    EXPECT_FALSE(files::exists(path));
+
+    files::replace(path, "old ");
+    g_FileDef = FileDef(path);
+    CFileRW::saveFileInLocalFormatEx("a.cpp", 7, "%d gold", 5);
+    CFileRW::saveFileInLocalFormatEx("a.cpp", 8, "%s", std::string(1024, 'x').c_str());
+    EXPECT_EQ(files::read(path), "old [2024-05-15 10:00:00] a.cpp line:7 5 gold \r\n");
+}
+
+}  // namespace
+}  // namespace kavo::test

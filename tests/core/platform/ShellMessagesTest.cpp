@@ -1,0 +1,78 @@
+// What the shell's events and the state manager's timers send to the server.
+#include <gmock/gmock.h>
+
+#include "core/AppDelegate.h"
+#include "core/data/CGameInfo.h"
+#include "core/net/CNetMsgHandler.h"
+#include "core/platform/AppShell.h"
+#include "core/platform/NativeMethods.h"
+#include "core/state/CStateMgr.h"
+#include "server/Account.h"
+#include "server/player/PendingPayments.h"
+#include "shop/RechargeCache.h"
+#include "support/SceneTest.h"
+
+namespace kavo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ShellMessagesTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        logIn();
+    }
+
+    std::vector<MessageId> takeRequests() {
+        step(2);
+        std::vector<MessageId> ids;
+        for (const Packet& request : server().requests()) ids.push_back(request.id());
+        server().forgetRequests();
+        return ids;
+    }
+};
+
+TEST_F(ShellMessagesTest, OnlyTheMainStateCatchesUpAfterTheBackground) {
+    const auto leaveAndReturn = [this] {
+        device().app().applicationDidEnterBackground();
+        device().app().applicationWillEnterForeground();
+        return takeRequests();
+    };
+    EXPECT_THAT(leaveAndReturn(), ElementsAre(msg::Stamina, msg::MiningState));
+    g_pStateMgr->request(StateId::Login);
+    waitForState(StateId::Login);
+    EXPECT_THAT(leaveAndReturn(), IsEmpty());
+}
+
+TEST_F(ShellMessagesTest, AFinishedShareIsReportedFromTheMainThread) {
+    for (const int kind : {4, 5, 3}) appShell().androidShareWX("", kind);
+    EXPECT_THAT(sent(msg::FirstShareDone), IsEmpty());
+    EXPECT_THAT(takeRequests(), ElementsAre(msg::FirstShareDone, msg::ShareDone));
+}
+
+TEST_F(ShellMessagesTest, TheEndOfTheTimeSoulEventIsAskedForOnce) {
+    g_pGameInfo->soulRewards = {{.secondsLeft = 2}};
+    stepSeconds(1.5f);
+    EXPECT_THAT(takeRequests(), IsEmpty());
+    stepSeconds(3);
+    EXPECT_THAT(takeRequests(), ElementsAre(msg::TimeSoulEnded));
+}
+
+TEST_F(ShellMessagesTest, APaymentReachesTheServerAndTheRechargeCache) {
+    appShell().androidSdkShowPay(3);
+    EXPECT_TRUE(checkContentFromFile(rechargeCachePath(), kAccount));
+    server().editAccount(kAccount, [](server::Account& account) {
+        EXPECT_THAT(account.features.get<server::PendingPayments>().rows, ElementsAre(3));
+    });
+}
+
+TEST_F(ShellMessagesTest, AChangeOfNetworkLosesTheLink) {
+    ASSERT_TRUE(g_pNetMsgHandler->isConnected());
+    native::networkChanged();
+    EXPECT_FALSE(g_pNetMsgHandler->isConnected());
+}
+
+}  // namespace
+}  // namespace kavo::test
