@@ -15,6 +15,7 @@
 #include "equipment/stones/StoneMessages.h"
 #include "opening/CLayerStartCGMgr.h"
 #include "ui/circlescene.h"
+#include "ui/guide/CLeadMgr.h"
 
 namespace kavo {
 namespace {
@@ -149,6 +150,10 @@ void onWorldBossState(Packet& packet) {
     g_pMyInfo->worldBoss = readWorldBossState(packet);
 }
 
+void onFinishedGuides(Packet& packet) {
+    guides().parseMsg(packet, packet.id().sub);
+}
+
 void onGifts(Packet& packet) {
     g_pGameInfo->gifts = readGifts(packet);
 }
@@ -175,6 +180,7 @@ constexpr Route kRoutes[] = {
     {msg::FriendGifts, onFriendGifts},
     {msg::ChooseFirstHero, onFirstHero},
     {msg::OpeningStep, onOpeningStep},
+    {msg::FinishedGuides, onFinishedGuides},
     {msg::Chat, onChat},
     {msg::OfflineChat, onOfflineChat},
     {msg::Stones, onStones},
