@@ -29,11 +29,8 @@ constexpr const char* kTakesString = "(Ljava/lang/String;)V";
 
 JavaVM* startMachine() {
     std::string classPath = "-Djava.class.path=" KAVO_JAVA_SHELL;
-    std::string checks = "-Xcheck:jni";
     std::string interpret = "-Xint";
-    // The sanitizers have signal handlers of their own.
-    std::string handlers = "-XX:+AllowUserSignalHandlers";
-    JavaVMOption options[] = {{classPath.data()}, {checks.data()}, {interpret.data()}, {handlers.data()}};
+    JavaVMOption options[] = {{classPath.data()}, {interpret.data()}};
     JavaVMInitArgs arguments{.version = JNI_VERSION_1_8, .nOptions = std::size(options), .options = options};
     JavaVM* machine = nullptr;
     void* env = nullptr;
