@@ -258,6 +258,8 @@ std::uint8_t CMyInfo::GetActivityStarbyId(std::uint32_t mapId) const {
 }
 
 void CMyInfo::forgetProgress() {
+    units.clear();    // The opening appends to the roster.
+    weapons.clear();  // They point into a table that the login loads anew.
     storyResults.clear();
     newestMapId = 0;
     newStageGate = false;
