@@ -1,0 +1,33 @@
+// The numbers that fly from a hit or a heal, and the running total of the party's attack.
+#pragma once
+
+#include "battle/BattleComponent.h"
+
+namespace kavo {
+
+class CNumber;
+
+class DamageNumbers : public BattleComponent {
+public:
+    using BattleComponent::BattleComponent;
+    void build() override;
+
+    // A new attack of the party counts from 0.
+    void resetTotal();
+    void showDamageTotal(int total);
+
+    // The hits are summed into one normal and one magic number, and added to the total.
+    void showOnEnemy(const DamageValue& damage);
+    void showOnParty(const DamageValue& damage);
+    void showHeal(int amount);
+
+private:
+    void showHit(int amount, bool magic, bool critical, float delay, Point from, Point to);
+
+    CNumber* m_pDamageTotalNumber = nullptr;
+    CNumber* m_pHealNumber = nullptr;
+    int m_nDamageShownTotal = 0;
+    int m_nDamageNumberCount = 0;
+};
+
+}  // namespace kavo
