@@ -1,0 +1,39 @@
+// How a battle ends: the win's report and its reply, the request to leave, the next tower floor and the closing fade.
+#pragma once
+
+#include "battle/BattleComponent.h"
+
+namespace kavo {
+
+class Packet;
+
+class Outcome : public BattleComponent {
+public:
+    using BattleComponent::BattleComponent;
+    void build() override;
+    // Repeats a report that has not been answered.
+    void update();
+
+    void send_playerResult();
+    void trigger_playerResult();
+    void receive_playerResult(Packet& packet);
+    void receive_playerWeaponGet(Packet& packet);
+
+    // Who pays keeps what the party has collected.
+    void send_playerQuit(bool pay, bool fromDeath);
+    void receive_playerQuit();
+
+    void gotoNextTower();
+    // Fades the screen out and leaves the battle.
+    void gameend();
+    bool isGameEnding() const { return m_bGameEnding; }
+
+    // Once the win is reported or the failure panel is up, every touch is for the closing panels.
+    bool takesTouches() const;
+    void touch(Point point, TouchPhase phase);
+
+private:
+    bool m_bGameEnding = false;
+};
+
+}  // namespace kavo
