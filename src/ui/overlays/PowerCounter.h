@@ -17,7 +17,6 @@ public:
     static void show(int from, int to);
 
     bool init(int from, int to);
-    int shownValue() const { return m_values[m_next - 1]; }
 
 private:
     void zdlIncreaseTick();

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "core/state/CStateMgr.h"
+#include "ui/UiTest.h"
+#include "ui/circlescene.h"
+#include "ui/overlays/BusyCircle.h"
+#include "ui/overlays/PowerCounter.h"
+
+namespace kavo::test {
+
+using testing::ElementsAre;
+using TipsTest = UiTest;
+
+TEST_F(TipsTest, ATipReplacesTheOneBeforeRisesAndGoes) {
+    circlescene::createquicktip("First");
+    circlescene::createquicktiplow("Ignored", 5);
+    EXPECT_FALSE(sees("First"));
+    stepSeconds(1.9f);
+    EXPECT_EQ(centerOf(textKey("openlv", 5)), Point(240, 250));
+    stepSeconds(0.2f);
+    EXPECT_FALSE(scene().getChildByTag(circlescene::kQuickTipTag));
+}
+
+TEST_F(TipsTest, ATransparentCircleBlocksWithoutATimeLimit) {
+    int taps = 0;
+    addCounter(scene(), kDesignRect, taps);
+    circlescene::showcircle(2);
+    circlescene::hidecircle2();
+    stepSeconds(3);
+    tapAt({10, 10});
+    EXPECT_EQ(BusyCircle::current()->getOpacity(), 0);
+    EXPECT_FALSE(m_bOverTime);
+
+    circlescene::hidecircle();
+    tapAt({10, 10});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TipsTest, ACircleLeftBehindByAChangeOfSceneComesBackWithANewDeadline) {
+    circlescene::showcircle(2);
+    g_pStateMgr->request(StateId::Login);
+    stepSeconds(3);
+    EXPECT_FALSE(m_bOverTime);
+
+    circlescene::showcircle(2);
+    EXPECT_TRUE(sees<BusyCircle>());
+    stepSeconds(2.1f);
+    EXPECT_TRUE(m_bOverTime);
+}
+
+TEST_F(TipsTest, ThePowerCounterEndsOnTheNewValue) {
+    EXPECT_THAT(powerCountSteps(1003, 1000), ElementsAre(1003, 1002, 1001, 1000));
+    EXPECT_EQ(powerCountSteps(1000, 2000).size(), 21u);
+    EXPECT_EQ(powerCountSteps(1000, 2013)[20], 2000);
+    EXPECT_EQ(powerCountSteps(-2000000000, 2000000000).back(), 2000000000);
+
+    circlescene::createzhandoulitip(5, 5);
+    EXPECT_FALSE(sees<PowerCounter>());
+    addSprite(scene(), "loading/1.png", {.at = kDesignSize.center()});
+    circlescene::createzhandoulitip(1, 2);
+    circlescene::createzhandoulitip(9000, 12013);
+    circlescene::createquicktip("A tip that is too long for a single line is wrapped, so that all of it can be read.");
+    stepSeconds(1.4f);
+    EXPECT_EQ(count(ofClass<PowerCounter>()), 1u);
+    EXPECT_TRUE(sees(picture("etc/battle_addatk_3.png")));
+    screenshot("toolkit_tips");
+    stepSeconds(0.5f);
+    EXPECT_FALSE(sees<PowerCounter>());
+}
+
+}  // namespace kavo::test

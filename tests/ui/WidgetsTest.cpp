@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "core/data/tables/GameTables.h"
+#include "core/data/tables/Levels.h"
+#include "render/ColorLayer.h"
+#include "roster/ObjectUnitInfo.h"
+#include "ui/UiTest.h"
+#include "ui/widgets/CAvtIcon.h"
+#include "ui/widgets/CCNodePastry.h"
+#include "ui/widgets/CCStrokeLabel.h"
+#include "ui/widgets/CNumber.h"
+#include "ui/widgets/CountdownLabel.h"
+#include "ui/widgets/NewMarker.h"
+#include "ui/widgets/SpriteNums.h"
+
+namespace kavo::test {
+namespace {
+
+using testing::ElementsAre;
+using WidgetsTest = UiTest;
+using Style = CNumber::Style;
+
+// The visible pictures from left to right, each as the last letter of its name and its x: "1@-15 2@0".
+std::string digitsOf(const Node& number) {
+    std::multimap<float, char> shown;
+    for (const Ref<Node>& child : number.getChildren()) {
+        const std::string& name = static_cast<const Sprite&>(*child).getPictureName();
+        if (child->isVisible()) shown.emplace(child->getPosition().x, name[name.rfind('.') - 1]);
+    }
+    std::string text;
+    for (const auto& [x, letter] : shown) text += formatText(text.empty() ? "%c@%d" : " %c@%d", letter, x);
+    return text;
+}
+
+std::string partOf(const Ref<CAvtIcon>& icon, int tag) {
+    const auto* part = icon->getChildByTag<Sprite>(tag);
+    return part && part->isVisible() ? part->getPictureName() : "none";
+}
+
+UnitInfoBase& addUnit(std::uint32_t id) {
+    UnitInfo& unit = g_tables.units.emplace_back();
+    unit.base.unitId = id;
+    return unit.base;
+}
+
+std::vector<Size> lineSizes(const CCNodePastry& text) {
+    std::vector<Size> sizes;
+    for (const Ref<Node>& line : text.getChildren()) sizes.push_back(line->getContentSize());
+    return sizes;
+}
+
+}  // namespace
+
+TEST_F(WidgetsTest, NumbersLayOutTheirDigitsByStyle) {
+    const std::tuple<Style, int, std::string> cases[] = {
+        {Style::Damage, 5, "5@0"},
+        {Style::Damage, 123, "1@-15 2@0 3@15"},
+        {Style::Damage, -7, "0@0"},
+        {Style::CriticalDamage, 42, "t@-23 4@28 2@50"},
+        {Style::Heal, 42, "4@-11 2@11"},
+        {Style::Score, 12345, "0@0 0@14 1@28 2@42 3@56 4@70 5@84"},
+        {Style::Score, 12'000'000, "9@0 9@14 9@28 9@42 9@56 9@70 9@84"},
+        {Style::SmallWhite, 42, "4@-4 2@4"},
+        {Style::Yellow, 42, "4@-10 2@10"},
+        {Style::Red, 42, "4@-8 2@7"},
+        {Style::SmallYellow, 42, "4@-7 2@6"},
+        {Style::LargeWhite, 42, "4@-5 2@5"},
+        {Style::LargeWhiteRight, 42, "4@-12 2@-2"},
+        {Style{20}, 42, ""},
+    };
+    for (const auto& [style, value, expected] : cases) {
+        const Ref<CNumber> number = CNumber::create(style);
+        number->setNumber(2147483647);
+        number->setNumber(value);
+        EXPECT_EQ(digitsOf(*number), expected) << "style " << static_cast<int>(style);
+    }
+
+    const Ref<CNumber> pair = CNumber::create(Style::WhitePair);
+    pair->setNumber(35, 120);
+    EXPECT_EQ(digitsOf(*pair), "3@-78 5@-64 e@-50 1@-36 2@-22 0@-8");
+
+    // These digits are 12 wide and the signs 8.
+    const auto custom =
+        CNumber::create("combat/o_line.png", "combat/o_line.png", "combat/o_%d.png", TextAlignment::Center);
+    custom->setNumber(42);
+    EXPECT_EQ(digitsOf(*custom), "e@-13 4@-5 2@5 e@16");
+
+    const auto cells = SpriteNums::create(305, "combat/o_%d.png", 10, 16);
+    EXPECT_EQ(digitsOf(*cells), "3@5 0@15 5@25");
+    EXPECT_EQ(cells->getContentSize(), Size(30, 16));
+}
+
+TEST_F(WidgetsTest, OnlyALongTotalThatChangesJumps) {
+    CNumber* total = show(CNumber::create(Style::TotalDamage));
+    for (const auto& [value, jumps] : {std::pair{250, true}, {250, false}, {25, false}}) {
+        total->setNumber(value);
+        step(4);
+        EXPECT_EQ(total->getChildren().front()->getPosition().y > 0, jumps) << value;
+        stepSeconds(1);
+    }
+}
+
+TEST_F(WidgetsTest, IconsShowALevelABadgeOrACount) {
+    addUnit(1).quality = kQualityA;
+    addUnit(2).cardType = CardType::Strengthen;
+    UnitInfoBase& odd = addUnit(3);
+    odd.quality = 7;
+    odd.job = 4;
+    g_tables.fragments.push_back({.id = 9, .unitId = 2});
+
+    const auto hero = CAvtIcon::create(1, 45);
+    EXPECT_EQ(hero->getPictureName(), "etc/main_icon__bg_3.png");
+    EXPECT_EQ(partOf(hero, CAvtIcon::kPicture), "icons/49999_icon.png");
+    EXPECT_EQ(partOf(hero, CAvtIcon::kTensDigit), "icons/main_icon_4.png");
+    EXPECT_EQ(partOf(hero, CAvtIcon::kUnitsDigit), "icons/main_icon_5.png");
+    EXPECT_EQ(partOf(hero, CAvtIcon::kBadge), "none");
+
+    const auto material = CAvtIcon::create(2, 45);
+    material->setColor(kGreyedOut);
+    EXPECT_EQ(partOf(material, CAvtIcon::kBadge), "icons/main_qianghua.png");
+    EXPECT_EQ(partOf(material, CAvtIcon::kTensDigit), "none");
+
+    const auto jobless = CAvtIcon::create(3);
+    EXPECT_EQ(jobless->getPictureName(), "etc/main_icon__bg_1.png");
+    EXPECT_EQ(partOf(jobless, CAvtIcon::kJobSymbol), "none");
+
+    const auto fragments = CAvtIcon::createFragPiece(9, 150);
+    fragments->setColor(kGreyedOut);
+    EXPECT_EQ(fragments->getPictureName(), "etc/main_icon__bg_7.png");
+    EXPECT_EQ(partOf(fragments, CAvtIcon::kTensDigit), "icons/main_shuipian_9.png");
+    EXPECT_EQ(fragments->getChildByTag(CAvtIcon::kNumberSign)->getColor(), kGreyedOut);
+    EXPECT_EQ(fragments->getChildByTag(CAvtIcon::kFragmentMark)->getColor(), kWhite);
+
+    EXPECT_FALSE(CAvtIcon::create(99) || CAvtIcon::createPiece(99, 1) || CAvtIcon::createFragPiece(99, 1));
+}
+
+TEST_F(WidgetsTest, TheSampleUnitsAndNumbersHaveTheirPictures) {
+    loadTables();
+    show(ColorLayer::create({30, 40, 70, 255}));
+    ObjectUnitInfo owned{.base = GetUnitInfoByid(40010)->base, .exp = unitExpAtLevel(120, kQualityS)};
+    std::vector icons{
+        CAvtIcon::create(10001, 7), CAvtIcon::create(20004, 45),           CAvtIcon::create(30007, 88),
+        CAvtIcon::create(&owned),   CAvtIcon::createFragPiece(810010, 25), CAvtIcon::createPiece(49001, 3)};
+    EXPECT_EQ(partOf(icons[0], CAvtIcon::kPicture), "icons/10001_icon.png");
+    EXPECT_EQ(partOf(icons[3], CAvtIcon::kTensDigit), "icons/main_icon_12.png");
+    for (std::uint32_t material = 49001; material <= 49009; ++material) icons.push_back(CAvtIcon::create(material));
+    for (int i = 0; i < std::ssize(icons); ++i) addAt(scene(), icons[i], {.at = {70 + i % 4 * 110, 730 - i / 4 * 105}});
+
+    for (int i = 0; i < static_cast<int>(Style::Custom); ++i) {
+        CNumber* number = addAt(scene(), CNumber::create(Style{i}), {.at = {120 + i % 2 * 220, 320 - i / 2 * 45}});
+        number->setNumber(90817);
+        number->setNumber(356, 1240);
+    }
+    setNewMarker(icons[0], true);
+    screenshot("toolkit_icons");
+}
+
+TEST_F(WidgetsTest, RichTextLinesUpItsCells) {
+    const Ref<CCNodePastry> text = CCNodePastry::create();
+    text->setContentSize({200, 100});
+    EXPECT_FALSE(text->pushsize(5));
+    text->setGrey(true);
+    text->begin();
+    text->pushpic("combat/a_0.png", VerticalAlignment::Top);  // 15 x 20
+    text->pushsize(10);
+    text->pushpic("etc/battle_addatk_0.png");  // 27 x 35
+    text->setHorizontalAlignment(TextAlignment::Right);
+    text->end();
+
+    EXPECT_EQ(text->layoutSize(), Size(52, 35));
+    const auto& cells = text->getChildren().front()->getChildren();
+    EXPECT_EQ(cells[0]->worldBox(), Rect(148, 47.5f, 15, 20));
+    EXPECT_EQ(cells[1]->getPosition(), Point(25, 17));
+    EXPECT_EQ(cells[1]->getColor(), kGreyedOut);
+}
+
+TEST_F(WidgetsTest, RichTextWraps) {
+    const Ref<CCNodePastry> text = CCNodePastry::create();
+    text->enableMultLine(true);
+    text->setVerticalAlignment(VerticalAlignment::Bottom);
+    text->setContentSize({40, 300});
+    text->begin();
+    text->pushpic("combat/a_0.png");
+    text->pushpic("combat/a_0.png");
+    text->pushsize(11);
+    text->pushpic("combat/a_0.png");
+    text->pushtxt("\n\n", 20);
+    text->pushpic("etc/battle_addatk.png");
+    text->pushpic("combat/a_0.png");
+    text->end();
+    EXPECT_THAT(lineSizes(*text), ElementsAre(Size(30, 20), Size(26, 20), Size(0, 10), Size(380, 64), Size(15, 20)));
+    EXPECT_EQ(text->layoutSize(), Size(40, 134));
+    EXPECT_EQ(text->getChildren().back()->worldBox().y, 0);
+
+    text->begin();
+    text->pushtxt("水晶é", 30);
+    text->end();
+    EXPECT_EQ(text->getChildren().size(), 3u);
+}
+
+TEST_F(WidgetsTest, AStrokedLabelIsOutlinedAndListedWhileItLives) {
+    CCStrokeLabel* label = addStrokeLabel(scene(), "I", {.size = 120}, {.at = {240, 400}}, {255, 0, 0});
+    label->setStrokeSize(8);
+    const Size plain = Label::measure("I", kGameFont, 120);
+    EXPECT_EQ(label->getContentSize(), Size(plain.width + 16, plain.height + 16));
+    EXPECT_EQ(pixelAt({240, 400}).rgb(), kWhite);
+    EXPECT_EQ(pixelAt({231, 400}).rgb(), (Color{255, 0, 0}));
+
+    label->setStrokeType(CCStrokeLabel::kShadow);
+    EXPECT_EQ(pixelAt({231, 400}).rgb(), kBlack);
+
+    EXPECT_THAT(g_needReLoadLabelList, ElementsAre(label));
+    label->removeFromParent();
+    EXPECT_TRUE(g_needReLoadLabelList.empty());
+}
+
+TEST_F(WidgetsTest, ACountdownEndsOnce) {
+    int ends = 0;
+    const Label* label = addLabel(scene(), {}, {}, {.tag = 1});
+    startCountdown(widget(scene(), 1), 61, [&] { ++ends; });
+    EXPECT_EQ(label->getString(), "00:01:01");
+    stepSeconds(2.5f);
+    EXPECT_EQ(label->getString(), "00:00:59");
+    stepSeconds(62);
+    EXPECT_EQ(label->getString(), "00:00:00");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WidgetsTest, AButtonHasOneNewMarkerAtMost) {
+    Sprite* icon = addSprite(scene(), "etc/main_icon__bg_1.png", {.at = {240, 400}});
+    setNewMarker(icon, true);
+    setNewMarker(icon, true);
+    EXPECT_EQ(count(picture("etc/map_new_2.png")), 1u);
+    setNewMarker(icon, false);
+    EXPECT_EQ(count(picture("etc/map_new_2.png")), 0u);
+}
+
+}  // namespace kavo::test
