@@ -76,7 +76,7 @@ TEST_F(GuideTest, LetsThroughOnlyTapsInItsHoleAndEndsWithFreeTouching) {
     guides().next(kGuideShop, 2);
     EXPECT_EQ(part(CLayerLead::kTextBox).getPosition().y, 634);
     guides().arrowShow(kGuideShop, 2, 0, {338, 100, 4, 4}, "Skill is ready", ArrowSide::Above);
-    guides().arrowShow(kGuideShop, 2, 1, {200, 400, 4, 4}, "Your heroes", ArrowSide::Right);
+    guides().arrowShow(kGuideShop, 2, 1, {200, 300, 4, 4}, "Your heroes", ArrowSide::Right);
     EXPECT_EQ(centerOf(text("Skill is ready")), Point(340, 800 - 158));
     stepSeconds(0.6f);
     screenshot("toolkit_guide");

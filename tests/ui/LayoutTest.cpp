@@ -14,21 +14,21 @@
 namespace kavo::test {
 namespace {
 
-// The panel's picture is 466 x 150.
+// The parent's picture is 380 x 64.
 constexpr std::string_view kEveryKind = R"(
-  <w type="sprite" pic="cg/system_help_bg.png" x="7" y="20" w="467" h="151" tag="1">
-    <w type="sprite" pic="etc/map_new_2.png" x="400" y="50" w="43" h="23" tag="2"/>
-    <w type="label" text="Nested" x="20" y="60" w="100" h="30" tag="3"/>
-    <w type="label" text="Corner" ext="2" x="30" y="16" size="18" tag="4"/>
+  <w type="sprite" pic="etc/battle_addatk.png" x="7" y="20" w="381" h="65" tag="1">
+    <w type="sprite" pic="etc/map_new_2.png" x="330" y="5" w="43" h="23" tag="2"/>
+    <w type="label" text="Nested" x="120" y="4" w="100" h="30" tag="3"/>
+    <w type="label" text="Corner" ext="2" x="130" y="4" size="18" tag="4"/>
     <w type="button" normal="etc/main_icon_sword.png" selected="etc/main_icon_staff.png" id="77"
-       x="200" y="70" w="26" h="26" tag="5"/>
-    <w type="strokelabel" text="Stroked" shader="0" x="240" y="60" w="120" h="30" ext="2" tag="6"/>
+       x="320" y="32" w="26" h="26" tag="5"/>
+    <w type="strokelabel" text="Stroked" shader="0" x="230" y="20" w="120" h="30" ext="2" tag="6"/>
     <w type="checkbox" normal="etc/main_icon_shield.png" selected="etc/main_icon_shield.png"
        checked="etc/main_icon_arrow.png" x="20" y="200" w="26" h="26" tag="7"/>
   </w>
   <w type="unknown"><w type="label" text="Skipped" tag="8"/></w>
   <w type="label" text="Top level" x="100" y="200" w="100" h="30"/>
-  <w type="9sprite" pic="cg/system_help_bg.png" x="20" y="660" w="440" h="120" tag="9"/>
+  <w type="9sprite" pic="etc/main_icon__bg_3.png" x="20" y="660" w="440" h="120" tag="9"/>
   <w type="editbox" text="Your name" pic="etc/battle_addatk.png" x="240" y="195" w="200" h="40" tag="10"/>
   <w type="pastry" text="Rich text" Alignment="kCCTextAlignmentLeft" x="0" y="260" w="100" h="20" tag="11"/>
   <w type="button" normal="etc/main_icon__bg_1.png" selected="etc/main_icon__bg_2.png" id="12"
@@ -56,9 +56,9 @@ protected:
 TEST_F(LayoutTest, PlacesEveryKindOfWidget) {
     LayerDlg* screen = build(kEveryKind, 100);
     const std::pair<TagPath, Point> expected[] = {
-        {101, {240.5f, 704.5f}}, {{101, 102}, {421, 89}}, {{101, 103}, {70, 76}}, {{101, 104}, {30, 15}},
-        {{101, 105}, {213, 67}}, {{101, 106}, {240, 59}}, {107, {33, 587}},       {100, {150, 586}},
-        {109, {240, 80}},        {110, {340, 585}},       {111, {50, 530}},       {112, {427.5f, 450}},
+        {101, {197.5f, 747.5f}}, {{101, 102}, {351, 48}}, {{101, 103}, {170, 46}}, {{101, 104}, {130, 3}},
+        {{101, 105}, {333, 19}}, {{101, 106}, {230, 19}}, {107, {33, 587}},        {100, {150, 586}},
+        {109, {240, 80}},        {110, {340, 585}},       {111, {50, 530}},        {112, {427.5f, 450}},
         {113, {20, 120}},
     };
     for (const auto& [path, position] : expected) {
@@ -193,7 +193,7 @@ TEST_F(LayoutTest, AMissingWidgetIsReportedAndHarmless) {
     EXPECT_EQ(bindButton(screen, 6, [] {}), widget<MenuItem>(screen, 6));
 
     EXPECT_FALSE(sees("Hidden"));
-    EXPECT_GE(assets::missing().size(), 6u);
+    EXPECT_EQ(assets::missing().size(), 6u);
     assets::forgetMissing();
 }
 

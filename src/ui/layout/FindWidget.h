@@ -47,15 +47,20 @@ Ref<T> makeStandIn() {
     }
 }
 
-// Never null: a widget that the layout lacks is reported, and one that is never shown stands in for it.
-template <class T = Node>
-T* widget(NodePtr root, const TagPath& path) {
-    if (Node* found = requireWidgetWhere(root, path, isWidgetOfType<T>)) return static_cast<T*>(found);
+template <class T>
+T* standInFor(NodePtr root) {
     Node& standIns = standInsOf(root);
     for (const Ref<Node>& standIn : standIns.getChildren()) {
         if (auto* match = dynamic_cast<T*>(standIn.get())) return match;
     }
     return standIns.addChild(makeStandIn<T>());
+}
+
+// Never null: a widget that the layout lacks is reported, and one that is never shown stands in for it.
+template <class T = Node>
+T* widget(NodePtr root, const TagPath& path) {
+    Node* found = requireWidgetWhere(root, path, isWidgetOfType<T>);
+    return found ? static_cast<T*>(found) : standInFor<T>(root);
 }
 
 }  // namespace kavo

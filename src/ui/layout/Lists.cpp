@@ -14,7 +14,7 @@ TableView* addList(Node* parent, const Rect& view, Size rowSize, int z, Node* ow
 
 CTableViewDelegate* rowsOf(TableView* list) {
     auto* rows = list ? dynamic_cast<CTableViewDelegate*>(list->getDataSource()) : nullptr;
-    return rows ? rows : widget<CTableViewDelegate>(list, {});
+    return rows ? rows : standInFor<CTableViewDelegate>(list);
 }
 
 Ref<Sprite> makeRow(std::string_view picture, Point at) {

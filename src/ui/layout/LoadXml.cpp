@@ -90,6 +90,7 @@ Node* LayoutBuilder::createSprite(const WidgetElement& element) {
     if (isThumb) {
         sprite->setScaleY(element.real("scrollscale", 1));
         rowsOf(list)->SetScroll(sprite.get());
+        list->scrollToTop();
     }
     if (isRow) {
         rowsOf(list)->AddItem(sprite);
@@ -113,7 +114,10 @@ Node* LayoutBuilder::create9Sprite(const WidgetElement& element) {
     auto* list = dynamic_cast<TableView*>(element.parent());
     const bool isTrack = list && element.ext() == WidgetElement::kScrollTrack;
     if (isTrack || element.ext() == WidgetElement::kCorner) element.placeByCorner(*panel);
-    if (isTrack) rowsOf(list)->SetScrollSprite(panel.get());
+    if (isTrack) {
+        rowsOf(list)->SetScrollSprite(panel.get());
+        list->scrollToTop();
+    }
     return holderOf(element)->addChild(panel);
 }
 
