@@ -1,0 +1,90 @@
+// The state that the player lives in between battles: one scene with the main frame and one of the main screens. It
+// is built anew after every battle, and a main screen on every visit. Server messages go through hub/Hub.h.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/data/WallCountdown.h"
+#include "core/state/IState.h"
+#include "main/LayerTag.h"
+#include "ui/CNetMsgDelegate.h"
+#include "ui/ILayer.h"
+
+namespace kavo {
+
+class CLayerMain;
+
+class CStateMain : public IState, public CNetMsgDelegate {
+public:
+    CStateMain();
+
+    // Exists from `Load` on, and so for every message handler and screen.
+    CLayerMain& frame() const { return *m_frame; }
+    LayerTag currentTag() const { return m_currentTag; }
+
+    // The main screen of that class, or null. One that has been left lives on until the next frame.
+    template <class Screen>
+    Screen* screen() const {
+        for (const WeakRef<ILayer>& slot : m_screens) {
+            if (auto* match = dynamic_cast<Screen*>(slot.get())) return match;
+        }
+        return nullptr;
+    }
+
+    // Returns the screen when this call made it or it was current already, else null. The main bar is not touched.
+    ILayer* ChangeLayer(LayerTag tag);
+    // The same, and selects `entry` on the main bar.
+    ILayer* goTo(LayerTag tag, LayerTag entry);
+    ILayer* goTo(LayerTag tag) { return goTo(tag, tag); }
+
+    // Fades to the loading picture, after which the frame calls `ChangeStateCombat`.
+    void MainEnterGame();
+    void ChangeStateCombat();
+
+    // Takes away the cover that hides the game from a player who has no hero yet.
+    void clearBlack();
+    // Counts down to the next rotation of the mystery shop's offers.
+    void startMysteryShopCountdown(std::uint32_t seconds);
+
+    // For the chat panel.
+    void StartChatShaning(bool newLines);
+    void showBtnChatRoom(bool visible);
+    void BoardPos(bool top);
+
+    void PaserMsg(Packet& packet) override;
+    void ShowBoard(const std::vector<structBoard>& lines) override;
+
+private:
+    void Load() override;
+    void Init() override;
+    void PostLoad() override;
+    void MainStep(bool paused, float dt) override;
+
+    ILayer* revisitScreen();
+    void removeLeftScreens();
+    void countDownMysteryShop();
+
+    CLayerMain* m_frame = nullptr;
+    std::array<WeakRef<ILayer>, kMainScreenCount> m_screens;
+    LayerTag m_currentTag = LAYER_NONE;
+    bool m_retrySouls = false;
+    WeakRef<Node> m_loadingPicture;
+    WeakRef<Node> m_pBlack;
+    std::optional<WallCountdown> m_mysteryShop;
+};
+
+// Both are null in any other state, and until the main state has loaded.
+CStateMain* mainState();
+CLayerMain* mainFrame();
+
+// The main screen of that class, or null.
+template <class Screen>
+Screen* mainScreen() {
+    return mainState() ? mainState()->screen<Screen>() : nullptr;
+}
+
+// Shows the player's gold and crystals on the main frame, when there is one.
+void refreshMoney();
+
+}  // namespace kavo
