@@ -14,6 +14,8 @@ class CStateMgr {
 public:
     using StateFactory = Ref<IState> (*)(StateId id, StateId loadingTarget);
 
+    static Ref<IState> createState(StateId id, StateId loadingTarget);
+
     explicit CStateMgr(StateFactory factory = createState) : m_factory(factory) {}
 
     void init() { request(StateId::Logo); }
@@ -37,8 +39,6 @@ public:
     }
 
 private:
-    static Ref<IState> createState(StateId id, StateId loadingTarget);
-
     void switchAccount();
     void serveRequest();
     void updateBoard(float dt);

@@ -1,0 +1,62 @@
+#include "server/battle/Spoils.h"
+
+#include "core/data/tables/MapTables.h"
+#include "server/Account.h"
+#include "server/Context.h"
+#include "server/player/Money.h"
+#include "server/player/Rewards.h"
+#include "server/player/Roster.h"
+
+namespace kavo::server {
+namespace {
+
+void addDrop(Spoils& spoils, const itemlootinfo& drop) {
+    const auto addTo = [&drop](std::vector<std::uint32_t>& ids) { ids.insert(ids.end(), drop.count, drop.id); };
+    switch (drop.kind) {
+        case DropKind::Unit: addTo(spoils.units); break;
+        case DropKind::Equipment: addTo(spoils.weapons); break;
+        case DropKind::Fragment: addTo(spoils.fragments); break;
+        case DropKind::Souls: earn(spoils.souls, drop.count); break;
+        case DropKind::Beast: break;
+    }
+}
+
+void grantEach(Context& context, RewardKind kind, const std::vector<std::uint32_t>& ids) {
+    for (const std::uint32_t id : ids) grant(context, {{kind, id, 1}});
+}
+
+}  // namespace
+
+void describe(Archive& archive, Spoils& spoils) {
+    archive("exp", spoils.exp)("heroExp", spoils.heroExp)("gold", spoils.gold)("crystals", spoils.crystals);
+    archive("skillStones", spoils.skillStones)("souls", spoils.souls)("units", spoils.units);
+    archive("weapons", spoils.weapons)("fragments", spoils.fragments)("stones", spoils.stones);
+    archive("items", spoils.items)("text", spoils.text);
+}
+
+Spoils rollSpoils(Context& context, const Mapdiaoluounit& stage) {
+    Spoils spoils{.exp = stage.reward1, .heroExp = stage.dropExp, .gold = stage.gold, .skillStones = stage.stones};
+    for (const itemlootinfo& drop : stage.drops) {
+        if (std::cmp_less(context.random.below(itemlootinfo::kCertain), drop.chance)) addDrop(spoils, drop);
+    }
+    return spoils;
+}
+
+void grantSpoils(Context& context, const Spoils& spoils) {
+    Account& account = context.account;
+    earn(account.exp, spoils.exp);
+    earn(account.gold, spoils.gold);
+    earn(account.crystals, spoils.crystals);
+    earn(account.skillStones, spoils.skillStones);
+    earn(account.souls, spoils.souls);
+    for (ObjectUnitInfo& unit : account.units) {
+        if (unit.inTeam()) addUnitExp(unit, spoils.heroExp);
+    }
+    grantEach(context, RewardKind::Unit, spoils.units);
+    grantEach(context, RewardKind::Weapon, spoils.weapons);
+    grantEach(context, RewardKind::Fragment, spoils.fragments);
+    grantEach(context, RewardKind::Stone, spoils.stones);
+    grantEach(context, RewardKind::Item, spoils.items);
+}
+
+}  // namespace kavo::server

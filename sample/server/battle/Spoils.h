@@ -1,0 +1,40 @@
+// What one pass of a stage brings, whether it is fought or swept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kavo {
+struct Mapdiaoluounit;
+}
+
+namespace kavo::server {
+
+class Archive;
+struct Context;
+
+struct Spoils {
+    std::uint32_t exp = 0;
+    std::uint32_t heroExp = 0;  // for each hero of the team
+    std::uint32_t gold = 0;
+    std::uint32_t crystals = 0;  // for a stage's first three stars
+    std::uint32_t skillStones = 0;
+    std::uint32_t souls = 0;
+    // Table ids, one for each piece.
+    std::vector<std::uint32_t> units;
+    std::vector<std::uint32_t> weapons;
+    std::vector<std::uint32_t> fragments;
+    std::vector<std::uint32_t> stones;
+    std::vector<std::uint32_t> items;
+    std::string text;  // what the tower says about a floor's reward
+};
+
+void describe(Archive& archive, Spoils& spoils);
+
+// The stage's fixed rewards, and one roll for each of its drops.
+Spoils rollSpoils(Context& context, const Mapdiaoluounit& stage);
+// The client is not told.
+void grantSpoils(Context& context, const Spoils& spoils);
+
+}  // namespace kavo::server
