@@ -37,13 +37,16 @@ bool continueInGame(Packet& packet) {
 
 }  // namespace
 
-void answerHello(Packet& hello) {
-    g_pNetMsgHandler->takeConnectionKey(hello);
-
+Packet loginRequest() {
     const CGameInfo& login = *g_pGameInfo;
     Packet request(msg::Login);
     request << login.account << login.password << login.versionLabel << login.loginKind;
-    g_pNetMsgHandler->SendLoginMsg(std::move(request));
+    return request;
+}
+
+void answerHello(Packet& hello) {
+    g_pNetMsgHandler->takeConnectionKey(hello);
+    g_pNetMsgHandler->SendLoginMsg(loginRequest());
 }
 
 bool continueRelogin(Packet& packet) {

@@ -5,6 +5,9 @@ namespace kavo {
 
 class Packet;
 
+// With the stored account.
+Packet loginRequest();
+
 // Takes the connection key from the server's hello and logs in with the stored account.
 void answerHello(Packet& hello);
 

@@ -1,0 +1,94 @@
+#include "battle/CStateCombat.h"
+
+#include "battle/outcome/Outcome.h"
+#include "battle/worldboss/WorldBoss.h"
+#include "core/data/CGameInfo.h"
+#include "core/net/CNetMsgHandler.h"
+#include "core/net/MessageIds.h"
+#include "core/net/Packet.h"
+#include "core/net/Relogin.h"
+#include "core/state/CStateMgr.h"
+#include "scene/Scene.h"
+#include "ui/circlescene.h"
+
+namespace kavo {
+namespace {
+
+enum class Result : std::uint8_t { Ok = 0, NoMoney = 1 };
+
+Ref<CLayerCombat> createScreen() {
+    return CLayerCombat::create();
+}
+
+void onLogin(Packet& packet) {
+    if (packet.read<Result>() != Result::Ok) return;
+    g_pGameInfo->serverId = packet.readU16();
+    g_pNetMsgHandler->SendMsg(Packet(msg::ServerList));
+}
+
+// Another battle follows this one, such as the next tower floor.
+void onNextBattle(Packet& packet) {
+    if (packet.read<Result>() != Result::Ok) {
+        showTip("qmv_dlg_zhandou_baoban");
+        return;
+    }
+    RecvGame_Start(packet);
+    g_pStateMgr->request(StateId::Combat);
+}
+
+void passToOutcome(Outcome& outcome, Packet& packet) {
+    switch (packet.id()) {
+        case msg::BattleResult:
+            if (packet.read<Result>() == Result::Ok) outcome.receive_playerResult(packet);
+            break;
+        case msg::WeaponsGained: outcome.receive_playerWeaponGet(packet); break;
+        case msg::QuitBattle: outcome.receive_playerQuit(); break;
+        case msg::QuitBattlePaying: {
+            const auto result = packet.read<Result>();
+            if (result == Result::Ok) outcome.receive_playerQuit();
+            if (result == Result::NoMoney) showTip("cancel_game_no_money");
+            break;
+        }
+        default: break;
+    }
+}
+
+void passToWorldBoss(WorldBoss& boss, Packet& packet) {
+    switch (packet.id()) {
+        case msg::WorldBossInfo: boss.receive_getWorldBossInfo(packet); return;
+        case msg::WorldBossAttack: boss.receive_attackWorldBoss(packet); return;
+        case msg::WorldBossClearCooldown: boss.receive_clearCD(packet); return;
+        case msg::WorldBossInspire: boss.receive_buyInspireLevel(packet); return;
+        default: break;
+    }
+    if (!g_bWorldBossLoaded) return;
+    switch (packet.id()) {
+        case msg::WorldBossWalker: boss.receive_getWhoWalk(packet); break;
+        case msg::WorldBossDamage: boss.receive_getWorldBossDamage(packet); break;
+        case msg::WorldBossResult: boss.receive_getWorldBossResult(packet); break;
+        case msg::WorldBossOwnResult: boss.receive_getWorldBossMyResult(packet); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void CStateCombat::Load() {
+    m_screen = createScene().addChild(createScreen());
+    m_screen->m_pOwnerState = this;
+}
+
+void CStateCombat::PaserMsg(Packet& packet) {
+    switch (packet.id()) {
+        case msg::Hello: g_pNetMsgHandler->SendMsg(loginRequest()); return;
+        case msg::Login: onLogin(packet); return;
+        case msg::BattleStart: onNextBattle(packet); return;
+        default: break;
+    }
+    const Ref<CLayerCombat> screen = m_screen.lock();
+    if (!screen) return;
+    passToOutcome(screen->part<Outcome>(), packet);
+    if (screen->state().m_bWorldBoss) passToWorldBoss(screen->part<WorldBoss>(), packet);
+}
+
+}  // namespace kavo
