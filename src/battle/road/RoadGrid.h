@@ -19,6 +19,12 @@ struct RoadCell {
     constexpr auto operator<=>(const RoadCell&) const = default;
 };
 
+inline constexpr RoadCell kStepForward{1, 0};
+inline constexpr RoadCell kStepUp{0, 1};
+inline constexpr RoadCell kStepDown{0, -1};
+inline constexpr std::size_t kLongestMove = 3;
+inline constexpr float kStepSeconds = 0.3f;
+
 enum class CellContent { Nothing, Enemy, Chest, Buff, TriggerTile };
 
 // The steps of a move card, each an offset of one cell. Empty for a kind that does not exist.
@@ -36,15 +42,16 @@ public:
     static RoadCell cellOf(const MapPlacement& placement);
     // Rows wrap around; the last column is as far as the road goes.
     static RoadCell neighbour(RoadCell cell, RoadCell step);
+    // The short way round, which is from four rows down to five rows up.
+    static RoadCell offset(RoadCell from, RoadCell to);
     // The cells that a move card leads through.
     static std::vector<RoadCell> route(RoadCell start, int kind);
 
+    static bool contains(RoadCell cell);
     CellContent at(RoadCell cell) const;
     void set(RoadCell cell, CellContent content);
 
 private:
-    static bool contains(RoadCell cell);
-
     std::array<std::array<CellContent, kRows>, kColumns> m_MapStatus{};
 };
 

@@ -2,6 +2,7 @@
 // and keeps them on their cells as the party walks.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/BattleComponent.h"
@@ -12,6 +13,11 @@ namespace kavo {
 class CAvtAction;
 class CAvtBuff;
 class CAvtItem;
+class RoadFigure;
+
+RoadCell cellOf(const RoadFigure& figure);
+// The place on the screen of the cell at that offset from the party; nothing for one out of sight.
+std::optional<Point> screenPosOf(RoadCell offset);
 
 class RoadObjects : public BattleComponent {
 public:
@@ -37,6 +43,12 @@ public:
 
     RoadGrid& grid() { return m_grid; }
 
+    // The first that still stands on the cell, or null.
+    CAvtEnemy* enemyAt(RoadCell cell) const;
+    CAvtItem* chestAt(RoadCell cell) const;
+    CAvtBuff* buffAt(RoadCell cell) const;
+    CAvtAction* triggerTileAt(RoadCell cell) const;
+
     void hideAll();
     // Shows the objects near the party: where they stand now or, given a step, sliding to where they will after it.
     void placeAll(RoadCell step = {});
@@ -50,7 +62,10 @@ private:
     CAvtEnemy* init_Enemy(std::uint32_t monsterId, bool isBoss);
     CAvtEnemy* initRoadEnemy(std::uint32_t monsterId, const CombatMap& map, std::size_t index);
     void init_Boss_Shield(CAvtEnemy& boss);
-    void refresh_screenpos(CAvatar& figure, RoadCell cell, RoadCell step);
+    template <class Figure>
+    Figure* addObject(const MapPlacement& placement);
+    std::vector<RoadFigure*> figuresOnCells() const;
+    void refresh_screenpos(RoadFigure& figure, RoadCell step);
 
     RoadGrid m_grid;
     std::vector<CAvtEnemy*> m_pEnemy;
@@ -59,6 +74,7 @@ private:
     std::vector<CAvtItem*> m_pItem;
     std::vector<CAvtBuff*> m_pBuff;
     std::vector<CAvtAction*> m_pAction;
+    std::vector<CAvtEnemy*> m_monsters;  // every one that was made, ambushers included
     std::size_t m_nBossIndex = 0;
 };
 
