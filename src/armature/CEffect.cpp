@@ -44,4 +44,14 @@ Ref<CEffect> CEffect::read(std::string_view name) {
     return effect;
 }
 
+void CEffect::showOnce() {
+    setVisible(true);
+    play();
+}
+
+void CEffect::showLooping() {
+    setVisible(true);
+    playloop();
+}
+
 }  // namespace kavo

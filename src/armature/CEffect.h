@@ -12,6 +12,10 @@ public:
     // A battle or map effect from "effects/NAME/NAME"; null for an empty name.
     static Ref<CEffect> read(std::string_view name);
 
+    // Shows the effect and plays its first movement from the start.
+    void showOnce();
+    void showLooping();
+
     void createEffect(std::string_view armatureName, std::string_view fileBase) { createAnim(armatureName, fileBase); }
 };
 

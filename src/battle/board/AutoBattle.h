@@ -39,7 +39,7 @@ private:
     void ChangeAutoState(bool on);
 
     void tick(float dt);
-    void act();
+    void takeTurn();
     void AutoBattleMove();
     int AutoPickMoveCardByRule() const;
     void AutoCombat();

@@ -3,18 +3,21 @@
 #pragma once
 
 #include "battle/BattleComponent.h"
+#include "battle/BattleLayout.h"
 #include "battle/board/rules/CardHand.h"
 
 namespace kavo {
 
 class Sprite;
-class Texture;
+
+inline constexpr std::string_view kPlayCardSound = "music/run_rid.mp3";
 
 enum class CardLook { Normal, Disabled, Selected };  // only a combat face can be selected
 
 class CardBoard : public BattleComponent {
 public:
     static constexpr float kSmallScale = 0.7f;  // of the combat faces in move form
+    static constexpr std::uint8_t kHalfOpacity = 128;
 
     explicit CardBoard(CLayerCombat& screen);
     ~CardBoard() override;
@@ -27,7 +30,7 @@ public:
     int moveCardAt(Point point) const;
     int combatCardAt(Point point) const;
     // One hidden effect over each slot.
-    PerSlot<CEffect*> addSlotEffects(std::string_view name, int z);
+    PerSlot<CEffect*> addSlotEffects(std::string_view name, BattleLayer z = BattleLayer::CardEffects);
 
     void setMoveCardLook(int slot, CardLook look);
     void setCombatCardLook(int slot, CardLook look);
@@ -48,7 +51,15 @@ private:
     struct Textures;
 
     Card deal();
-    void dealInto(int slot, Point moveFaceAt, Point combatFaceAt);
+    // The new card takes the first slot of the row, but stands on the two boxes until it slides in.
+    void replaceCard(int slot, const Rect& moveFaceBox, const Rect& combatFaceBox);
+    void slideIntoPlace(int slot, const Rect& combatFaceBox);
+    void fadeCombatCards(const CardSlotRects& boxes, float scale);
+    void after(float seconds, void (CardBoard::*callback)());
+    // The link previews and the hint.
+    void showAdvice();
+    void hideAdvice();
+
     void runaction_moveCardTransBegin(int playedSlot);
     void callback_moveCardTransEnd();
     void callback_combatCardBoom(int slot);
@@ -59,6 +70,7 @@ private:
     void callback_combatCardFadeoutEnd();
 
     CardHand m_hand;
+    Node* m_background = nullptr;
     PerSlot<Sprite*> m_pMoveCard{};
     PerSlot<Sprite*> m_pCombatCard{};
     PerSlot<CEffect*> m_pCardBoomEffect{};

@@ -17,7 +17,7 @@ public:
     void build() override;
     void onAnimEvent(CAnim& anim, std::string_view type, std::string_view movement) override;
 
-    // A confirmed line lasts until its cards have blown up. `line().count(type)` tells who attacks and what heals.
+    // A confirmed line lasts until its cards have blown up.
     const CardLine& line() const { return *m_line; }
     bool hasLine() const { return !m_line->empty(); }
     bool isAutoLineActive() const { return m_bAutoLineActive; }
@@ -26,8 +26,8 @@ public:
     void trigger_combatCardActiveBegin(Point point, bool autoLine);
     void refresh_combatCardActive(Point point, bool autoLine);
     void trigger_combatCardActiveEnd(Point point, bool autoLine);
-    // Drops a line that the player has half drawn.
-    void cancelTouch();
+    // Drops a line that the player, or auto battle, has half drawn.
+    void cancelTouch(bool autoLine = false);
 
     void trigger_combatCardActiveConfirm();
     void trigger_combatCardActiveCancel();
@@ -40,12 +40,14 @@ public:
     // Every frame: the rest of the line follows the pulse of its first card.
     void pulseLine();
     void show_combatCardLinePreview(bool on);
+    // Shows the links that the line can still use.
     void refresh_combatCardLinePreview();
 
 private:
     void addCard(int slot);
     void removeLastCard();
-    void changeReadyLevel(int type, int change);
+    void readyHeroes();
+    void stopThrob(int slot);
     void previewLine();
     void previewHeal();
     void finishTouch();

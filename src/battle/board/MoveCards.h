@@ -19,10 +19,12 @@ public:
     void cancelTouch();
 
 private:
-    void hold(int slot);
+    // A card can still be played without action points; the walk's end deals with that.
+    int moveCost() const { return state().m_nAP > 0 ? 1 : 0; }
+    // Returns the card's slot, or kNoSlot.
+    int holdCardAt(Point point);
     void putBack();
     void play(int slot);
-    void callback_moveCardBoom(int slot);
 
     int m_nMoveCardSelect = kNoSlot;
     PerSlot<CEffect*> m_burstEffects{};

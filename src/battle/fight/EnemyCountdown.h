@@ -15,6 +15,7 @@ public:
     void show(bool shown);
     // A negative count makes the enemy wait longer.
     void addLines(int count);
+    int linesLeft() const { return waitingTime() - m_nEnemyTurnLines; }
     bool isDue() const;
     // The enemy has acted; lines beyond its waiting time count towards its next action.
     void consumeRound();

@@ -1,4 +1,4 @@
-// The styles that a recipe can name, in four families.
+// The styles that a recipe can name, in five families.
 #pragma once
 
 #include <span>
@@ -23,6 +23,8 @@ Styles surfaceStyles();
 Styles controlStyles();
 // What stands for something: icons, cards, digits, words.
 Styles emblemStyles();
+// What shows a way: routes, pointers, beams.
+Styles wayStyles();
 // Backdrops and ground.
 Styles sceneryStyles();
 

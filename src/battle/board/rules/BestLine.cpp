@@ -53,6 +53,10 @@ const std::array<std::vector<int>, 256> g_optimalcard = [] {
     return lines;
 }();
 
+bool NeedAddHP(const PartyLife& life, int expectedDamage) {
+    return std::int64_t{life.hp} - expectedDamage <= std::int64_t{life.maxHp} * g_nPlayerLifeAlarm / 100;
+}
+
 const std::vector<int>& longestLineOf(const CardHand& hand, int type) {
     return g_optimalcard[slotsOfType(hand, type)];
 }

@@ -7,12 +7,17 @@
 
 namespace kavo {
 
+struct PartyLife;
+
 inline constexpr int kFightingJobs = 4;
 template <class T>
 using PerJob = std::array<T, kFightingJobs>;
 
 // By slot mask: a longest line through those slots alone, in drawing order.
 extern const std::array<std::vector<int>, 256> g_optimalcard;
+
+// Whether the party's life, less the damage that it expects, is down to the alarm level.
+bool NeedAddHP(const PartyLife& life, int expectedDamage = 0);
 
 // The longest line through the cards of one combat type; empty when the hand has none.
 const std::vector<int>& longestLineOf(const CardHand& hand, int type);

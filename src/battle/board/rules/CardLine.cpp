@@ -2,6 +2,12 @@
 
 namespace kavo {
 
+std::vector<int> CardLine::types() const {
+    std::vector<int> types;
+    for (int index = 0; index < size(); ++index) types.push_back(typeAt(index));
+    return types;
+}
+
 SlotMask CardLine::mask() const {
     SlotMask mask = 0;
     for (const int slot : m_nCardLine) mask |= slotBit(slot);
@@ -13,9 +19,7 @@ bool CardLine::contains(int slot) const {
 }
 
 int CardLine::count(int type) const {
-    int cards = 0;
-    for (int index = 0; index < size(); ++index) cards += typeAt(index) == type;
-    return cards;
+    return static_cast<int>(std::ranges::count(types(), type));
 }
 
 int CardLine::longestRun(int type) const {

@@ -12,10 +12,11 @@ class CardLine {
 public:
     explicit CardLine(const CardHand& hand) : m_hand(hand) {}
 
-    // In drawing order.
-    const std::vector<int>& slots() const { return m_nCardLine; }
     int size() const { return static_cast<int>(m_nCardLine.size()); }
     bool empty() const { return m_nCardLine.empty(); }
+    // Both in drawing order.
+    const std::vector<int>& slots() const { return m_nCardLine; }
+    std::vector<int> types() const;
     SlotMask mask() const;
     bool contains(int slot) const;
 
