@@ -17,7 +17,8 @@ constexpr double kDisabledDimming = 0.2;
 
 const Style& styleOf(const Value& recipe) {
     const std::string& name = recipe.at("style").text();
-    for (const Styles family : {surfaceStyles(), controlStyles(), emblemStyles(), wayStyles(), sceneryStyles()}) {
+    for (const Styles family :
+         {surfaceStyles(), controlStyles(), emblemStyles(), wayStyles(), sceneryStyles(), roadsideStyles()}) {
         for (const Style& style : family) {
             if (style.name == name) return style;
         }
@@ -27,8 +28,8 @@ const Style& styleOf(const Value& recipe) {
 
 // Paints a layer, with the layers above it, into its box of `target`.
 void paintLayer(Image& target, const Value& recipe, const Box& box) {
-    recipe.allowOnly({"style", "size",  "box",   "layers",  "tone",   "trim",  "ink",  "caption",
-                      "font",  "align", "emoji", "shape",   "radius", "mood",  "seed", "horizon",
+    recipe.allowOnly({"style", "size",  "box",   "layers",  "tone",   "trim",   "ink",  "caption",
+                      "font",  "align", "emoji", "shape",   "radius", "mood",   "seed", "horizon",
                       "state", "gray",  "dim",   "opacity", "flip",   "rotate", "steps"});
     const Style& style = styleOf(recipe);
     const Box own{0, 0, std::max(1.0, std::round(box.w)), std::max(1.0, std::round(box.h))};

@@ -46,6 +46,25 @@ Spot Land::anywhereIn(const Box& box) {
     return {between(box.x, box.right()), between(box.y, box.bottom())};
 }
 
+void drawPeak(Canvas& canvas, Land& land, const Box& peak, Hue rock) {
+    const Hue haze = Hue::hex(land.mood().horizon);
+    const auto on = [&](double across, double down) {
+        return Spot{peak.x + peak.w * (across + land.between(-0.025, 0.025)), peak.y + peak.h * down};
+    };
+    const Spot top = on(0.5, 0), shoulder = on(0.38, 0.22), hip = on(0.28, 0.5), base = on(0, 1);
+    canvas.polygon({base, hip, shoulder, top, on(0.63, 0.28), on(0.74, 0.44), on(1, 1)})
+        .fill(Paint::down(peak, {rock, rock, rock.mix(haze, 0.55)}));
+    canvas.polygon({base, hip, shoulder, top, on(0.47, 0.25), on(0.53, 0.45), on(0.42, 1)})
+        .fill(Paint::down(peak, {haze.alpha(0.5), haze.alpha(0.15), haze.alpha(0)}));
+}
+
+void drawPine(Canvas& canvas, Spot foot, double height, Hue hue) {
+    for (int tier = 0; tier < 3; ++tier) {
+        const double base = foot.y - height * 0.24 * tier, half = height * (0.3 - 0.06 * tier);
+        canvas.polygon({{foot.x - half, base}, {foot.x, base - height * 0.52}, {foot.x + half, base}}).fill(hue);
+    }
+}
+
 void drawVignette(Canvas& canvas, const Box& box, double strength) {
     canvas.rectangle(box).fill(
         Paint::outward(box.inset(-box.w / 4, -box.h / 4),

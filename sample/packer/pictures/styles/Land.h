@@ -37,6 +37,9 @@ private:
     std::mt19937 m_random;
 };
 
+// A mountain with a lit flank.
+void drawPeak(Canvas& canvas, Land& land, const Box& peak, Hue rock);
+void drawPine(Canvas& canvas, Spot foot, double height, Hue hue);
 // Darkens the edges, which draws the eye to the middle.
 void drawVignette(Canvas& canvas, const Box& box, double strength);
 

@@ -58,15 +58,7 @@ private:
         for (double x = m_land.between(-60, 0) * m_unit; x < m_box.w + 60 * m_unit;
              x += m_land.between(70, 130) * m_unit) {
             const double rise = m_sky.h * height * m_land.between(0.6, 1) + 30 * m_unit;
-            const Box peak{x - rise, foot - rise, 2 * rise, rise};
-            const auto on = [&](double across, double down) {
-                return Spot{peak.x + peak.w * (across + m_land.between(-0.025, 0.025)), peak.y + peak.h * down};
-            };
-            const Spot top = on(0.5, 0), shoulder = on(0.38, 0.22), hip = on(0.28, 0.5), base = on(0, 1);
-            m_canvas.polygon({base, hip, shoulder, top, on(0.63, 0.28), on(0.74, 0.44), on(1, 1)})
-                .fill(Paint::down(peak, {rock, rock, rock.mix(m_haze, 0.55)}));
-            m_canvas.polygon({base, hip, shoulder, top, on(0.47, 0.25), on(0.53, 0.45), on(0.42, 1)})
-                .fill(Paint::down(peak, {m_haze.alpha(0.5), m_haze.alpha(0.15), m_haze.alpha(0)}));
+            drawPeak(m_canvas, m_land, {x - rise, foot - rise, 2 * rise, rise}, rock);
         }
     }
 
@@ -80,7 +72,8 @@ private:
         if (m_mood.wooded && nearness < 0.5) {
             for (double x = 0; x < m_box.w; x += m_land.between(5, 20 + 90 * nearness) * m_unit) {
                 const Hue needles = Hue::hex(m_mood.nearGround).darker(0.3).mix(m_haze, 0.3 - 0.7 * nearness);
-                paintPine({x, crest(x) + 5 * m_unit}, m_land.between(24, 42) * m_unit * (1 + nearness), needles);
+                drawPine(m_canvas, {x, crest(x) + 5 * m_unit}, m_land.between(24, 42) * m_unit * (1 + nearness),
+                         needles);
             }
         }
         std::vector<Spot> outline{{m_box.w + 8, m_box.h + 8}, {-8, m_box.h + 8}};
@@ -90,13 +83,6 @@ private:
             .fill(Paint::down(slope,
                               {soil.mix(m_haze, 0.22 - 0.12 * nearness), soil.mix(Hue::hex(m_mood.nearGround), 0.5)}))
             .stroke(m_haze.alpha(0.2), 1.5);
-    }
-
-    void paintPine(Spot foot, double height, Hue hue) {
-        for (int tier = 0; tier < 3; ++tier) {
-            const double base = foot.y - height * 0.24 * tier, half = height * (0.3 - 0.06 * tier);
-            m_canvas.polygon({{foot.x - half, base}, {foot.x, base - height * 0.52}, {foot.x + half, base}}).fill(hue);
-        }
     }
 
     // Landmarks keep to the sides, so that the middle is free for whatever stands before the backdrop.

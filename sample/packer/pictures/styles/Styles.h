@@ -27,5 +27,7 @@ Styles emblemStyles();
 Styles wayStyles();
 // Backdrops and ground.
 Styles sceneryStyles();
+// The layers of the view beyond a battle's board, and what lies on that board.
+Styles roadsideStyles();
 
 }  // namespace kavo::packer
