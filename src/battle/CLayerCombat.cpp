@@ -60,7 +60,7 @@ CLayerCombat::CLayerCombat() {
     g_combatFailedGotoID = kNoScreenAfterFailure;
     // In the order in which they are built. The two staged modes come last, because they hide what the others made;
     // outside its mode such a component builds nothing.
-    createComponents<BattleIntro, TimeLimit, Speech, BossWarning>();
+    createComponents<BattleIntro, TimeLimit, Speech, BossWarning, BossTalk, OpeningBattle>();
 }
 
 CLayerCombat::~CLayerCombat() {

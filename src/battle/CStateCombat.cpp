@@ -1,6 +1,7 @@
 #include "battle/CStateCombat.h"
 
 #include "battle/outcome/Outcome.h"
+#include "battle/tutorial/CLayerCombatSecondMap.h"
 #include "battle/worldboss/WorldBoss.h"
 #include "core/data/CGameInfo.h"
 #include "core/net/CNetMsgHandler.h"
@@ -17,6 +18,10 @@ namespace {
 enum class Result : std::uint8_t { Ok = 0, NoMoney = 1 };
 
 Ref<CLayerCombat> createScreen() {
+    // The staged battles are not dealt, so the map id is still that of the battle before.
+    const bool isDealt = !g_bWorldBoss && !g_bOpenCG;
+    if (isDealt && g_nCombatMapID == kFirstTutorialMap) return CLayerCombatFirstMap::create();
+    if (isDealt && g_nCombatMapID == kSecondTutorialMap) return CLayerCombatSecondMap::create();
     return CLayerCombat::create();
 }
 

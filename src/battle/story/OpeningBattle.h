@@ -6,8 +6,6 @@
 
 namespace kavo {
 
-class Sprite;
-
 class OpeningBattle : public BattleComponent {
 public:
     using BattleComponent::BattleComponent;
@@ -25,8 +23,6 @@ public:
 private:
     void hide_AllUI_OpenCG();
     void showCaptions();
-    void prepareAttack();
-    void castFinalSkill();
     void callback_openCG();
 
     Node* m_pOpenCGSkip = nullptr;

@@ -1,32 +1,31 @@
 #include <gtest/gtest.h>
 
-#include "battle/SpeakContent.h"
+#include "battle/story/SpeechLines.h"
 #include "core/data/tables/GameTables.h"
 
 namespace kavo::test {
 namespace {
 
 std::string spoken(SpeechKind kind, std::uint32_t id) {
-    SpeechLines lines{"as", "before"};
-    getSpeakContent(lines, kind, id);
+    const SpeechLines lines = getSpeakContent(kind, id);
     return lines.first + ' ' + lines.second;
 }
 
 }  // namespace
 
-TEST(SpeakContent, OwnLinesComeBeforeTheDefaultsWhichAreTakenInTurn) {
+TEST(SpeechLines, OwnLinesComeBeforeTheDefaultsWhichAreTakenInTurn) {
     g_tables.mapSpeeches = {{7, {"map", "start"}}};
     g_tables.monsterSpeeches = {{8, {"who", "goes", "last", "words"}}};
     g_tables.defaultSpeeches.clear();
     for (std::uint32_t id = 1; id <= 12; ++id)
         g_tables.defaultSpeeches.push_back({id, {"default", std::to_string(id)}});
 
-    EXPECT_EQ(spoken(SpeechKind::BattleStart, 7), "map start");
-    EXPECT_EQ(spoken(SpeechKind::BossMet, 8), "who goes");
-    EXPECT_EQ(spoken(SpeechKind::BossBeaten, 8), "last words");
-    EXPECT_EQ(spoken(SpeechKind::BattleStart, 8), "as before");
+    EXPECT_EQ(spoken(SpeechKind::BattleBegins, 7), "map start");
+    EXPECT_EQ(spoken(SpeechKind::BossNear, 8), "who goes");
+    EXPECT_EQ(spoken(SpeechKind::BossDies, 8), "last words");
+    EXPECT_EQ(spoken(SpeechKind::BattleBegins, 8), " ");
     for (const char* expected : {"default 2", "default 8", "default 2"}) {
-        EXPECT_EQ(spoken(SpeechKind::MonsterBeaten, 7), expected);
+        EXPECT_EQ(spoken(SpeechKind::EnemyDies, 7), expected);
     }
 }
 
