@@ -11,8 +11,8 @@ namespace kavo {
 class Sprite;
 struct Hero;
 
-// "cutin/NAME.png" of the hero; empty when it has none.
-std::string cutInPicture(const Hero& hero);
+// Adds the hero's cut-in picture, hidden. Null when it has none.
+Sprite* addCutInPortrait(Node& parent, const Hero& hero);
 
 class CutIn : public BattleComponent {
 public:
@@ -29,9 +29,6 @@ private:
         Sprite* portrait = nullptr;  // either may be missing
         Sprite* title = nullptr;
     };
-
-    void callback_cutinBG();
-    void hideBands();
 
     Sprite* m_pCutinBg = nullptr;
     Sprite* m_pCutinFlash = nullptr;

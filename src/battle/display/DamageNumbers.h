@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/BattleComponent.h"
+#include "battle/BattleLayout.h"
 
 namespace kavo {
 
@@ -22,10 +23,9 @@ public:
     void showHeal(int amount);
 
 private:
-    void showHit(int amount, bool magic, bool critical, float delay, Point from, Point to);
+    void showHit(int amount, bool magic, bool critical, int turn, const FloatPath& path);
 
     CNumber* m_pDamageTotalNumber = nullptr;
-    CNumber* m_pHealNumber = nullptr;
     int m_nDamageShownTotal = 0;
     int m_nDamageNumberCount = 0;
 };

@@ -7,7 +7,6 @@
 
 namespace kavo {
 
-class CNumber;
 class Sprite;
 
 // The box of the large units digit, where gains and costs start.
@@ -28,11 +27,14 @@ public:
 private:
     using Digits = std::array<Sprite*, 2>;
 
+    void init_playerAP(int points);
+    void init_playerGFP(int points);
+    // True when a picture has changed.
+    bool showActionPoints(int points, bool red);
+
     Sprite* m_pPanel = nullptr;
     Digits m_pAPDigit{};
     Digits m_pGFSmallDigit{};
-    std::array<CNumber*, 8> m_pAPSubNumber{};
-    std::size_t m_nextSubNumber = 0;
 };
 
 }  // namespace kavo

@@ -14,6 +14,8 @@ public:
 
     // The icons are hidden until the boss is met.
     void showIcons();
+    // The icons and the dome.
+    void hide();
     void RefreshShield(const CDivineShield& shield);
 
     // The dome of a shield that is up.

@@ -7,7 +7,6 @@
 
 namespace kavo {
 
-class CAvtEffect;
 class Sprite;
 
 class StatusDisplay : public BattleComponent, public SkillListener {
@@ -31,7 +30,7 @@ private:
     void init_CombatBuff();
     // Null for a mark without an icon.
     Sprite* iconOf(Side side, StatusMark mark) const;
-    void markFigure(CAvatar& figure, CAvtEffect& effects, Side side, StatusMark mark, bool shown);
+    void markFigure(CAvatar& figure, Side side, StatusMark mark, bool shown);
 
     Node* m_pStatusIconNode = nullptr;
     std::array<std::array<Sprite*, 3>, 2> m_pStatusIcon{};

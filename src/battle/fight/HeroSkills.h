@@ -28,6 +28,8 @@ public:
     void onAvatarEvent(CAvatar& figure, unsigned event, int index) override;
 
 private:
+    // Lets the rules carry out the skill; `cost` receives what it costs.
+    DamageValue carryOut(const Hero& hero, bool active, int& cost);
     void resolveAtOnce(const Hero& hero);
     void trigger_playerSkill();
     void refresh_enemyLifeBar_Magic(const Hero& hero);

@@ -1,4 +1,4 @@
-// The party on the screen: the heroes' figures with their effect sets, their head icons and their result figures.
+// The party on the screen: the heroes' figures with their effect sets, and their head icons.
 #pragma once
 
 #include <array>
@@ -21,7 +21,6 @@ struct Hero {
     int slot = 0;
     CAvtPlayer* figure = nullptr;
     CAvtEffect* effects = nullptr;
-    CAvtPlayer* resultFigure = nullptr;  // hidden until the result panel shows it
     Node* icon = nullptr;
 };
 
@@ -56,6 +55,7 @@ public:
     void onAnimEvent(CAnim& anim, std::string_view type, std::string_view movement) override;
 
 private:
+    void init_Player();
     void addHero(int slot, const ObjectUnitInfo& unit);
 
     std::vector<Hero> m_heroes;

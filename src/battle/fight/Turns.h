@@ -24,27 +24,25 @@ public:
     void callback_enemyAttackEnd();
     // Marks the enemy as beaten before the blow that beats it has landed.
     void callback_playerKillEnemy();
-    // The same, when that damage is enough.
-    void foreseeKill(int damage);
+    // The same, when that damage is enough; says whether it is.
+    bool foreseeKill(int damage);
 
     void onAnimEvent(CAnim& anim, std::string_view type, std::string_view movement) override;
 
 private:
     enum class TurnEnd { EnemyBeaten, Exchange };
 
-    void afterKill();
-    void answerStagedAttack();
+    void afterKill(CAvtEnemy& enemy);
+    void answerWorldBossAttack();
     bool answerDefeat();
     void callback_combatRoundEnd(TurnEnd kind);
     void callback_combatRoundEnd2(TurnEnd kind);
     bool showTicks();
-    void onHurtEnd(bool ofEnemy);
+    void onHurtEnd(CAvatar& figure);
     void callback_enemyDie();
     void callback_enemyDieEnd();
-    void bringOn(CAvtEnemy& boss);
 
     int m_nLineTurn = 0;
-    bool m_bDeathSkillPlayed = false;
     bool m_bKillSkillPlayed = false;
     bool m_bReviveSkillUsed = false;
     bool m_bMagicTurnEnd = false;
