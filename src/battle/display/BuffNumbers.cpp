@@ -100,18 +100,18 @@ void BuffNumbers::showBuff(BuffType kind, int value) {
 
     const BuffLook& look = kLooks[index];
     Node& numbers = layer(BattleLayer::Numbers);
-    playOnce(*m_pBuffEffect[index]);
+    m_pBuffEffect[index]->showOnce();
     floatIcon(numbers, look, g_PlayerBuffGetScreenPos);
 
     if (kind == BuffType::ActionPoints) {
         floatNumber(numbers, gainNumber(look), value, risingFrom(GetScreenPos(kActionPointBox)));
-        playOnce(*m_pBuffAPEffect);
+        m_pBuffAPEffect->showOnce();
         return;
     }
     if (kind == BuffType::Life) floatNumber(numbers, gainNumber(look), value, above(g_PlayerBuffGetScreenPos));
     for (const Hero& hero : part<Heroes>().all()) {
         if (kind != BuffType::Life) floatNumber(numbers, gainNumber(look, look.percent), value, acrossHeroIcon(hero.slot));
-        playOnce(*m_pBuffHeroEffect[hero.slot][index]);
+        m_pBuffHeroEffect[hero.slot][index]->showOnce();
     }
 }
 
@@ -125,7 +125,7 @@ void BuffNumbers::showPlayerSteal(int slot, Attribute kind, int value, bool with
     const BuffLook& look = lookOf(kind);
     Node& numbers = layer(BattleLayer::Numbers);
     floatIcon(numbers, look, stealPath(slot, kind));
-    playOnce(*m_pStealEffect.at(slot)[kind]);
+    m_pStealEffect.at(slot)[kind]->showOnce();
     floatNumber(numbers, gainNumber(look), value, kind == kHp ? above(stealPath(slot, kind)) : acrossHeroIcon(slot));
     if (!withLoss) return;
 

@@ -70,7 +70,7 @@ bool LifeBars::refresh_playerLifeBar(int change, bool preview) {
         life.hp = value;
         m_pPartyLifeFront->runAction(act::scaleTo(0.1f, fraction, 1));
         m_pPartyLifeBack->runAction(act::sequence({act::delay(0.3f), act::scaleTo(0.5f, fraction, 1)}));
-        if (rises) playOnce(*m_pPartyLifeGlow);
+        if (rises) m_pPartyLifeGlow->showOnce();
     }
     return life.hp <= 0;
 }
@@ -79,11 +79,6 @@ void LifeBars::followSkill(int before) {
     if (!g_pSkillSystem->IsTeamHpMaxHpChanged()) return;
     const int after = std::exchange(state().life.hp, before);
     refresh_playerLifeBar(after - before, false);
-}
-
-bool LifeBars::NeedAddHP() const {
-    const PartyLife& life = state().life;
-    return truncated(static_cast<float>(Amount{life.maxHp} * g_nPlayerLifeAlarm) / 100) >= life.hp;
 }
 
 float LifeBars::partyBarY() const {

@@ -17,7 +17,6 @@ public:
     bool refresh_playerLifeBar(int change, bool preview);
     // When a skill has just changed the party's life from `before`, lets the bar run through that change.
     void followSkill(int before);
-    bool NeedAddHP() const;
     float partyBarY() const;
 
     void show_enemyLifeBar(bool shown);

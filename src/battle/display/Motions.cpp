@@ -20,11 +20,6 @@ CEffect* addGlowingEffect(CLayerCombat& screen, std::string_view name, Point pos
     return effect;
 }
 
-void playOnce(CEffect& effect) {
-    effect.setVisible(true);
-    effect.play();
-}
-
 void floatAway(Node& parent, const Ref<Node>& node, const FloatPath& path, float fadeSeconds) {
     parent.addChild(node)->setPosition(path[0]);
     node->runAction(act::moveTo(2, path[1]));

@@ -1,6 +1,8 @@
 // The small pieces and motions that the fight's displays share.
 #pragma once
 
+#include <string_view>
+
 #include "base/Ref.h"
 #include "battle/BattleLayout.h"
 
@@ -16,8 +18,6 @@ Sprite* addHidden(Node& parent, std::string_view picture, const Rect& box = {});
 
 // An effect of the screen that adds its light to what is behind it; hidden and still.
 CEffect* addGlowingEffect(CLayerCombat& screen, std::string_view name, Point position, int z);
-// Shows the effect and plays it once. The screen hides it at its end.
-void playOnce(CEffect& effect);
 
 // Adds the node at the start of the path, along which it drifts for two seconds; it goes when it has faded.
 void floatAway(Node& parent, const Ref<Node>& node, const FloatPath& path, float fadeSeconds);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "armature/CEffect.h"
-#include "battle/display/Motions.h"
+#include "battle/BattleLayout.h"
 #include "battle/figures/CShieldIcon.h"
 
 namespace kavo {
@@ -42,8 +42,7 @@ void ShieldDisplay::RefreshShield(const CDivineShield& shield) {
 }
 
 void ShieldDisplay::playIdle() {
-    m_pShieldIdleEffect->setVisible(true);
-    m_pShieldIdleEffect->playloop();
+    m_pShieldIdleEffect->showLooping();
 }
 
 bool ShieldDisplay::isIdleShown() const {
@@ -56,20 +55,20 @@ bool ShieldDisplay::isDomeShown() const {
 
 void ShieldDisplay::PlayShieldDefendEft() {
     m_pShieldIdleEffect->setVisible(false);
-    playOnce(*m_pShieldDefendEffect);
+    m_pShieldDefendEffect->showOnce();
 }
 
 void ShieldDisplay::PlayShieldBrokenEft() {
     m_pShieldIdleEffect->setVisible(false);
-    playOnce(*m_pShieldBrokenEffect);
+    m_pShieldBrokenEffect->showOnce();
 }
 
 void ShieldDisplay::PlayRebornEft() {
-    playOnce(*m_pRebornEffect);
+    m_pRebornEffect->showOnce();
 }
 
 void ShieldDisplay::PlayIconBrokenEft(int index) {
-    if (index >= 0 && index < CDivineShield::kMaxLayers) playOnce(*m_pIconBrokenEffect[index]);
+    if (index >= 0 && index < CDivineShield::kMaxLayers) m_pIconBrokenEffect[index]->showOnce();
 }
 
 void ShieldDisplay::onAnimEvent(CAnim& anim, std::string_view type, std::string_view) {

@@ -49,7 +49,7 @@ int EnemyCountdown::waitingTime() const {
 }
 
 void EnemyCountdown::refreshDigit() {
-    const int left = std::clamp(bounded(Amount{waitingTime()} - m_nEnemyTurnLines), 0, 9);
+    const int left = std::clamp(linesLeft(), 0, 9);
     m_pEnemyTurnDigit->setPicture(formatText(g_RoundNumberFileName, left));
 }
 

@@ -73,12 +73,18 @@ void Heroes::addHero(int slot, const ObjectUnitInfo& unit) {
     figure->effects->setPosition(slot, g_PlayerCombatScreenPos, g_EnemyCombatScreenPos);
     figure->effects->setZOrder(kHeroZ[slot] + 1);
 
+    CAvtPlayer* resultFigure = screen().addAnim(CAvtPlayer::create(unit.base.unitId));
+    resultFigure->setPosition(g_PlayerResultScreenPos[slot]);
+    resultFigure->setZOrder(static_cast<int>(BattleLayer::Statistics));
+    resultFigure->playIdle();
+    resultFigure->setVisible(false);
+
     Ref<Node> icon = CAvtIcon::create(&unit);
     if (!icon) icon = Node::create();
     layer(BattleLayer::Hud).addChild(icon)->setPosition(GetScreenPos(heroIconBox(slot)));
 
     m_party[slot] = figure;
-    m_heroes.push_back({slot, figure, figure->effects.get(), icon.get()});
+    m_heroes.push_back({slot, figure, figure->effects.get(), resultFigure, icon.get()});
 }
 
 const Hero* Heroes::inSlot(int slot) const {

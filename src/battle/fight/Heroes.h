@@ -1,4 +1,4 @@
-// The party on the screen: the heroes' figures with their effect sets, and their head icons.
+// The party on the screen: the heroes' figures with their effect sets, their head icons and their result figures.
 #pragma once
 
 #include <array>
@@ -21,6 +21,7 @@ struct Hero {
     int slot = 0;
     CAvtPlayer* figure = nullptr;
     CAvtEffect* effects = nullptr;
+    CAvtPlayer* resultFigure = nullptr;  // hidden until the result panel shows it
     Node* icon = nullptr;
 };
 

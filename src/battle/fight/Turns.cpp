@@ -1,5 +1,6 @@
 #include "battle/fight/Turns.h"
 
+#include "actions/Actions.h"
 #include "armature/CEffect.h"
 #include "battle/display/BuffNumbers.h"
 #include "battle/display/Gauges.h"
@@ -15,7 +16,6 @@
 #include "battle/figures/CAvtPlayer.h"
 #include "battle/outcome/OptionsPanel.h"
 #include "battle/road/LootDisplay.h"
-#include "battle/road/RoadEvents.h"
 #include "battle/road/RoadObjects.h"
 #include "battle/rules/CSkillSystem.h"
 #include "battle/story/OpeningBattle.h"
@@ -91,7 +91,7 @@ void Turns::afterKill(CAvtEnemy& enemy) {
 void Turns::answerWorldBossAttack() {
     const WorldBoss& worldBoss = part<WorldBoss>();
     if (worldBoss.isBossDead()) {
-        playOnce(*m_pBossDieEffect);
+        m_pBossDieEffect->showOnce();
         screen().m_pCurEnemy->setVisible(false);
     } else {
         part<EnemyActions>().strike(worldBoss.counterAttack());
@@ -191,7 +191,7 @@ void Turns::callback_enemyDie() {
     enemy.showEnemyTypeEft(false);
     if (isBoss) part<ShieldDisplay>().hide();
     part<Speech>().updateSpeak(isBoss ? SpeechKind::BossDies : SpeechKind::EnemyDies, enemy.info ? enemy.info->id : 0);
-    playOnce(isBoss ? *m_pBossDieEffect : *m_pEnemyDieEffect);
+    (isBoss ? m_pBossDieEffect : m_pEnemyDieEffect)->showOnce();
 
     if (state().isStaged()) return;
     part<BuffNumbers>().showBuff(BuffType::ActionPoints, kPointsForKill);
@@ -208,11 +208,27 @@ void Turns::callback_enemyDieEnd() {
     const CAvtEnemy& enemy = *screen().m_pCurEnemy;
     RoadObjects& road = part<RoadObjects>();
     if (CAvtEnemy* next = &enemy == road.currentBoss() ? road.advanceToNextBoss() : nullptr) {
-        part<RoadEvents>().bringOnBoss(*next);
+        bringOn(*next);
         return;
     }
     if (enemy.info) part<LootDisplay>().callback_playerGetMoney(bounded(enemy.info->gold), true);
     part<LootDisplay>().callback_playerGetLootBegin(enemy.loot);
+}
+
+void Turns::bringOn(CAvtEnemy& boss) {
+    screen().m_pCurEnemy = &boss;
+    boss.setVisible(true);
+    boss.runAction(act::moveTo(0.3f, g_EnemyCombatScreenPos));
+    boss.playIdle();
+    boss.showEnemyTypeEft(true);
+    if (boss.HasShield()) {
+        ShieldDisplay& shield = part<ShieldDisplay>();
+        shield.RefreshShield(*boss.shield);
+        shield.showIcons();
+        shield.playIdle();
+    }
+    showFightDisplays(true);
+    screen().change_combatStep(CombatStep::Fight);
 }
 
 void Turns::onAnimEvent(CAnim& anim, std::string_view type, std::string_view movement) {

@@ -41,6 +41,7 @@ private:
     void onHurtEnd(CAvatar& figure);
     void callback_enemyDie();
     void callback_enemyDieEnd();
+    void bringOn(CAvtEnemy& boss);
 
     int m_nLineTurn = 0;
     bool m_bKillSkillPlayed = false;
