@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/Actions.h"
+#include "armature/CEffect.h"
 #include "battle/CCShake.h"
 #include "battle/display/DamageNumbers.h"
 #include "battle/display/Motions.h"
