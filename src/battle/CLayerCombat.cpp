@@ -60,7 +60,11 @@ CLayerCombat::CLayerCombat() {
     g_combatFailedGotoID = kNoScreenAfterFailure;
     // In the order in which they are built. The two staged modes come last, because they hide what the others made;
     // outside its mode such a component builds nothing.
-    createComponents<BattleIntro, TimeLimit, Speech, BossWarning, BossTalk, OpeningBattle>();
+    createComponents<BattleIntro, RoadWalk, RoadView, ShieldDisplay, RoadObjects, Heroes, StatusDisplay, CardBoard,
+                     MoveCards, CardLines, LineHint, HeroSkills, SkillPanels, LootDisplay, TimeLimit, RoadHud, Speech,
+                     CutIn, Gauges, LifeBars, Turns, HeroAttacks, EnemyActions, EnemyCountdown, BuffNumbers,
+                     ComboDisplay, Damage, DamageNumbers, RoadEvents, BossWarning, BossTalk, AutoBattle,
+                     OpeningBattle>();
 }
 
 CLayerCombat::~CLayerCombat() {
