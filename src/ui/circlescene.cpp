@@ -2,6 +2,10 @@
 
 #include "actions/Actions.h"
 #include "core/net/CNetMsgHandler.h"
+#include "shop/prompts/CLayerBuyBagDlg.h"
+#include "shop/prompts/CLayerBuyTiliDlg.h"
+#include "shop/prompts/CLayerGoLianjin.h"
+#include "shop/prompts/CLayerReChargeDlg.h"
 #include "ui/Modal.h"
 #include "ui/overlays/BusyCircle.h"
 #include "ui/overlays/PowerCounter.h"
@@ -64,6 +68,23 @@ void createquicktiplow(const std::string& text, int level) {
 
 void createzhandoulitip(int oldValue, int newValue) {
     if (oldValue != newValue) PowerCounter::show(oldValue, newValue);
+}
+
+void ShowGotoChongzhi(std::string_view currency, std::function<void()> onShopOpened) {
+    if (currency == "jinbi") {
+        openOnScene(CLayerGoLianjin::create(), kPurchasePromptModal);
+    } else if (CLayerReChargeDlg* prompt = openOnScene(CLayerReChargeDlg::create(), kPurchasePromptModal)) {
+        prompt->setChongzhiCallback(std::move(onShopOpened));
+        prompt->setString(currency);
+    }
+}
+
+void QuickBuyTili() {
+    openOnScene(CLayerBuyTiliDlg::create(), kPurchasePromptModal);
+}
+
+void QuickBuyBag() {
+    openOnScene(CLayerBuyBagDlg::create(), kPurchasePromptModal);
 }
 
 }  // namespace circlescene

@@ -1,6 +1,7 @@
 // What screens use while they talk to the server or have something short to say: the busy circle and quick tips.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,14 @@ void createquicktiplow(const std::string& text, int level = 0);
 
 // Counts the combat power (zhandouli) from one value to the other.
 void createzhandoulitip(int oldValue, int newValue);
+
+// Offers the way to more of a currency: alchemy for "jinbi" (gold), else the shop's recharge (chongzhi) tab, for
+// "shuijin" (crystals), "jinengshi" (skill stones) or "hunluoquan" (summon tickets). `onShopOpened` runs if the player
+// goes to the shop; wrap a call into a screen in `guarded`.
+void ShowGotoChongzhi(std::string_view currency, std::function<void()> onShopOpened = {});
+// Offer stamina (tili) and room for war souls.
+void QuickBuyTili();
+void QuickBuyBag();
 
 }  // namespace circlescene
 

@@ -7,6 +7,7 @@
 #include "core/data/tables/Levels.h"
 #include "core/data/tables/MapTables.h"
 #include "core/data/tables/UnitTables.h"
+#include "roster/LineupBonus.h"
 
 namespace kavo {
 namespace {
@@ -41,10 +42,6 @@ constexpr std::uint32_t kFirstStoryResultId = 10;
 
 void addTo(Attributes& sum, const Attributes& more) {
     for (std::size_t i = 0; i < kAttributeCount; ++i) sum[i] += more[i];
-}
-
-bool contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
-    return std::ranges::find(ids, id) != ids.end();
 }
 
 template <class Predicate>
@@ -120,20 +117,7 @@ void CMyInfo::doTutorialUnit() {
 }
 
 void CMyInfo::CalLineup() {
-    std::vector<std::uint32_t> team;
-    for (const ObjectUnitInfo& unit : units) {
-        if (unit.inTeam()) team.push_back(unit.base.unitId);
-    }
-
-    lineupBonus = {};
-    for (const LineUp& lineup : g_vlineup) {
-        if (!std::ranges::all_of(lineup.members, [&](std::uint32_t id) { return contains(team, id); })) continue;
-        for (const ObjectUnitInfo& unit : units) {
-            if (unit.inTeam() && contains(lineup.members, unit.base.unitId)) {
-                addTo(lineupBonus[unit.teamSlot - 1], lineup.bonusPercent);
-            }
-        }
-    }
+    lineupBonus = lineupPercentages(units);
 }
 
 serverWeaponInfo* CMyInfo::weaponById(std::uint32_t itemId) {

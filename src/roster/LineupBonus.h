@@ -1,0 +1,14 @@
+// What the heroes of a battle team gain from the combinations that they complete.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "roster/ObjectUnitInfo.h"
+
+namespace kavo {
+
+// Percentages, by team slot - 1. War souls outside the team play no part.
+std::array<Attributes, kTeamSize> lineupPercentages(const std::vector<ObjectUnitInfo>& units);
+
+}  // namespace kavo
