@@ -177,6 +177,11 @@ void EditBox::endEditing() {
     m_delegate->editBoxReturn(*this);
 }
 
+void EditBox::setOpacity(std::uint8_t opacity) {
+    Layer::setOpacity(opacity);
+    m_label->setOpacity(opacity);
+}
+
 bool EditBox::ccTouchBegan(const Touch& touch) {
     return isShown() && worldBox().contains(touch.location);
 }

@@ -52,6 +52,9 @@ public:
     void setComposition(std::string text);
     void endEditing();
 
+    // Reaches the text.
+    void setOpacity(std::uint8_t opacity) override;
+
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
     void visit(Renderer& renderer) override;

@@ -15,7 +15,7 @@ public:
     static T* getMe() {
         if (!s_instance) {
             s_instance = std::make_unique<T>();
-            onDestroySingletons([] { s_instance.reset(); });
+            onDestroySingletons(destroy);
         }
         return s_instance.get();
     }
@@ -24,6 +24,8 @@ public:
 
     // The instance if there is one. For destructors and others that must not cause its creation.
     static T* existing() { return s_instance.get(); }
+    // The next `getMe` makes a new one.
+    static void destroy() { s_instance.reset(); }
 
 private:
     static inline std::unique_ptr<T> s_instance;

@@ -23,13 +23,6 @@ constexpr int kQuickTipZ = 1000000;
 constexpr Color kQuickTipOutline{173, 66, 0};
 constexpr float kQuickTipMaxWidth = kDesignSize.width - 20;
 
-void circleTimeOutcallback() {
-    hidecircle();
-    showTip("connect_timeout");
-    m_bOverTime = true;
-    if (g_pNetMsgHandler) g_pNetMsgHandler->markLinkLost();
-}
-
 void showQuickTip(const std::string& text, int level, float heightAboveMiddle) {
     Node* scene = runningScene();
     if (!scene) return;
@@ -52,6 +45,13 @@ void showcircle(float seconds) {
 
 void hidecircle() {
     BusyCircle::close();
+}
+
+void circleTimeOutcallback() {
+    hidecircle();
+    showTip("connect_timeout");
+    m_bOverTime = true;
+    if (g_pNetMsgHandler) g_pNetMsgHandler->markLinkLost();
 }
 
 void hidecircle2() {

@@ -23,6 +23,8 @@ inline constexpr int kQuickTipTag = 135246888;
 // player is told and the connection counts as lost. A circle that is already up keeps its first deadline.
 void showcircle(float seconds = kDefaultTimeLimit);
 void hidecircle();
+// Ends the wait as its time limit does.
+void circleTimeOutcallback();
 // Makes the circle transparent and stops its timers; it keeps blocking touches until `hidecircle`.
 void hidecircle2();
 

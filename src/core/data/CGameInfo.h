@@ -54,7 +54,7 @@ public:
     LoginKind loginKind = LoginKind::Typed;
 
     std::vector<GSstruct> servers;  // in display order
-    std::uint16_t serverId = 0;     // the one last played on, then the one chosen
+    std::uint16_t serverId = 0;     // the one last played on
     std::string lastServerName;
     std::uint16_t enteredServerId = 0;
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/Owned.h"
+
 namespace kavo {
 namespace {
 
@@ -15,8 +17,6 @@ constexpr long kMaxRedirects = 30;
 constexpr long kHttpOk = 200;
 constexpr const char* kTemporarySuffix = ".kavo";
 
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, decltype([](T* resource) { Release(resource); })>;
 using HeaderList = Owned<curl_slist, curl_slist_free_all>;
 
 HeaderList makeHeaderList(const std::vector<std::string>& headers) {

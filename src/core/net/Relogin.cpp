@@ -1,6 +1,7 @@
 #include "core/net/Relogin.h"
 
 #include "core/data/CGameInfo.h"
+#include "core/login/LoginMessages.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/MessageIds.h"
 #include "core/state/CStateMgr.h"
@@ -22,7 +23,7 @@ bool continueInGame(Packet& packet) {
     CNetMsgHandler& connection = *g_pNetMsgHandler;
     if (accepted(packet, msg::Login)) {
         packet >> g_pGameInfo->serverId;
-        connection.SendLoginMsg(Packet(msg::EnterServer).writeU16(g_pGameInfo->serverId));
+        connection.SendLoginMsg(enterServerRequest(g_pGameInfo->serverId));
         return true;
     }
     if (accepted(packet, msg::EnterServer)) {

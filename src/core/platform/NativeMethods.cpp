@@ -59,6 +59,7 @@ void native::setChannel(int channel) {
     g_versionhtmlpath = g_basehtmlpath + "version.txt";
     g_versioncheckhtmlpath = g_basehtmlpath + "parser/assets/vercheck.bin";
     g_sobinhtmlpath = g_basehtmlpath + "parser/lib/armeabi/runcore.bin";
+    g_mainwebNewUrl = g_clientSettings.noticeHost + "/fbinvite/mainnews.html";
 }
 
 std::string native::getPayUrl() {

@@ -24,7 +24,7 @@ enum UserInfoKind {
     kUserCrystals = 6,
 };
 
-// Also derives the updater's addresses from the client settings.
+// Also derives the addresses of the updater and the news page from the client settings.
 void setChannel(int channel);
 std::string getPayUrl();
 // A payment is done; the main frame will ask the server to confirm it.

@@ -50,7 +50,8 @@ inline std::string g_password;
 inline std::atomic<bool> g_isSDKLoginRequest = false;
 inline std::atomic<bool> g_bSwitchAccount = false;
 
-// The last link clicked in a web view.
+// The news page, and the last link clicked in a web view.
+inline std::string g_mainwebNewUrl;
 inline std::string g_LayerLoginWebClickUrl;
 inline std::atomic<bool> g_LayerLoginWebClickFlag = false;
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/data/CGameInfo.h"
+#include "core/login/CStateLogin.h"
 #include "core/platform/ShellValues.h"
 #include "core/state/LoadingPictures.h"
 
@@ -38,7 +39,11 @@ void CStateMgr::PaserMsg(Packet& packet) {
 }
 
 void CStateMgr::switchAccount() {
-    if (m_currentId != StateId::Login) request(StateId::Login);
+    if (auto* login = currentAs<CStateLogin>()) {
+        login->ShowServerLayer(false);
+    } else {
+        request(StateId::Login);
+    }
 }
 
 void CStateMgr::serveRequest() {

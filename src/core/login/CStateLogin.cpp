@@ -1,0 +1,166 @@
+#include "core/login/CStateLogin.h"
+
+#include "core/CSingleton.h"
+#include "core/data/CBag.h"
+#include "core/data/CMyInfo.h"
+#include "core/login/CLayerLogin.h"
+#include "core/login/CLayerLoginDlg.h"
+#include "core/login/CLayerServerDlg.h"
+#include "core/login/LayerLoginWeihuWeb.h"
+#include "core/login/SavedAccount.h"
+#include "core/net/CNetMsgHandler.h"
+#include "core/net/MessageIds.h"
+#include "core/platform/AppShell.h"
+#include "core/platform/ShellValues.h"
+#include "opening/CLayerStartCGMgr.h"
+#include "scene/Scene.h"
+#include "ui/circlescene.h"
+#include "ui/guide/CLeadMgr.h"
+
+namespace kavo {
+namespace {
+
+// The tables may take any time on a slow line.
+constexpr float kTableWaitSeconds = 10000;
+
+void onLoginRefused(std::string_view tipKey) {
+    circlescene::hidecircle();
+    showTip(tipKey);
+    g_pNetMsgHandler->disconnect();
+}
+
+void onServerEntered(Packet& packet) {
+    if (packet.readU8() != 0) return;
+    packet >> g_pGameInfo->enteredServerId;
+    circlescene::hidecircle();
+
+    g_pMyInfo->achievements.clear();
+    g_pMyInfo->achievementReady = false;
+    g_pMyInfo->achievementPoints = 0;
+    // These two ask for their data only when they are made, and would go on with another account's.
+    CSingleton<CLeadMgr>::destroy();
+    CSingleton<CBag>::destroy();
+}
+
+}  // namespace
+
+CStateLogin* CStateLogin::of(const ILayer& screen) {
+    return dynamic_cast<CStateLogin*>(screen.m_pOwnerState.get());
+}
+
+void CStateLogin::PreLoad() {
+    g_pMyInfo->forgetProgress();
+    forgetOpening();
+}
+
+void CStateLogin::Load() {
+    Scene& scene = createScene();
+    m_startScreen = scene.addChild(CLayerLogin::create());
+    m_loginDialog = scene.addChild(CLayerLoginDlg::create());
+    m_serverDialog = scene.addChild(CLayerServerDlg::create());
+    m_startScreen->m_pOwnerState = m_loginDialog->m_pOwnerState = m_serverDialog->m_pOwnerState = this;
+}
+
+void CStateLogin::ShowLoginLayer(bool show) {
+    m_loginDialog->ShowLayerDlg(show);
+    m_startScreen->ShowLayerLogin(!show);
+}
+
+void CStateLogin::ShowServerLayer(bool show) {
+    // The shell may ask for another account before the screens are there.
+    if (!scene()) return;
+    m_serverDialog->ShowLayerDlg(show);
+    m_loginDialog->ShowLayerDlg(!show);
+    if (!show) g_pNetMsgHandler->disconnect();
+    if (g_isUseSDKLoginView) EnbleBtnLogin(!show);
+}
+
+void CStateLogin::EnbleBtnLogin(bool enabled) {
+    m_startScreen->EnbleBtnLogin(enabled);
+}
+
+void CStateLogin::startSdkLogin() {
+    m_loginDialog->httpDownGatWayList();
+    appShell().androidSdkLogin();
+}
+
+void CStateLogin::chooseServer(std::uint16_t serverId) {
+    m_chosenServerId = serverId;
+    sendWithCircle(chooseServerRequest(serverId), kTableWaitSeconds);
+}
+
+void CStateLogin::PaserMsg(Packet& packet) {
+    if (scene()) handle(packet);
+    PaserSocket(packet);
+}
+
+void CStateLogin::handle(Packet& packet) {
+    switch (packet.id()) {
+        case msg::Login: onLogin(readLoginReply(packet)); break;
+        case msg::ServerList: onServerList(packet); break;
+        case msg::TableVersions: onTableVersions(packet.read<TableVersions>()); break;
+        case msg::TableChunk: onTableChunk(packet); break;
+        case msg::EnterServer: onServerEntered(packet); break;
+        case msg::Register: onRegistered(readRegisterReply(packet)); break;
+    }
+}
+
+void CStateLogin::onLogin(const LoginReply& reply) {
+    switch (reply.result) {
+        case LoginResult::Accepted:
+        case LoginResult::AlsoAccepted: onLoginAccepted(reply); break;
+        case LoginResult::WrongPassword: onLoginRefused("wrong_pass"); break;
+        case LoginResult::WrongVersion: onLoginRefused("wrong_ver"); break;
+        case LoginResult::NoServerOpen:
+            onLoginRefused("no_server");
+            LayerLoginWeihuWeb::OpenWebWeihuNew();
+            break;
+    }
+}
+
+void CStateLogin::onLoginAccepted(const LoginReply& reply) {
+    CGameInfo& login = *g_pGameInfo;
+    if (login.loginKind == LoginKind::Typed) saveAccount({login.account, login.password}, login.saveAccount);
+    login.serverId = reply.lastServerId;
+    login.lastServerName = reply.lastServerName;
+    g_pNetMsgHandler->SendMsg(Packet(msg::ServerList));
+}
+
+void CStateLogin::onServerList(Packet& packet) {
+    circlescene::hidecircle();
+    g_pGameInfo->cleanGSList();
+    for (auto& server : readServerList(packet))
+        g_pGameInfo->insertGSinfo(server.id, std::move(server.name), server.state);
+    ShowServerLayer(true);
+    m_serverDialog->SetServerCheck();
+}
+
+void CStateLogin::onTableVersions(const TableVersions& versions) {
+    for (const std::size_t slot : m_tables.compare(versions)) {
+        g_pNetMsgHandler->SendMsg(tableRequest(slot, m_chosenServerId));
+    }
+    if (m_tables.isDone()) {
+        enterServer();
+    } else {
+        circlescene::showcircle(kTableWaitSeconds);
+    }
+}
+
+void CStateLogin::onTableChunk(Packet& packet) {
+    if (!m_tables.takeChunk(packet)) {
+        circlescene::circleTimeOutcallback();
+    } else if (m_tables.isDone()) {
+        enterServer();
+    }
+}
+
+void CStateLogin::enterServer() {
+    g_pNetMsgHandler->SendMsg(enterServerRequest(m_chosenServerId));
+    circlescene::hidecircle();
+}
+
+void CStateLogin::onRegistered(const RegisterReply& reply) {
+    if (reply.result == RegisterResult::Registered) m_loginDialog->fillBoxes(reply.credentials);
+}
+
+}  // namespace kavo

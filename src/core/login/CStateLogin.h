@@ -1,0 +1,57 @@
+// The login state: shows the start screen, the account dialog and the server choice, refreshes the tables and enters
+// the chosen server. The server's next message then picks the state that follows.
+#pragma once
+
+#include <cstdint>
+
+#include "core/login/TableRefresh.h"
+#include "core/state/IState.h"
+#include "ui/CNetMsgDelegate.h"
+
+namespace kavo {
+
+class CLayerLogin;
+class CLayerLoginDlg;
+class CLayerServerDlg;
+class ILayer;
+
+class CStateLogin : public IState, public CNetMsgDelegate {
+public:
+    // Null once the state has ended.
+    static CStateLogin* of(const ILayer& screen);
+
+    // The account dialog in place of the start screen, or the reverse.
+    void ShowLoginLayer(bool show);
+    // The server choice in place of the account dialog, or the reverse, which also disconnects.
+    void ShowServerLayer(bool show);
+    void EnbleBtnLogin(bool enabled);
+
+    // Lets the store channel's SDK ask for the account.
+    void startSdkLogin();
+    void chooseServer(std::uint16_t serverId);
+
+    void PaserMsg(Packet& packet) override;
+
+private:
+    void PreLoad() override;
+    void Load() override;
+
+    void handle(Packet& packet);
+    void onLogin(const LoginReply& reply);
+    void onLoginAccepted(const LoginReply& reply);
+    void onServerList(Packet& packet);
+    void onTableVersions(const TableVersions& versions);
+    void onTableChunk(Packet& packet);
+    void enterServer();
+    void onRegistered(const RegisterReply& reply);
+
+    // The scene's, from `Load` on.
+    CLayerLogin* m_startScreen = nullptr;
+    CLayerLoginDlg* m_loginDialog = nullptr;
+    CLayerServerDlg* m_serverDialog = nullptr;
+
+    TableRefresh m_tables;
+    std::uint16_t m_chosenServerId = 0;
+};
+
+}  // namespace kavo

@@ -1,0 +1,18 @@
+// The downloaded list of the login servers, one of which is picked at random.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kavo {
+
+struct GatWayCell {
+    std::string host;
+    std::uint16_t port = 0;
+};
+
+// None when the file has no entry with both a host name and a port.
+std::optional<GatWayCell> pickGateway(const std::string& listPath);
+
+}  // namespace kavo

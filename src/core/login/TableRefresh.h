@@ -1,0 +1,34 @@
+// Brings the configuration tables up to the server's versions and loads them.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "core/login/DownFilePro.h"
+#include "core/login/LoginMessages.h"
+
+namespace kavo {
+
+class TableRefresh {
+public:
+    TableRefresh();
+
+    // Loads every table that is current, and gives the slots of those that must be downloaded.
+    std::vector<std::size_t> compare(const TableVersions& serverVersions);
+    // Takes a chunk message, and loads its table if that was the last chunk. False when the table is lost.
+    bool takeChunk(Packet& chunk);
+
+    bool isDone() const { return m_pending <= 0; }
+
+private:
+    // A table and its transfer.
+    struct DownFileUnion {
+        const TableFile& table;
+        DownFilePro transfer;
+    };
+
+    std::vector<DownFileUnion> m_slots;
+    int m_pending = 0;
+};
+
+}  // namespace kavo

@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "audio/Audio.h"
+#include "base/Log.h"
+#include "core/data/PackedFile.h"
+#include "core/data/tables/GameTables.h"
+#include "core/login/CLayerLogin.h"
+#include "core/login/CLayerLoginDlg.h"
+#include "core/login/CLayerServerDlg.h"
+#include "core/login/LayerLoginWeihuWeb.h"
+#include "core/login/LayerRegisterNor.h"
+#include "core/net/CNetMsgHandler.h"
+#include "core/platform/ClientSettings.h"
+#include "core/platform/NativeMethods.h"
+#include "core/platform/ShellValues.h"
+#include "core/state/CStateMgr.h"
+#include "files/Files.h"
+#include "files/Settings.h"
+#include "support/LoginSteps.h"
+#include "ui/overlays/BusyCircle.h"
+#include "ui/widgets/CCheckBox.h"
+#include "widgets/EditBox.h"
+
+namespace kavo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const Query kLoginButton = button("login/door_start.png");
+const Query kEnterButton = button("login/login_confirm.png");
+const Query kBackButton = button("etc/main_back.png");
+const Query kLastServerBox = button("login/login_service_b.png");
+constexpr int kFirstEntry = 500;
+
+class LoginTest : public GameTest {
+protected:
+    void configure(desktop::Options& options) override { options.veteran = true; }
+
+    std::vector<std::string> boxTexts() {
+        return {find<EditBox>(ofClass<EditBox>().nth(0))->getText(),
+                find<EditBox>(ofClass<EditBox>().nth(1))->getText()};
+    }
+
+    void submitRegistration(const std::vector<std::string>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) type(ofClass<EditBox>().in<LayerRegisterNor>().nth(i), texts[i]);
+        tap(button("login/door_ok.png"));
+    }
+
+    void offerServers(int count) {
+        Packet list = Packet(msg::ServerList).writeU16(count);
+        for (int id = 1; id <= count; ++id)
+            list.writeU16(id).writeString("Realm " + std::to_string(id)).writeU8(id % 4);
+        server().forceReply(list);
+    }
+
+    bool isChecked(const Query& box) { return dynamic_cast<CCheckBox&>(waitFor(box)).isChecked(); }
+};
+
+TEST_F(LoginTest, ANewcomerRegistersLogsInAndEntersTheServerOfTheirChoice) {
+    waitFor<CLayerLogin>();
+    stepSeconds(1);
+    EXPECT_EQ(audio::currentMusic(), "music/menu_bgm.mp3");
+    screenshot("login-start");
+    openAccountDialog(*this);
+    screenshot("login-account");
+
+    tap(button("login/door_zhuce1.png"));
+    submitRegistration({"Mira", "moonlight", "moonlihgt"});
+    EXPECT_TRUE(sees(textKey("dlg_register_err1")));
+    EXPECT_FALSE(g_pNetMsgHandler->isConnected());
+    screenshot("login-register");
+    submitRegistration({"Mira", "moonlight", "moonlight"});
+    EXPECT_TRUE(sees(textKey("dlg_register_ok")));
+    EXPECT_FALSE(sees<LayerRegisterNor>());
+    EXPECT_THAT(boxTexts(), ElementsAre("Mira", "moonlight"));
+
+    tap(kLoginButton);
+    EXPECT_TRUE(isChecked(button(kFirstEntry)));
+    tap(kLastServerBox);
+    EXPECT_FALSE(isChecked(kLastServerBox));
+    tap(text("Frost Peak"));
+    EXPECT_FALSE(isChecked(button(kFirstEntry)));
+    stepSeconds(2);
+    screenshot("login-servers");
+    enterChosenServer(*this);
+
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+    EXPECT_EQ(g_pGameInfo->enteredServerId, 3);
+    EXPECT_THAT(sent(msg::EnterServer), SizeIs(1));
+    EXPECT_FALSE(g_tables.units.empty());
+}
+
+TEST_F(LoginTest, ARefusedRegistrationSaysWhyAndStaysOpen) {
+    openAccountDialog(*this);
+    submitLogin(*this);
+    tap(kBackButton.in<CLayerServerDlg>());
+    EXPECT_FALSE(g_pNetMsgHandler->isConnected());
+
+    tap(button("login/door_zhuce1.png"));
+    submitRegistration({});
+    EXPECT_TRUE(sees(textKey("regusernamepasserr")));
+    submitRegistration({kPlayerAccount, "mine now", "mine now"});
+    EXPECT_TRUE(sees(textKey("dlg_register_err2")));
+    tap(button("login/door_back.png"));
+    EXPECT_THAT(boxTexts(), ElementsAre(kPlayerAccount, kPlayerPassword));
+    tap(kBackButton);
+    EXPECT_TRUE(sees<CLayerLogin>());
+}
+
+TEST_F(LoginTest, ARestartRemembersAccountAndServerButNoFileOrLogHoldsThePassword) {
+    std::string written;
+    setLogSink([&written](std::string_view line) { written += line; });
+    openAccountDialog(*this);
+    submitLogin(*this);
+    tap(text("Ember Coast"));
+    enterChosenServer(*this);
+    setLogSink({});
+
+    device().restart();
+    openAccountDialog(*this);
+    EXPECT_THAT(boxTexts(), ElementsAre(kPlayerAccount, kPlayerPassword));
+    tap(kLoginButton);
+    EXPECT_TRUE(isChecked(kLastServerBox));
+    screenshot("login-last-server");
+    enterChosenServer(*this);
+    EXPECT_EQ(g_pGameInfo->enteredServerId, 2);
+
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder())) {
+        const std::string bytes = files::read(entry.path()).value_or("");
+        written += bytes + PackedFile::unpack(bytes).value_or(PackedFile{}).payload;
+    }
+    EXPECT_THAT(written, HasSubstr(kPlayerAccount));
+    EXPECT_EQ(written.find(kPlayerPassword), written.npos);
+}
+
+TEST_F(LoginTest, AWrongPasswordShowsItsTipAndARetryWorks) {
+    openAccountDialog(*this);
+    submitLogin(*this, kPlayerAccount, "");
+    EXPECT_TRUE(sees(textKey("wrong_pass")));
+    EXPECT_THAT(sent(msg::Hello), IsEmpty());
+    submitLogin(*this);
+    tap(kBackButton.in<CLayerServerDlg>());
+    waitUntilGone(textKey("wrong_pass"));
+
+    const std::string saved = settings::getString("password");
+    submitLogin(*this, kPlayerAccount, "a guess");
+    waitFor(textKey("wrong_pass"));
+    EXPECT_FALSE(g_pNetMsgHandler->isConnected());
+    EXPECT_EQ(settings::getString("password"), saved);
+    submitLogin(*this);
+    waitFor<CLayerServerDlg>();
+}
+
+TEST_F(LoginTest, TheOtherResultsOfALogin) {
+    openAccountDialog(*this);
+    server().forceReply(Packet(msg::Login).writeU8(3));
+    submitLogin(*this);
+    waitFor(textKey("wrong_ver"));
+
+    server().forceReply(Packet(msg::Login).writeU8(8).writeString(""));
+    tap(kLoginButton);
+    waitFor(textKey("no_server"));
+    waitFor(textWith("The servers are being looked after"));
+    screenshot("login-maintenance");
+    tap(button(2).in<LayerLoginWeihuWeb>());
+    EXPECT_FALSE(sees("The servers are being looked after"));
+
+    server().forceReply(Packet(msg::Login).writeU8(5));
+    tap(kLoginButton);
+    waitFor(textKey("connect_timeout"));
+
+    server().forceReply(Packet(msg::Login).writeU8(2).writeU16(9).writeString("Old Town"));
+    offerServers(0);
+    tap(kLoginButton);
+    waitFor(text("Old Town"));
+    tap(kEnterButton);
+    EXPECT_EQ(sent(msg::ChooseServer).at(0).readU16(), 9);
+}
+
+TEST_F(LoginTest, ALongListScrollsAndARebuiltOneForgetsTheChoice) {
+    openAccountDialog(*this);
+    offerServers(15);
+    submitLogin(*this);
+    const Node& thumb = waitFor(picture("etc/main_bar.png"));
+    step();
+    EXPECT_EQ(thumb.getPosition().y, 519);
+    EXPECT_EQ(count(picture("login/login_hot.png").in(button(kFirstEntry + 2))), 1u);
+    EXPECT_EQ(count(picture("login/login_new.png").in(button(kFirstEntry + 2))), 1u);
+
+    drag({139, 550}, {139, 300});
+    stepSeconds(1);
+    tap(text("Realm 15"));
+    EXPECT_TRUE(isChecked(button(kFirstEntry + 14)));
+    screenshot("login-many-servers");
+
+    tap(kBackButton.in<CLayerServerDlg>());
+    offerServers(0);
+    tap(kLoginButton);
+    tap(kEnterButton);
+    EXPECT_THAT(sent(msg::ChooseServer), IsEmpty());
+
+    g_bSwitchAccount = true;
+    tap(kLoginButton);
+    enterChosenServer(*this);
+    EXPECT_EQ(g_pGameInfo->enteredServerId, 1);
+}
+
+TEST_F(LoginTest, WithoutAGatewayListTheDefaultGatewayServes) {
+    g_clientSettings.gatewayListUrl = server().webHost() + "/gone.xml";
+    g_clientSettings.defaultGatewayHost = "localhost";
+    openAccountDialog(*this);
+    EXPECT_TRUE(sees(textKey("dlg_layerlogin_gatwaydownfail")));
+    tap(button("login/door_zhuce1.png"));
+    submitRegistration({"Mira", "moonlight", "moonlight"});
+    tap(kLoginButton);
+    waitFor<CLayerServerDlg>();
+}
+
+TEST_F(LoginTest, AStoreChannelLogsInThroughItsSdkAndNothingIsSaved) {
+    native::setChannel(kChannel360);
+    g_pStateMgr->request(StateId::Login);
+    tap(ofClass<CLayerLogin>());
+    EXPECT_FALSE(sees<CLayerLoginDlg>());
+
+    native::sendLoginRequest("store user", "token");
+    waitFor<CLayerServerDlg>();
+    EXPECT_FALSE(sees(kBackButton));
+    Packet login = sent(msg::Login).at(0);
+    EXPECT_EQ(login.readString(), "store user");
+    EXPECT_EQ(login.readString(), "token");
+    login.readString();
+    EXPECT_EQ(login.readU8(), 1);
+    enterChosenServer(*this);
+
+    EXPECT_EQ(settings::getString("username"), "");
+    EXPECT_FALSE(files::exists(dataFolder() + "game/DownLoad/recorduser_android.bin"));
+}
+
+}  // namespace
+}  // namespace kavo::test
