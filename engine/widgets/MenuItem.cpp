@@ -93,12 +93,14 @@ void MenuItem::selected() {
     m_pressed = true;
     showCurrentImage();
     scaleNormalImage(kGrownScale);
+    if (m_pressListener) m_pressListener(true);
 }
 
 void MenuItem::unselected() {
     m_pressed = false;
     showCurrentImage();
     scaleNormalImage(1);
+    if (m_pressListener) m_pressListener(false);
 }
 
 void MenuItem::activate() {

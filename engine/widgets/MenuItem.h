@@ -25,6 +25,8 @@ public:
 
     void setCallback(Callback callback) { m_callback = std::move(callback); }
     bool hasCallback() const { return static_cast<bool>(m_callback); }
+    // Told when a finger comes onto the item (true) and when it lifts or leaves, which is before any callback.
+    void setPressListener(std::function<void(bool pressed)> listener) { m_pressListener = std::move(listener); }
 
     Node* getNormalImage() const { return m_normal.get(); }
     Node* getSelectedImage() const { return m_selected.get(); }
@@ -59,6 +61,7 @@ private:
     Ref<Node> m_selected;
     Ref<Node> m_disabled;
     Callback m_callback;
+    std::function<void(bool)> m_pressListener;
     ButtonType m_buttonType = kSwapImage;
     bool m_enabled = true;
     bool m_pressed = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "main/frame/BoardStrip.h"
@@ -86,7 +87,7 @@ private:
     MainBar m_mainBar{*this};
     BoardStrip m_board{*this};
     // By name; each is made when it first plays.
-    std::map<std::string_view, CEffect*> m_effects;
+    std::map<std::string, CEffect*, std::less<>> m_effects;
     float m_mapResultsWait = 0;
     bool m_newChat = false;
     std::uint32_t m_tutorialUnit = 0;

@@ -26,4 +26,7 @@ public:
     std::vector<Entry> entries;
 };
 
+// The `uid`s of the player's own partners.
+inline std::vector<std::uint32_t> g_vecMyPartner;
+
 }  // namespace kavo

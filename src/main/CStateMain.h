@@ -19,6 +19,7 @@ class CStateMain : public IState, public CNetMsgDelegate {
 public:
     CStateMain();
 
+    bool isLoaded() const { return m_frame != nullptr; }
     // Exists from `Load` on, and so for every message handler and screen.
     CLayerMain& frame() const { return *m_frame; }
     LayerTag currentTag() const { return m_currentTag; }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kavo {
 
@@ -14,5 +15,7 @@ struct DispatchNote {
     std::uint32_t secondFigure = 0;  // the one that the note's text shows
     std::string text;
 };
+
+inline std::vector<DispatchNote> g_vecDispatchNote;
 
 }  // namespace kavo

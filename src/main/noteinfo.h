@@ -12,4 +12,7 @@ struct noteinfo {
     std::uint32_t seen = 0;  // 0 marks a new note
 };
 
+// A note has come that the player has not seen.
+inline bool g_bNewBattleInfo = false;
+
 }  // namespace kavo

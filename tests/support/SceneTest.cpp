@@ -40,6 +40,12 @@ void SceneTest::loadTables() {
 }
 
 void SceneTest::logIn() {
+    askToEnter();
+    step(2);
+    server().forgetRequests();
+}
+
+void SceneTest::askToEnter() {
     constexpr int kFirstServer = 1;
     loadTables();
     g_pGameInfo->account = kAccount;
@@ -49,8 +55,6 @@ void SceneTest::logIn() {
     g_pNetMsgHandler->Init(server::PracticeServer::kHost, server().gamePort(), false);
     waitUntil([this] { return !sent(msg::Login).empty(); });
     g_pNetMsgHandler->SendMsg(Packet(msg::EnterServer).writeU16(kFirstServer));
-    step(2);
-    server().forgetRequests();
 }
 
 }  // namespace kavo::test

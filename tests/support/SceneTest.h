@@ -30,6 +30,9 @@ public:
 protected:
     void configure(desktop::Options& options) override;
     void SetUp() override;
+
+    // The first half of `logIn`: the reply to the request to enter is still to come.
+    void askToEnter();
 };
 
 }  // namespace kavo::test

@@ -13,6 +13,7 @@
 #include "core/platform/ShellValues.h"
 #include "core/state/CStateMgr.h"
 #include "equipment/stones/StoneMessages.h"
+#include "main/CStateMain.h"
 #include "opening/CLayerStartCGMgr.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
@@ -76,6 +77,7 @@ void onOpeningStep(Packet& packet) {
     CLayerStartCGMgr& opening = *CSingleton<CLayerStartCGMgr>::getMe();
     packet >> opening.m_ucOpeningStep;
     if (opening.heroChosen()) {
+        if (CStateMain* state = mainState()) state->clearBlack();
         g_pNetMsgHandler->SendMsg(Packet(msg::OpeningDone));
     } else if (!g_bTutorial) {
         g_bNewUser = true;

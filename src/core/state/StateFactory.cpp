@@ -4,6 +4,7 @@
 #include "core/state/CStateLoading.h"
 #include "core/state/CStateLogo.h"
 #include "core/state/CStateMgr.h"
+#include "main/CStateMain.h"
 
 namespace kavo {
 
@@ -13,6 +14,7 @@ Ref<IState> CStateMgr::createState(StateId id, StateId loadingTarget) {
         case StateId::Login: return makeRef<CStateLogin>();
         case StateId::Loading: return makeRef<CStateLoading>(loadingTarget);
         case StateId::Combat: return makeRef<CStateCombat>();
+        case StateId::Main: return makeRef<CStateMain>();
         default: return nullptr;
     }
 }

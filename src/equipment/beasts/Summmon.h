@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/data/WallCountdown.h"
+
 namespace kavo {
 
 struct SummonInfo;
@@ -26,13 +28,24 @@ inline constexpr std::array<std::array<std::uint32_t, 12>, 2> g_ExpSummon{{
 // The beast's table row, or null.
 const SummonInfo* GetSummon(const Summmon& beast);
 
+// 1 to 12; the highest for a beast without a row.
+std::uint8_t beastLevel(const Summmon& beast);
+
+constexpr bool isBeastPosition(std::uint8_t position) {
+    return position == 1 || position == 2;
+}
+
 struct SummonBeasts {
     std::vector<Summmon> list;              // in the server's order
     std::array<std::uint32_t, 2> placed{};  // the beast ids at battle positions 1 and 2
     std::uint8_t energy = 0;
     std::uint8_t capacity = 0;
-    std::uint32_t secondsToNextEnergy = 0;
-    std::int64_t countedAt = 0;  // the wall clock when `secondsToNextEnergy` was last set
+    WallCountdown nextEnergy;
+
+    // Moves an owned beast to position 1 or 2 and takes out the one that stood there.
+    void place(std::uint32_t id, std::uint8_t position);
+    // A point an hour, up to the capacity. A jump of the clock past the due time starts the hour anew.
+    void growEnergy(std::int64_t now);
 };
 
 }  // namespace kavo

@@ -160,6 +160,11 @@ void CLeadMgr::finish(TUTORIAL_LEAD_ID id) {
     onTouchOnly(*this);
 }
 
+void CLeadMgr::complete(TUTORIAL_LEAD_ID id) {
+    finish(id);
+    if (isRunning(id)) onCloseClick();
+}
+
 void CLeadMgr::arrowShow(TUTORIAL_LEAD_ID id, int step, int arrowSet, Rect rect, std::string_view text,
                          ArrowSide side) {
     if (isAtStep(id, step)) m_overlay->setArrowData(arrowSet, rect.center(), text, side);

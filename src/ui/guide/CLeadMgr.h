@@ -59,6 +59,8 @@ public:
     void finish(TUTORIAL_LEAD_ID id, int step);
     // Ends whichever step is current, then shows the next if that is one that follows by itself.
     void finish(TUTORIAL_LEAD_ID id);
+    // Ends the step and skips whatever steps are left, so that another guide can start.
+    void complete(TUTORIAL_LEAD_ID id);
 
     // Decorations of the step, while it is the current one. There are two sets of arrows, 0 and 1.
     void arrowShow(TUTORIAL_LEAD_ID id, int step, int arrowSet, Rect rect, std::string_view text, ArrowSide side);

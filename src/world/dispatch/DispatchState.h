@@ -23,4 +23,23 @@ inline std::array<DispatchObj, kTeamSize> g_DispatchObjs{};
 inline std::array<Attributes, kTeamSize> g_lineupDispatch{};
 inline Attributes g_buffvalue{};
 
+inline constexpr std::uint32_t kDispatchLines = 3;
+inline constexpr std::uint32_t kDispatchTiers = 3;
+inline constexpr std::uint32_t kBuffPercentPerLevel = 20;
+
+struct DispatchInfo {
+    std::uint32_t stars = 0;        // the currency of the buffs
+    std::uint32_t entryFigure = 0;  // shown on the entry screen with "dp_text2"
+    std::uint32_t triesLeft = 0;
+    std::array<std::uint32_t, kDispatchLines> bestResult{};
+    std::array<std::uint32_t, kDispatchLines> stageReached{};  // 0 when no run is on that line
+    std::uint32_t runningLine = 0;                             // as sent: check it before it indexes anything
+    std::uint32_t tier = 0;                                    // that of the player's level
+    // What the player has chosen for the run that is being prepared or played.
+    std::uint32_t chosenLine = 0;
+    bool moneyOption = false;
+};
+
+inline DispatchInfo g_dispatchInfo;
+
 }  // namespace kavo

@@ -1,0 +1,189 @@
+#include "main/CStateMain.h"
+
+#include "audio/Audio.h"
+#include "base/Clock.h"
+#include "battle/BattleReturn.h"
+#include "battle/BattleStart.h"
+#include "core/SoundSwitches.h"
+#include "core/data/CBag.h"
+#include "core/data/CMyInfo.h"
+#include "core/net/Requests.h"
+#include "core/state/CStateMgr.h"
+#include "core/state/LoadingPictures.h"
+#include "main/CLayerMain.h"
+#include "main/MainScreens.h"
+#include "main/hub/Hub.h"
+#include "opening/CLayerBlack.h"
+#include "opening/CLayerStartCGMgr.h"
+#include "scene/Scene.h"
+#include "ui/circlescene.h"
+#include "ui/guide/CLeadMgr.h"
+#include "ui/layout/AddWidgets.h"
+
+namespace kavo {
+namespace {
+
+constexpr int kFrameZ = 200;
+constexpr int kLoadingPictureZ = 2000;
+
+// The values of `g_combatFailedGotoID` that choose a screen.
+enum AfterFailure { kToLevelUp = 2, kToShop = 3, kToStrengthen = 7 };
+
+void requestPlayerData() {
+    sendRequests({msg::UnitList, msg::Teams, msg::WeaponList, msg::Prices, msg::Talents, msg::Stones, msg::Partners});
+    if (g_pMyInfo->achievements.empty()) sendRequest(msg::Achievements);
+    sendRequests({msg::CombatPower, msg::SoulCapacity, msg::WeaponCapacity, msg::Money, msg::MailList, msg::SignInTable});
+}
+
+// The world bosses, and every map from the story's to the elites'.
+bool isReachedFromMap(int mapId) {
+    return mapId == 7 || mapId == 8 || (mapId >= 11 && mapId <= 10'002'000);
+}
+
+}  // namespace
+
+CStateMain::CStateMain() {
+    audio::stopMusic();
+    if (g_BGMSwitch) audio::playMusic("music/menu_bgm.mp3", true);
+    // Each asks for its data when it is first made.
+    CSingleton<CBag>::getInstance();
+    guides();
+}
+
+void CStateMain::Load() {
+    Scene& scene = createScene();
+    m_frame = scene.addChild(CLayerMain::create(), kFrameZ);
+    m_frame->m_pOwnerState = this;
+}
+
+void CStateMain::Init() {
+    IState::Init();
+    m_loadingPicture = addSprite(scene(), kMainLoadingPicture, {.at = kDesignSize.center(), .z = kLoadingPictureZ});
+    requestPlayerData();
+    circlescene::showcircle();
+    if (!CSingleton<CLayerStartCGMgr>::getMe()->heroChosen()) {
+        CLayerBlack* cover = scene()->addChild(CLayerBlack::create());
+        cover->m_pOwnerState = this;
+        m_pBlack = cover;
+    }
+}
+
+void CStateMain::PostLoad() {
+    switch (std::exchange(g_combatFailedGotoID, kNoScreenAfterFailure)) {
+        case kToShop: goTo(LAYER_SHOP); break;
+        case kToLevelUp:
+        case kToStrengthen: goTo(LAYER_LOBBY, LAYER_SOULS); break;
+        default: goTo(isReachedFromMap(g_nCombatMapID) ? LAYER_MAP : LAYER_LOBBY); break;
+    }
+    m_loadingPicture->removeFromParent();
+}
+
+void CStateMain::MainStep(bool, float) {
+    removeLeftScreens();
+    g_pMyInfo->beasts.growEnergy(wallclock::seconds());
+    if (std::exchange(m_retrySouls, false)) ChangeLayer(LAYER_SOULS);
+    countDownMysteryShop();
+}
+
+ILayer* CStateMain::ChangeLayer(LayerTag tag) {
+    if (tag == m_currentTag) return revisitScreen();
+    const ScreenOpener open = screenOpener(tag);
+    if (!open) return nullptr;
+
+    m_frame->SetMyinfoVisible(true);
+    const LayerTag left = std::exchange(m_currentTag, tag);
+    // Left and entered again within one frame: the screen simply stays.
+    if (m_screens[tag]) return nullptr;
+
+    ILayer* screen = open(*this);
+    m_screens[tag] = screen;
+    if (!screen && tag == LAYER_SOULS) {
+        m_currentTag = left;
+        m_retrySouls = true;
+    }
+    return screen;
+}
+
+ILayer* CStateMain::revisitScreen() {
+    if (m_currentTag == LAYER_DRAGON || m_currentTag == LAYER_NONE) return nullptr;
+    m_frame->SetMyinfoVisible(true);
+    return m_screens[m_currentTag].get();
+}
+
+ILayer* CStateMain::goTo(LayerTag tag, LayerTag entry) {
+    ILayer* screen = ChangeLayer(tag);
+    m_frame->selectEntry(entry);
+    return screen;
+}
+
+// A frame after the change, since it is often the old screen's own handler that asks for it.
+void CStateMain::removeLeftScreens() {
+    bool removed = false;
+    for (std::size_t tag = 0; tag < m_screens.size(); ++tag) {
+        if (tag == m_currentTag || !m_screens[tag]) continue;
+        std::exchange(m_screens[tag], nullptr)->removeFromParent();
+        removed = true;
+    }
+    if (!removed) return;
+    if (ILayer* current = m_screens[m_currentTag].get()) current->refreshAnimLayer();
+}
+
+void CStateMain::startMysteryShopCountdown(std::uint32_t seconds) {
+    m_mysteryShop = {seconds, wallclock::seconds()};
+}
+
+void CStateMain::countDownMysteryShop() {
+    if (!m_mysteryShop) return;
+    if (!m_mysteryShop->advanceTo(wallclock::seconds())) sendRequest(msg::MysteryShopOffers);
+    if (m_mysteryShop->secondsLeft == 0) g_pMyInfo->mysteryShopRotated = true;
+}
+
+void CStateMain::MainEnterGame() {
+    m_frame->OnEnterGame();
+}
+
+void CStateMain::ChangeStateCombat() {
+    g_pStateMgr->request(StateId::Combat);
+}
+
+void CStateMain::clearBlack() {
+    if (m_pBlack) m_pBlack->removeFromParent();
+}
+
+void CStateMain::StartChatShaning(bool newLines) {
+    m_frame->StartNewChat(newLines);
+}
+
+void CStateMain::showBtnChatRoom(bool visible) {
+    m_frame->ShowBtnChatRoom(visible);
+}
+
+void CStateMain::BoardPos(bool top) {
+    m_frame->setBoardPos(top);
+}
+
+void CStateMain::ShowBoard(const std::vector<structBoard>& lines) {
+    if (m_frame) m_frame->ShowBoard(lines);
+}
+
+void CStateMain::PaserMsg(Packet& packet) {
+    // The item counts are asked for only once, and may well arrive before `Load`.
+    if (!m_frame && packet.id() != msg::ItemCounts) return;
+    hub::dispatch(*this, packet);
+    PaserSocket(packet);
+}
+
+CStateMain* mainState() {
+    auto* state = g_pStateMgr ? g_pStateMgr->currentAs<CStateMain>() : nullptr;
+    return state && state->isLoaded() ? state : nullptr;
+}
+
+CLayerMain* mainFrame() {
+    return mainState() ? &mainState()->frame() : nullptr;
+}
+
+void refreshMoney() {
+    if (CLayerMain* frame = mainFrame()) frame->reSetMoney();
+}
+
+}  // namespace kavo

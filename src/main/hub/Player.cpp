@@ -1,0 +1,130 @@
+// The player's own figures: profile, money, stamina, prices and combat power.
+#include "core/CSingleton.h"
+#include "core/data/CBag.h"
+#include "core/data/CGameInfo.h"
+#include "core/net/PlayerMessages.h"
+#include "main/CLayerMain.h"
+#include "main/CStateMain.h"
+#include "main/hub/Hub.h"
+#include "shop/RechargeCache.h"
+#include "ui/circlescene.h"
+
+namespace kavo::hub {
+namespace {
+
+enum class StaminaPurchase : std::uint8_t { Bought = 0, NoCrystals = 1, NoneLeftToday = 3 };
+
+// The client core has stored these four.
+
+void onProfile(CStateMain& state, Packet&) {
+    state.frame().ShowMyInfo();
+}
+
+void onStamina(CStateMain& state, Packet&) {
+    state.frame().RefreshStamina(true);
+}
+
+void onMoney(CStateMain& state, Packet&) {
+    state.frame().reSetMoney();
+}
+
+void onHeadIcon(CStateMain& state, Packet&) {
+    state.frame().ChangeHeadIcon(g_pMyInfo->headIcon);
+}
+
+void onGoldBalance(CStateMain&, Packet& packet) {
+    if (succeeded(packet)) setGold(packet.readU32());
+}
+
+void onCrystalBalance(CStateMain&, Packet& packet) {
+    if (succeeded(packet)) setCrystals(packet.readU32());
+}
+
+void onStaminaChanged(CStateMain& state, Packet& packet) {
+    if (!succeeded(packet)) return;
+    packet >> g_pMyInfo->stamina;
+    state.frame().RefreshStamina(true);
+}
+
+void onStaminaBought(CStateMain&, Packet& packet) {
+    switch (packet.read<StaminaPurchase>()) {
+        case StaminaPurchase::Bought:
+            showTip("shop_buytilisuc");
+            sendRequest(msg::Stamina);
+            ++g_pMyInfo->staminaPurchases;
+            break;
+        case StaminaPurchase::NoCrystals: /*PROMPT shuijin*/ break;
+        case StaminaPurchase::NoneLeftToday: showTip("shop_buytililimit"); break;
+        default: return;
+    }
+    circlescene::hidecircle();
+}
+
+void onRechargeConfirmed(CStateMain& state, Packet& packet) {
+    if (!succeeded(packet)) return;
+    removeContentFromFile(rechargeCachePath(), g_pGameInfo->account);
+    circlescene::hidecircle();
+    setCrystals(packet.readU32());
+    packet >> g_pMyInfo->rechargeTotal >> g_pMyInfo->vipLevel;
+    state.frame().reSetVip();
+}
+
+void onGameRated(CStateMain&, Packet& packet) {
+    if (!succeeded(packet)) return showTip("judge_err");
+    setCrystals(packet.readU32());
+    showTip("judge_suc");
+}
+
+void onPrices(CStateMain&, Packet& packet) {
+    g_pGameInfo->updatePrices(readPrices(packet));
+}
+
+void onCombatPower(CStateMain&, Packet& packet) {
+    packet.skip(4) >> g_pMyInfo->combatPower;
+}
+
+void onCombatPowerChanged(CStateMain&, Packet& packet) {
+    const std::uint32_t before = std::exchange(g_pMyInfo->combatPower, packet.readU32());
+    circlescene::createzhandoulitip(static_cast<int>(before), static_cast<int>(g_pMyInfo->combatPower));
+}
+
+void onItemCounts(CStateMain&, Packet& packet) {
+    CSingleton<CBag>::getInstance()->parseMsg(packet, packet.id().sub);
+}
+
+void onDragonFire(CStateMain& state, Packet&) {
+    state.frame().playdragonfire();
+}
+
+constexpr Route kRoutes[] = {
+    {msg::Profile, onProfile},
+    {msg::ChangeHeadIcon, onHeadIcon},
+    {msg::Money, onMoney},
+    {msg::GoldSpent, onGoldBalance},
+    {msg::GoldChanged, onGoldBalance},
+    {msg::CrystalsChanged, onCrystalBalance},
+    {msg::JumpDivination, onCrystalBalance},
+    {msg::ArenaPurchase, onCrystalBalance},
+    {msg::ConfirmRecharge, onRechargeConfirmed},
+    {msg::RateGame, onGameRated},
+    {msg::Stamina, onStamina},
+    {msg::StaminaChanged, onStaminaChanged},
+    {msg::StaminaRegained, askFor<msg::Stamina>},
+    {msg::BuyStamina, onStaminaBought},
+    {msg::Prices, onPrices},
+    {msg::PricesChanged, askFor<msg::Prices>},
+    {msg::CombatPower, onCombatPower},
+    {msg::CombatPowerChanged, onCombatPowerChanged},
+    {msg::ItemCounts, onItemCounts},
+    {msg::ItemCountChanged, onItemCounts},
+    {msg::ClearLobbyBadge, askFor<msg::LobbyBadges>},
+    {msg::DragonFire, onDragonFire},
+};
+
+}  // namespace
+
+Routes playerRoutes() {
+    return kRoutes;
+}
+
+}  // namespace kavo::hub

@@ -1,0 +1,140 @@
+// Gifts, daily tasks, the sign-in, the mystery shop and the limited events.
+#include <algorithm>
+
+#include "core/data/CGameInfo.h"
+#include "core/data/CMyInfo.h"
+#include "main/CLayerMain.h"
+#include "main/CStateMain.h"
+#include "main/hub/Hub.h"
+#include "shop/GiftClaim.h"
+#include "shop/SignInState.h"
+#include "ui/circlescene.h"
+
+namespace kavo::hub {
+namespace {
+
+void takeGift(CStateMain& state, const GiftClaimReply& reply) {
+    state.frame().PlayGetEft();
+    if (reply.kind == GiftKind::Level) g_pGameInfo->gifts.remove(reply.kind, reply.id);
+    sendRequests({msg::Gifts, msg::Stamina});
+    if (reply.unitsWon) sendRequest(msg::UnitList);
+    if (reply.weaponWon) sendRequest(msg::WeaponList);
+    sendRequest(msg::Money);
+}
+
+void onGiftClaimed(CStateMain& state, Packet& packet) {
+    const GiftClaimReply reply = readGiftClaimReply(packet);
+    switch (reply.result) {
+        case GiftClaimReply::kClaimed: takeGift(state, reply); break;
+        case GiftClaimReply::kNotReached:
+            if (reply.kind == GiftKind::Level) showTip("levelgiftnoreach");
+            if (reply.kind == GiftKind::Star) showTip("starnoreach");
+            break;
+        case GiftClaimReply::kClaimedBefore: showTip("levelgiftalready"); break;
+        default: break;
+    }
+}
+
+DailyStruct readListedTask(Packet& packet) {
+    DailyStruct task;
+    packet >> task.id >> task.kind >> task.text >> task.target >> task.progress >> task.points;
+    task.progress = std::min(task.progress, task.target);
+    return task;
+}
+
+void onDailyTaskList(CStateMain&, Packet& packet) {
+    DailyTasks& daily = g_pGameInfo->daily;
+    daily.tasks = packet.readList(packet.readU32(), readListedTask);
+    daily.rewards = packet.readList<DailyReward>(packet.readU32());
+}
+
+void onDailyTaskReward(CStateMain&, Packet& packet) {
+    if (!succeeded(packet.skip(4))) return;
+    setGold(g_pMyInfo->gold + packet.readU32());
+    setCrystals(g_pMyInfo->crystals + packet.readU32());
+    sendRequests({msg::Stamina, msg::Fragments, msg::UnitList});
+}
+
+void onDailyProgress(CStateMain&, Packet& packet) {
+    if (!succeeded(packet)) return;
+    DailyTasks& daily = g_pGameInfo->daily;
+    packet >> daily.claimedBoxes;
+    daily.progress = packet.readList<DailyTask>(packet.readU32());
+}
+
+void onSignInState(CStateMain&, Packet& packet) {
+    g_bCheckToday = packet.readU32() != 0;
+}
+
+void onSignedIn(CStateMain& state, Packet& packet) {
+    if (succeeded(packet)) onSignInState(state, packet);
+}
+
+void onSignInTable(CStateMain&, Packet& packet) {
+    g_vecSign = packet.readList<decltype(g_vecSign)::value_type>(packet.readU32());
+}
+
+void onMysteryShopOffers(CStateMain& state, Packet& packet) {
+    if (succeeded(packet)) state.startMysteryShopCountdown(packet.readU32());
+}
+
+void onMysteryShopPurchase(CStateMain&, Packet& packet) {
+    enum : std::uint8_t { kFragments = 0, kWarSoul = 1 };
+    if (!succeeded(packet)) return;
+    const std::uint8_t kind = packet.readU8();
+    if (kind == kFragments) sendRequest(msg::Fragments);
+    if (kind == kWarSoul) sendRequest(msg::UnitList);
+}
+
+void onLimitedEvents(CStateMain&, Packet& packet) {
+    enum : std::uint32_t { kRechargeGift = 1, kFirstLottery = 2, kLastLottery = 4 };
+    if (!succeeded(packet)) return;
+    const std::uint32_t kind = packet.readU32();
+    const bool anyEvent = packet.readBool();
+    if (kind == kRechargeGift) g_pGameInfo->limitedRechargeOpen = anyEvent;
+    if (kind >= kFirstLottery && kind <= kLastLottery) g_pGameInfo->limitedLotteryOpen = anyEvent;
+}
+
+// A list of numbers, each with a reward text.
+template <class Reward>
+std::vector<Reward> readRewardSteps(Packet& packet) {
+    const int count = std::max<int>(packet.read<std::int8_t>(), 0);
+    return packet.readList(count, [](Packet& in) { return Reward{in.readU32(), in.readString()}; });
+}
+
+void onSpendingEvent(CStateMain&, Packet& packet) {
+    if (!succeeded(packet)) return;
+    SpendingEvent& event = g_pGameInfo->spending;
+    const std::int32_t seconds = packet.readI32();
+    event.rewards = readRewardSteps<ConsumeRewardInfo>(packet);
+    event.secondsLeft = event.rewards.empty() ? 0 : seconds;
+}
+
+void onTimeSoulEvent(CStateMain&, Packet& packet) {
+    if (!succeeded(packet)) return;
+    g_pGameInfo->soulRewards = {SoulRewardInfo{packet.readString(), packet.readString(), packet.readI32()}};
+    g_pGameInfo->newSoulRewards = readRewardSteps<NewSoulRewardInfo>(packet);
+}
+
+constexpr Route kRoutes[] = {
+    {msg::ClaimGift, onGiftClaimed},
+    {msg::DailyTaskList, onDailyTaskList},
+    {msg::DailyTaskReward, onDailyTaskReward},
+    {msg::DailyProgress, onDailyProgress},
+    {msg::SignInState, onSignInState},
+    {msg::SignIn, onSignedIn},
+    {msg::SignInTable, onSignInTable},
+    {msg::MysteryShopOffers, onMysteryShopOffers},
+    {msg::MysteryShopBuy, onMysteryShopPurchase},
+    {msg::LimitedEvents, onLimitedEvents},
+    {msg::SpendingEvent, onSpendingEvent},
+    {msg::TimeSoulEvent, onTimeSoulEvent},
+};
+
+}  // namespace
+
+Routes rewardRoutes() {
+    return kRoutes;
+}
+
+}  // namespace kavo::hub

@@ -1,0 +1,176 @@
+// Other players: mail, chat, friends, achievements, the arena and the stronghold contest.
+#include <algorithm>
+
+#include "base/Clock.h"
+#include "core/data/CGameInfo.h"
+#include "core/data/ccMailContainer.h"
+#include "core/data/tables/FindRow.h"
+#include "core/data/tables/RewardTables.h"
+#include "main/CLayerMain.h"
+#include "main/CStateMain.h"
+#include "main/NewMail.h"
+#include "main/hub/Hub.h"
+#include "roster/RosterMessages.h"
+#include "social/FriendMessages.h"
+#include "ui/circlescene.h"
+
+namespace kavo::hub {
+namespace {
+
+void onMailList(CStateMain&, Packet& packet) {
+    g_pMailContainer->clearAll();
+    for (ccMailInstance& mail : packet.readList(packet.readU32(), readMail)) g_pMailContainer->addMail(std::move(mail));
+    refreshNewMail();
+}
+
+void onNewMail(CStateMain&, Packet& packet) {
+    g_pMailContainer->addMail(readMail(packet));
+    refreshNewMail();
+}
+
+bool isOwnLink(const ChatInfo& line) {
+    const bool isLink = line.text == "zhanhun" || line.text == "wuqi" || line.text == "chengjiu";
+    return isLink && line.channel == kChannelLink && line.name == g_pMyInfo->name;
+}
+
+void onChat(CStateMain& state, Packet& packet) {
+    state.frame().StartNewChat(true);
+    if (isOwnLink(readChatLine(packet))) showTip("dlg_dlgshow_res0");
+}
+
+void onOfflineChat(CStateMain& state, Packet& packet) {
+    if (packet.readU16() != 0) state.frame().StartNewChat(true);
+}
+
+void GetShowWeaponInfo(CStateMain&, Packet& packet) {
+    if (!succeeded(packet)) showTip("zhuangbeishibai");
+}
+
+void GetUnitInfo(CStateMain&, Packet& packet) {
+    circlescene::hidecircle();
+    if (!succeeded(packet)) showTip("zhanshishibai");
+}
+
+void removeByName(std::vector<friendcell>& players, const std::string& name) {
+    std::erase_if(players, [&](const friendcell& player) { return player.name == name; });
+}
+
+void befriend(const friendcell& player) {
+    if (!findRow(g_pMyInfo->friends, &friendcell::name, player.name)) g_pMyInfo->friends.push_back(player);
+    removeByName(g_pMyInfo->friendRequests, player.name);
+}
+
+bool hasGift(const friendcell& player) {
+    return player.giftSeconds != 0;
+}
+
+void onFriendList(CStateMain&, Packet& packet) {
+    FriendListReply reply = readFriendList(packet, wallclock::seconds());
+    CMyInfo& me = *g_pMyInfo;
+    me.staminaTakesLeft = reply.staminaTakesLeft;
+    me.friends = std::move(reply.friends);
+    me.friendRequests = std::move(reply.requests);
+    me.pendingStaminaGifts = static_cast<std::uint32_t>(std::ranges::count_if(me.friends, hasGift));
+}
+
+void onRequestAnswered(CStateMain&, Packet& packet) {
+    const auto [name, result] = readFriendReply(packet);
+    if (result == kAccepted || result == kAcceptedByOther) befriend(readNewFriend(packet, name));
+    if (result == kRequestGone) removeByName(g_pMyInfo->friendRequests, name);
+}
+
+void onFriendAdded(CStateMain&, Packet& packet) {
+    const auto [name, result] = readFriendReply(packet);
+    switch (result) {
+        case kRequestSent: showTip("talkaddfriend"); break;
+        case kAlreadyFriends: showTip("talkalreadyfriend"); break;
+        case kNowFriends: befriend(readNewFriend(packet, name)); break;
+        default: break;
+    }
+}
+
+void onFriendRemoved(CStateMain&, Packet& packet) {
+    const auto [name, result] = readFriendReply(packet);
+    if (result != kFriendRemoved && result != kRemovedByOther) return;
+    CMyInfo& me = *g_pMyInfo;
+    const friendcell* player = findRow(me.friends, &friendcell::name, name);
+    if (result == kFriendRemoved && player && hasGift(*player) && me.pendingStaminaGifts > 0) --me.pendingStaminaGifts;
+    removeByName(me.friends, name);
+    removeByName(me.friendRequests, name);
+}
+
+void onAchievements(CStateMain&, Packet& packet) {
+    const auto more = packet.readList(packet.skip(1).readU8(), [](Packet& in) {
+        achievementInfo entry;
+        in >> entry.id >> entry.category >> entry.name >> entry.description >> entry.points >> entry.rewards;
+        return entry;
+    });
+    g_pMyInfo->achievements.insert(g_pMyInfo->achievements.end(), more.begin(), more.end());
+}
+
+void onAchievementClaimed(CStateMain&, Packet& packet) {
+    enum : std::uint8_t { kCollected = 0, kCollectedQuietly = 2 };
+    const std::uint8_t result = packet.skip(2).readU8();
+    if (result != kCollected && result != kCollectedQuietly) return;
+    setGold(packet.readU32());
+    setCrystals(packet.readU32());
+}
+
+void onAchievementPoints(CStateMain& state, Packet& packet) {
+    packet >> g_pMyInfo->achievementPoints;
+    g_pMyInfo->achievementReady = packet.readU32() != 0;
+    state.frame().ShowAchievePoint(g_pMyInfo->achievementPoints);
+}
+
+void onArenaAward(CStateMain&, Packet& packet) {
+    if (!succeeded(packet)) return;
+    const std::size_t index = packet.readU8();
+    if (index >= g_vaward.size()) return;
+    const AwardData& award = g_vaward[index];
+    if (award.kind == AwardData::Kind::Gold) {
+        setGold(g_pMyInfo->gold + award.amount);
+    } else if (award.kind == AwardData::Kind::Unit) {
+        const auto unit = packet.read<ObjectUnitInfo>();
+        g_pNetMsgHandler->SendMsg(unitUpdateRequest(unit.uid));
+        g_pMyInfo->ChangeObjectUnitInfo(unit);
+    }
+}
+
+void onArenaLineup(CStateMain&, Packet& packet) {
+    circlescene::hidecircle();
+    if (succeeded(packet)) sendRequest(msg::UnitList);
+}
+
+void onContestNotes(CStateMain&, Packet& packet) {
+    g_pGameInfo->contestNotes = packet.readList(packet.readU32(), [](Packet& in) {
+        return noteinfo{in.readString(), in.readString(), in.readU32()};
+    });
+    if (findRow(g_pGameInfo->contestNotes, &noteinfo::seen, 0)) g_bNewBattleInfo = true;
+}
+
+constexpr Route kRoutes[] = {
+    {msg::MailList, onMailList},
+    {msg::NewMail, onNewMail},
+    {msg::Chat, onChat},
+    {msg::OfflineChat, onOfflineChat},
+    {msg::LinkedWeapon, GetShowWeaponInfo},
+    {msg::LinkedUnit, GetUnitInfo},
+    {msg::FriendList, onFriendList},
+    {msg::AcceptFriend, onRequestAnswered},
+    {msg::AddFriend, onFriendAdded},
+    {msg::RemoveFriend, onFriendRemoved},
+    {msg::Achievements, onAchievements},
+    {msg::ClaimAchievement, onAchievementClaimed},
+    {msg::AchievementPoints, onAchievementPoints},
+    {msg::ArenaAward, onArenaAward},
+    {msg::ArenaLineup, onArenaLineup},
+    {msg::ContestNotes, onContestNotes},
+};
+
+}  // namespace
+
+Routes socialRoutes() {
+    return kRoutes;
+}
+
+}  // namespace kavo::hub

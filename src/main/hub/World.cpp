@@ -1,0 +1,66 @@
+// The way into a battle, the map results and the cooperation ("dispatch") mode.
+#include "battle/BattleReturn.h"
+#include "battle/BattleStart.h"
+#include "core/data/CMyInfo.h"
+#include "main/CLayerMain.h"
+#include "main/CStateMain.h"
+#include "main/DispatchNote.h"
+#include "main/hub/Hub.h"
+#include "ui/circlescene.h"
+#include "world/dispatch/DispatchState.h"
+
+namespace kavo::hub {
+namespace {
+
+void onBattleStart(CStateMain& state, Packet& packet) {
+    if (const std::uint8_t refusal = packet.readU8()) return state.frame().CombatFaild(refusal);
+    RecvGame_Start(packet);
+    if (state.currentTag() == LAYER_LOBBY) state.MainEnterGame();
+}
+
+// The client core has stored the results.
+void onMapResults(CStateMain& state, Packet&) {
+    state.frame().RefreshGuide();
+    g_bMapResAccept = true;
+    circlescene::hidecircle();
+}
+
+std::uint32_t dispatchTierOf(std::uint32_t playerLevel) {
+    if (playerLevel <= 20) return 0;
+    return playerLevel <= 40 ? 1 : 2;
+}
+
+void onDispatchState(CStateMain&, Packet& packet) {
+    circlescene::hidecircle();
+    if (!succeeded(packet)) return;
+
+    DispatchInfo& info = g_dispatchInfo;
+    info.triesLeft = packet.readU8();
+    for (DispatchObj& slot : g_DispatchObjs) slot = packet.readU32() != 0 ? packet.read<DispatchObj>() : DispatchObj{};
+    for (auto& percent : g_buffvalue) percent = packet.readU32() * kBuffPercentPerLevel;
+    packet >> info.bestResult >> info.stars >> info.entryFigure >> info.stageReached >> info.runningLine;
+    info.tier = dispatchTierOf(g_pMyInfo->level);
+}
+
+void onDispatchNotes(CStateMain&, Packet& packet) {
+    circlescene::hidecircle();
+    g_vecDispatchNote = packet.readList(packet.readU32(), [](Packet& in) {
+        return DispatchNote{in.readString(), in.readU8(), in.readU8(), in.readU32(), in.readU32(), in.readString()};
+    });
+    std::erase_if(g_vecDispatchNote, [](const DispatchNote& note) { return note.tier >= kDispatchTiers; });
+}
+
+constexpr Route kRoutes[] = {
+    {msg::BattleStart, onBattleStart},
+    {msg::MapResults, onMapResults},
+    {msg::DispatchState, onDispatchState},
+    {msg::DispatchNotes, onDispatchNotes},
+};
+
+}  // namespace
+
+Routes worldRoutes() {
+    return kRoutes;
+}
+
+}  // namespace kavo::hub

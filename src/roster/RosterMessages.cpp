@@ -1,0 +1,61 @@
+#include "roster/RosterMessages.h"
+
+#include "core/data/tables/UnitTables.h"
+#include "core/net/MessageIds.h"
+#include "core/net/Packet.h"
+
+namespace kavo {
+
+Packet unitUpdateRequest(std::uint32_t uid) {
+    return Packet(msg::UnitUpdate).writeU32(uid);
+}
+
+UnitListChunk readUnitListChunk(Packet& packet) {
+    const bool first = packet.readBool();
+    std::vector<ObjectUnitInfo> units = packet.readList<ObjectUnitInfo>(packet.readU32());
+    const bool last = units.size() < UnitListChunk::kFullSize;
+    return {first, last, std::move(units)};
+}
+
+TeamsReply readTeamsReply(Packet& packet) {
+    struct Member {
+        std::uint8_t team;
+        std::uint8_t slot;
+        std::uint32_t uid;
+    };
+
+    TeamsReply reply{packet.readU8()};
+    const auto readMember = [](Packet& in) { return Member{in.readU8(), in.readU8(), in.readU32()}; };
+    for (const auto& [team, slot, uid] : packet.readList(packet.readU32(), readMember)) {
+        if (team < kSavedTeams && slot >= 1 && slot <= kTeamSize) reply.teams[team][slot - 1] = uid;
+    }
+    return reply;
+}
+
+LineupReply readLineupReply(Packet& packet) {
+    LineupReply reply{packet.readU8()};
+    if (reply.result == 0) packet >> reply.uid >> reply.slot;
+    return reply;
+}
+
+SummonReply readSummonReply(Packet& packet) {
+    SummonReply reply;
+    packet >> reply.altar >> reply.result;
+    if (reply.result == 0) packet >> reply.unit >> reply.crystals >> reply.summonTickets;
+    return reply;
+}
+
+LevelUpReply readLevelUpReply(Packet& packet) {
+    LevelUpReply reply;
+    packet >> reply.uid >> reply.paidInCrystals >> reply.result;
+    if (reply.result == 0) packet >> reply.grade >> reply.gold;
+    return reply;
+}
+
+FragInfo readFragment(Packet& packet) {
+    FragInfo fragment{packet.readU32(), packet.readU32()};
+    fragment.distance = getFragDistanceByid(fragment.id, fragment.count);
+    return fragment;
+}
+
+}  // namespace kavo

@@ -1,0 +1,37 @@
+#include "shop/DailyRules.h"
+
+#include <algorithm>
+
+#include "core/data/tables/FindRow.h"
+#include "core/data/tables/RewardTables.h"
+
+namespace kavo {
+
+std::int64_t dailyPoints(const DailyTasks& daily) {
+    std::int64_t points = 0;
+    for (const dailyTask& row : g_dailytaskinfo) {
+        const DailyTask* task = findRow(daily.progress, &DailyTask::id, row.id);
+        if (task && task->progress >= row.target) points += row.points;
+    }
+    return points;
+}
+
+bool canOpenDailyBox(const DailyTasks& daily) {
+    const std::int64_t points = dailyPoints(daily);
+    for (std::size_t box = 0; box < kDailyBoxPoints.size(); ++box) {
+        if (points >= kDailyBoxPoints[box] && (daily.claimedBoxes >> box & 1) == 0) return true;
+    }
+    return false;
+}
+
+bool canClaimListedReward(const DailyTasks& daily) {
+    constexpr std::size_t kRewardsShown = 4;
+    std::uint64_t points = 0;
+    for (const DailyStruct& task : daily.tasks) {
+        if (task.progress >= task.target) points += task.points;
+    }
+    return std::any_of(daily.rewards.begin(), daily.rewards.begin() + std::min(daily.rewards.size(), kRewardsShown),
+                       [points](const DailyReward& reward) { return reward.threshold <= points && !reward.claimed; });
+}
+
+}  // namespace kavo

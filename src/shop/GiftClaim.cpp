@@ -1,0 +1,17 @@
+#include "shop/GiftClaim.h"
+
+#include "core/net/Packet.h"
+
+namespace kavo {
+
+GiftClaimReply readGiftClaimReply(Packet& packet) {
+    GiftClaimReply reply{GiftKind{packet.readU8()}, packet.readU32(), packet.readU8()};
+    if (reply.result != GiftClaimReply::kClaimed) return reply;
+    // The other figures are amounts of money and stamina, which are asked for anew in any case.
+    const auto figures = packet.read<std::array<std::uint32_t, 8>>();
+    reply.unitsWon = figures[5] != 0;
+    reply.weaponWon = figures[7] != 0;
+    return reply;
+}
+
+}  // namespace kavo
