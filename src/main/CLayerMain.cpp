@@ -77,11 +77,15 @@ void CLayerMain::ShowMyInfo() {
     if (g_pMyInfo->levelUp && !shownByBattle) playLevelup();
 }
 
+bool CLayerMain::takesBarTaps() const {
+    return guides().hasMask() && g_bMainBtnEnable && m_mainBar.takesTaps();
+}
+
 void CLayerMain::OnMainBtnClick(LayerTag entry) {
     finishBarGuideSteps();
     runningScene()->removeChildByTag(kAlchemyScreenTag);
     CStateMain* state = mainState();
-    if (!state || !guides().hasMask() || !g_bMainBtnEnable || !m_mainBar.takesTaps()) return;
+    if (!state || !takesBarTaps()) return;
 
     playSound(sound::kPage);
     m_mainBar.setSelected(entry);

@@ -36,6 +36,7 @@ public:
     void SetMyinfoVisible(bool visible) { m_infoBar.setVisible(visible); }
 
     // The main bar.
+    bool takesBarTaps() const;
     void OnMainBtnClick(LayerTag entry);
     void webclientshopclick() { OnMainBtnClick(LAYER_SHOP); }
     // Highlights the entry and makes it the selected one.

@@ -40,7 +40,7 @@ LineupReply readLineupReply(Packet& packet) {
 
 SummonReply readSummonReply(Packet& packet) {
     SummonReply reply;
-    packet >> reply.altar >> reply.result;
+    packet >> reply.altar >> reply.paid >> reply.result;
     if (reply.result == 0) packet >> reply.unit >> reply.crystals >> reply.summonTickets;
     return reply;
 }
@@ -48,7 +48,7 @@ SummonReply readSummonReply(Packet& packet) {
 LevelUpReply readLevelUpReply(Packet& packet) {
     LevelUpReply reply;
     packet >> reply.uid >> reply.paidInCrystals >> reply.result;
-    if (reply.result == 0) packet >> reply.grade >> reply.gold;
+    if (reply.result == 0) packet.skip(4) >> reply.gold;
     return reply;
 }
 

@@ -32,7 +32,8 @@ struct LineupReply {
 struct SummonReply {
     enum Result : std::uint8_t { kSummoned = 0, kNoCrystals = 3, kNoTickets = 7 };
 
-    std::array<std::uint8_t, 2> altar{};  // the two bytes of the request
+    std::uint8_t altar = 0;
+    bool paid = false;
     std::uint8_t result = 0;
     ObjectUnitInfo unit;
     std::uint32_t crystals = 0;
@@ -45,7 +46,6 @@ struct LevelUpReply {
     std::uint32_t uid = 0;
     bool paidInCrystals = false;
     std::uint8_t result = 0;
-    std::uint32_t grade = 0;  // of the success
     std::uint32_t gold = 0;
 };
 

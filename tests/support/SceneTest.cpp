@@ -40,6 +40,7 @@ void SceneTest::loadTables() {
 }
 
 void SceneTest::logIn() {
+    loadTables();
     askToEnter();
     step(2);
     server().forgetRequests();
@@ -47,7 +48,6 @@ void SceneTest::logIn() {
 
 void SceneTest::askToEnter() {
     constexpr int kFirstServer = 1;
-    loadTables();
     g_pGameInfo->account = kAccount;
     g_pGameInfo->password = "secret";
     g_pGameInfo->serverId = kFirstServer;

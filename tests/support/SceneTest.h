@@ -31,7 +31,7 @@ protected:
     void configure(desktop::Options& options) override;
     void SetUp() override;
 
-    // The first half of `logIn`: the reply to the request to enter is still to come.
+    // Connects, logs in and asks to enter the game; the reply to that is still to come.
     void askToEnter();
 };
 

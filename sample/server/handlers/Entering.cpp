@@ -1,10 +1,16 @@
-// What a returning player's client sends on its way from the login to the lobby.
+// What a client reports on its way from the login to the lobby.
+#include "server/Account.h"
 #include "server/Handlers.h"
 
 namespace kavo::server {
 namespace {
 
-const Handlers kHandlers{{msg::OpeningDone, acceptSilently}};
+void onOpeningStep(Context& context, Packet& request) {
+    request >> context.account.openingStep;
+    context.push(msg::OpeningStep) << context.account.openingStep;
+}
+
+const Handlers kHandlers{{msg::ReportOpeningStep, onOpeningStep}, {msg::OpeningDone, acceptSilently}};
 
 }  // namespace
 }  // namespace kavo::server
