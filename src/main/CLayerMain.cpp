@@ -172,7 +172,12 @@ void CLayerMain::callback_LoadingFadeInEnd() {
 
 void CLayerMain::CombatFaild(std::uint8_t code) {
     circlescene::hidecircle();
-    if (code == kNoSuchMap) circlescene::createquicktip("NOMAP");
+    switch (code) {
+        case kNoStamina: circlescene::QuickBuyTili(); break;
+        case kNoSuchMap: circlescene::createquicktip("NOMAP"); break;
+        case kRosterFull: circlescene::QuickBuyBag(); break;
+        default: break;
+    }
 }
 
 void CLayerMain::RefreshGuide() {

@@ -4,11 +4,9 @@
 #include <functional>
 
 #include "main/LayerTag.h"
+#include "widgets/MenuItem.h"
 
 namespace kavo {
-
-class MenuItem;
-class Node;
 
 class MainBar {
 public:

@@ -7,7 +7,6 @@
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/text/TextTable.h"
-#include "widgets/MenuItem.h"
 
 namespace kavo {
 namespace {

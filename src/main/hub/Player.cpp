@@ -53,7 +53,7 @@ void onStaminaBought(CStateMain&, Packet& packet) {
             sendRequest(msg::Stamina);
             ++g_pMyInfo->staminaPurchases;
             break;
-        case StaminaPurchase::NoCrystals: /*PROMPT shuijin*/ break;
+        case StaminaPurchase::NoCrystals: circlescene::ShowGotoChongzhi("shuijin"); break;
         case StaminaPurchase::NoneLeftToday: showTip("shop_buytililimit"); break;
         default: return;
     }

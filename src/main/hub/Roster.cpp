@@ -71,7 +71,8 @@ void onSummoned(CStateMain&, Packet& packet) {
         g_pMyInfo->summonTickets = reply.summonTickets;
         return setCrystals(reply.crystals);
     }
-    /*PROMPT summon*/
+    if (reply.result == SummonReply::kNoTickets) circlescene::ShowGotoChongzhi("hunluoquan");
+    if (reply.result == SummonReply::kNoCrystals) circlescene::ShowGotoChongzhi("shuijin");
     circlescene::hidecircle();
 }
 
@@ -83,7 +84,7 @@ void onLevelledUp(CStateMain&, Packet& packet) {
             setGold(reply.gold);
             return requestUnit(reply.uid);
         case LevelUpReply::kNoUnit: showTip("unit_none"); break;
-        case LevelUpReply::kNoMoney: /*PROMPT levelup*/ break;
+        case LevelUpReply::kNoMoney: circlescene::ShowGotoChongzhi(reply.paidInCrystals ? "shuijin" : "jinbi"); break;
         case LevelUpReply::kFailed:
             showTip("unit_fail");
             requestUnit(reply.uid);
@@ -106,7 +107,7 @@ void onSlotsBought(CStateMain&, Packet& packet) {
             setCrystals(packet.readU32());
             showTip("buybagchenggong");
             break;
-        case SlotPurchase::NoCrystals: /*PROMPT shuijin*/ break;
+        case SlotPurchase::NoCrystals: circlescene::ShowGotoChongzhi("shuijin"); break;
     }
 }
 
