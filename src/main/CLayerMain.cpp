@@ -11,6 +11,7 @@
 #include "main/CStateMain.h"
 #include "main/frame/StoryGuides.h"
 #include "shop/RechargeCheck.h"
+#include "shop/prompts/CLayerGoLianjin.h"
 #include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
@@ -27,8 +28,6 @@ constexpr int kMenuZ = 200;
 constexpr int kMenuPriority = -2900;
 constexpr int kLoadingPictureZ = 1000;
 constexpr int kTopmostZ = 99999;
-// The alchemy screen as the shortage prompt opens it, on the scene and so outside every main screen.
-constexpr int kAlchemyScreenTag = 1300100;
 
 constexpr float kAchievementPollSeconds = 300;
 constexpr float kMapResultsPatience = 5;
@@ -83,7 +82,7 @@ bool CLayerMain::takesBarTaps() const {
 
 void CLayerMain::OnMainBtnClick(LayerTag entry) {
     finishBarGuideSteps();
-    runningScene()->removeChildByTag(kAlchemyScreenTag);
+    runningScene()->removeChildByTag(CLayerGoLianjin::kAlchemyTag);
     CStateMain* state = mainState();
     if (!state || !takesBarTaps()) return;
 

@@ -17,7 +17,9 @@ void EnterMainTest::SetUp() {
 
 void EnterMainTest::enterAsVeteran(const AccountEdit& edit) {
     if (edit) editAccount(edit);
-    askToEnter();
+    connect();
+    g_pNetMsgHandler->SendMsg(Packet(msg::ChooseServer).writeU16(kFirstServer));
+    g_pNetMsgHandler->SendMsg(Packet(msg::EnterServer).writeU16(kFirstServer));
     waitForState(StateId::Main);
     // The replies to the first screen's own requests.
     step(2);

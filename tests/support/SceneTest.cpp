@@ -41,20 +41,19 @@ void SceneTest::loadTables() {
 
 void SceneTest::logIn() {
     loadTables();
-    askToEnter();
+    connect();
+    g_pNetMsgHandler->SendMsg(Packet(msg::EnterServer).writeU16(kFirstServer));
     step(2);
     server().forgetRequests();
 }
 
-void SceneTest::askToEnter() {
-    constexpr int kFirstServer = 1;
+void SceneTest::connect() {
     g_pGameInfo->account = kAccount;
     g_pGameInfo->password = "secret";
     g_pGameInfo->serverId = kFirstServer;
     g_pNetMsgHandler->clearHeld();
     g_pNetMsgHandler->Init(server::PracticeServer::kHost, server().gamePort(), false);
     waitUntil([this] { return !sent(msg::Login).empty(); });
-    g_pNetMsgHandler->SendMsg(Packet(msg::EnterServer).writeU16(kFirstServer));
 }
 
 }  // namespace kavo::test

@@ -10,6 +10,7 @@ namespace kavo::test {
 class SceneTest : public GameTest {
 public:
     static constexpr const char* kAccount = "tester";
+    static constexpr int kFirstServer = 1;
 
     // The scene of a bare state that has the main state's id and, like it, passes messages on to dialogs.
     Scene& scene() const;
@@ -31,8 +32,8 @@ protected:
     void configure(desktop::Options& options) override;
     void SetUp() override;
 
-    // Connects, logs in and asks to enter the game; the reply to that is still to come.
-    void askToEnter();
+    // Connects and logs in, but enters no game server yet.
+    void connect();
 };
 
 }  // namespace kavo::test
