@@ -99,6 +99,10 @@ void CAvatar::playLose() {
     start(kLose, kOnce, FigureState::Losing);
 }
 
+void CAvatar::playLoseIdle() {
+    start(kLoseIdle, kLoop, FigureState::LyingBeaten);
+}
+
 void CAvatar::playOpen() {
     start(kOpen, kOnce, FigureState::Opening);
 }
@@ -160,7 +164,7 @@ void CAvatar::onMovementEvent(Armature* armature, std::string_view type, std::st
         for (const Movements movements : {m_attackNames, m_magicNames, m_skillNames})
             advanceChain(movements, completed);
         if (completed == kWin) playIdle();
-        if (completed == kLose) start(kLoseIdle, kLoop, FigureState::LyingBeaten);
+        if (completed == kLose) playLoseIdle();
     }
     CAnim::onMovementEvent(armature, type, completed);
 }

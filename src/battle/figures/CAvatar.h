@@ -69,6 +69,7 @@ public:
     void playWin();
     // The figure then stays lying.
     void playLose();
+    void playLoseIdle();
     void playOpen();
     void playClose();
     void playTouch();

@@ -1,7 +1,10 @@
 // The panels that hold a running battle: the options with the collected loot and the way out, and the party's death.
 #pragma once
 
+#include <vector>
+
 #include "battle/BattleComponent.h"
+#include "battle/outcome/LeaveDialog.h"
 
 namespace kavo {
 
@@ -17,8 +20,33 @@ public:
 
     // Greys the options button out for the rest of the battle, and closes every panel.
     void disable();
+    void closePanels();
     // Starts the death sequence, unless it has run before.
     void trigger_deadUIShow(DeathReason reason);
+
+private:
+    void buildOptions(Node& parent);
+    void buildViewItem(Node& parent);
+    void touchOptions(Point point, TouchPhase phase);
+    void touchViewItem(Point point, TouchPhase phase);
+    void touchQuit(Point point, TouchPhase phase);
+    void trigger_Touched(Point point);
+
+    Node* m_optionsButton = nullptr;
+    Node* m_disabledButton = nullptr;
+
+    Node* m_options = nullptr;
+    Node* m_viewItemButton = nullptr;
+    Node* m_leaveButton = nullptr;
+    Node* m_backButton = nullptr;
+
+    Node* m_viewItem = nullptr;
+    Node* m_viewItemConfirm = nullptr;
+    std::vector<int> m_nTapHistory;  // the card slots tapped while that panel was open; -1 for a miss
+
+    LeaveDialog m_quit;
+    Node* m_quitCancel = nullptr;
+    LeaveDialog m_death;
 };
 
 }  // namespace kavo

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "battle/BattleComponent.h"
+#include "battle/ResendCounter.h"
 
 namespace kavo {
 
 class Packet;
+struct TakenLists;
 
 class Outcome : public BattleComponent {
 public:
     using BattleComponent::BattleComponent;
-    void build() override;
     // Repeats a report that has not been answered.
     void update();
 
@@ -18,6 +19,8 @@ public:
     void trigger_playerResult();
     void receive_playerResult(Packet& packet);
     void receive_playerWeaponGet(Packet& packet);
+    // Counts every enemy and chest as taken.
+    void debug_perfectResult();
 
     // Who pays keeps what the party has collected.
     void send_playerQuit(bool pay, bool fromDeath);
@@ -33,6 +36,15 @@ public:
     void touch(Point point, TouchPhase phase);
 
 private:
+    enum class Reply { Awaited, AwaitingWeapons, Shown };
+
+    TakenLists takenLists() const;
+    void showResult();
+    void callback_gameEnd();
+
+    Reply m_reply = Reply::Awaited;
+    ResendCounter m_resend;
+    bool m_bQuitSent = false;  // from the death panel
     bool m_bGameEnding = false;
 };
 

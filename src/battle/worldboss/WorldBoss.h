@@ -3,7 +3,10 @@
 #pragma once
 
 #include "battle/BattleComponent.h"
-#include "battle/rules/DamageValue.h"
+#include "battle/ResendCounter.h"
+#include "battle/worldboss/WorldBossHud.h"
+#include "battle/worldboss/WorldBossResults.h"
+#include "battle/worldboss/WorldBossWalkers.h"
 
 namespace kavo {
 
@@ -18,15 +21,15 @@ public:
     void stepFight();
     void touch(Point point, TouchPhase phase);
 
-    bool isRunningToBoss() const { return m_bWBRunning; }
+    bool isRunningToBoss() const { return m_step == Step::Running; }
     // As the server last told them.
-    bool isBossDead() const { return m_nWBBossHP == 0; }
-    const DamageValue& counterAttack() const { return m_WBBossDamage; }
+    bool isBossDead() const { return m_status.life == 0; }
+    const DamageValue& counterAttack() const { return m_attack.counterAttack; }
 
     void trigger_playerBeKilled();
     void callback_worldBossBeKilled();
     // Does nothing outside this mode.
-    void hideWalkers();
+    void hideWalkers() { m_walkers.hideAll(); }
 
     void receive_getWorldBossInfo(Packet& packet);
     void receive_attackWorldBoss(Packet& packet);
@@ -38,9 +41,36 @@ public:
     void receive_getWorldBossMyResult(Packet& packet);
 
 private:
-    bool m_bWBRunning = false;
-    std::uint32_t m_nWBBossHP = 0;
-    DamageValue m_WBBossDamage;
+    // One life of the party, in order.
+    enum class Step { Ready, Running, AttackSent, AttackReplied, Attacking, CoolingDown };
+
+    void hide_AllUI_WorldBoss();
+    void toggleAutoChallenge();
+    void send_playerRun2WorldBoss();
+    void send_playerAttackWorldBoss();
+    void callback_attackWorldBoss();
+
+    void resumeCooldown(std::uint32_t seconds);
+    void callback_playerBeKilled();
+    void callback_playerCD();
+    void callback_playerReborn();
+    double cooldownLeft() const;
+
+    WorldBossHud m_hud;
+    WorldBossResults m_results;
+    WorldBossWalkers m_walkers;
+    Node* m_timers = nullptr;  // runs the delayed steps
+
+    bool m_bWBInfoReceived = false;
+    bool m_bWBOpen = false;
+    Step m_step = Step::Ready;
+    ResendCounter m_resend;
+    std::int64_t m_tWBAttackTime = 0;  // in microseconds; the cool-down runs from it
+
+    WorldBossStatus m_status;
+    WorldBossAttack m_attack;
+    std::size_t m_lifeMarksTold = 0;
+    WorldBossRow::Values m_nWBMyResult;
 };
 
 }  // namespace kavo
