@@ -26,7 +26,7 @@ bool ExpGauge::gain(int amount) {
     const bool rose = m_meter.gain(amount);
     refresh();
     if (!rose) return false;
-    for (CEffect* effect : m_levelUpEffects) effect->showAndPlay();
+    for (CEffect* effect : m_levelUpEffects) effect->showOnce();
     playSound("music/run_rid.mp3");
     return true;
 }

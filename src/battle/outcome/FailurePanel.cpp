@@ -23,8 +23,8 @@ struct Offer {
 
 constexpr Offer kOffers[]{
     {"combat/statistics_get_fightingfail_bg2.png", "combat/statistics_get_fightingfail_bg3.png", {319, 563, 138, 140}, kGotoShop},
-    {"combat/statistics_get_fightingfail_bg4.png", "combat/statistics_get_fightingfail_bg5.png", {20, 572, 131, 131}, kGotoHeroLevelUp},
-    {"combat/statistics_get_fightingfail_bg6.png", "combat/statistics_get_fightingfail_bg7.png", {170, 562, 134, 141}, kGotoWeaponStrengthen},
+    {"combat/statistics_get_fightingfail_bg4.png", "combat/statistics_get_fightingfail_bg5.png", {20, 572, 131, 131}, kGotoLevelUp},
+    {"combat/statistics_get_fightingfail_bg6.png", "combat/statistics_get_fightingfail_bg7.png", {170, 562, 134, 141}, kGotoStrengthen},
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ void FailurePanel::build() {
 
 void FailurePanel::gamedead() {
     m_panel->setVisible(true);
-    m_failEffect->showAndPlay();
+    m_failEffect->showOnce();
     part<Heroes>().fadeOutIcons();
     part<Gauges>().fadeOutPanel();
     part<OptionsPanel>().closePanels();

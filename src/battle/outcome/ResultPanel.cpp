@@ -95,7 +95,7 @@ void ResultPanel::present() {
     m_panel->runAction(act::after(0.1f, [this] {
         m_fanfare->setVisible(true);
         m_fanfare->play(kFanfare.front(), CAnim::kOnce);
-        m_fireworks->showAndPlay();
+        m_fireworks->showOnce();
     }));
 }
 

@@ -31,8 +31,8 @@ void ResultStars::award(int count) {
     for (int i = 0; i < count; ++i) {
         const Star star = m_stars.at(i);
         star.picture->runAction(act::after(0.5f * static_cast<float>(i), [star] {
-            star.landing->showAndPlay();
-            star.sparkle->showAndPlay();
+            star.landing->showOnce();
+            star.sparkle->showOnce();
             playSound("music/result_starget.mp3");
         }));
     }
@@ -57,7 +57,7 @@ void ResultStars::passBanner(int prize) {
     m_prize->setNumber(prize);
     m_banner->setPosition({kDesignSize.width, 0});
     m_banner->runAction(act::sequence({act::delay(1.5f), act::show(), slide(true, "music/result_crystalmovein.mp3"),
-                                       act::call([this] { m_bannerEffect->showAndPlay(); }), act::delay(2.5f),
+                                       act::call([this] { m_bannerEffect->showOnce(); }), act::delay(2.5f),
                                        slide(false, "music/result_crystalmoveout.mp3"), act::hide()}));
 }
 

@@ -69,8 +69,7 @@ void WorldBossHud::buildControls(CLayerCombat& screen, Node& parent) {
 
     m_autoOff = addPiece(parent, "zidongzhandou", kAutoBox);
     m_autoOn = addPiece(parent, "zidongzhandou1", kAutoBox);
-    m_autoEffect = screen.initEffectbyName("zidonganniu_eft", GetScreenPos(kAutoBox), kHudZ + 1);
-    m_autoEffect->playloop();
+    m_autoEffect = screen.loopEffect("zidonganniu_eft", {.at = GetScreenPos(kAutoBox), .z = kHudZ + 1});
     setAutoChallenge(false);
 
     addPiece(parent, "tiaozhan1", kActionBox);

@@ -1,0 +1,131 @@
+// Battles that are not won: the options, giving up, the three deaths and the failure panel.
+#include "audio/Audio.h"
+#include "battle/BattleFixture.h"
+#include "battle/BattleReturn.h"
+#include "battle/board/AutoBattle.h"
+#include "battle/road/LootDisplay.h"
+#include "core/data/tables/GameTables.h"
+
+namespace kavo::test {
+namespace {
+
+const Query kOptions = picture("combat/battle_get_moreoptions.png");
+const Query kLeave = picture("combat/battle_get_leavethegame.png");
+const Query kConfirm = picture("etc/knight_talent_confirm.png");
+const Query kTick = picture("etc/main_hook.png");
+const Query kDeathPanel = picture("combat/battle_leave_tips_bg1.png");
+const Query kFailurePanel = picture("combat/statistics_get_fightingfail_bg1.png");
+constexpr Point kTickBox{107, 358};
+
+class LeavingTest : public BattleFixture {
+protected:
+    void playUntilDead() {
+        playUntil([this] { return state().m_bPartyDead; });
+    }
+    void giveUp(const std::string& banner) {
+        waitFor(picture(banner));
+        waitFor(kDeathPanel);
+        EXPECT_FALSE(sees(picture(banner)));
+        tap(kConfirm);
+        waitFor(kFailurePanel);
+        EXPECT_FALSE(sees(kDeathPanel));
+    }
+    void expectToLeaveFor(const std::string& button, int screen) {
+        tap(picture(button));
+        waitForState(StateId::Main);
+        EXPECT_EQ(g_combatFailedGotoID, screen);
+    }
+};
+
+TEST_F(LeavingTest, TheOptionsHoldTheBattleUntilTheyAreClosed) {
+    enterBattle(1003);
+    waitForMove();
+    tap(kOptions);
+    screenshot("battle_options");
+    tap(slotCenter(0));
+    EXPECT_TRUE(state().awaitsMove());
+
+    tap(picture("combat/battle_get_viewitem.png"));
+    screenshot("battle_view_loot");
+    tap(kConfirm);
+    tap(kLeave);
+    tap(picture("etc/knight_talent_cancel.png"));
+    tap(picture("combat/battle_get_backtothegame.png"));
+    EXPECT_TRUE(heard("music/menu_cancel.mp3"));
+    playMove(0);
+    EXPECT_FALSE(state().awaitsMove());
+}
+
+TEST_F(LeavingTest, LeavingForFreeKeepsNothing) {
+    const server::Account before = account();
+    enterBattle(1003);
+    walkToFight();
+    tap(kOptions);
+    tap(kLeave);
+    tap(kConfirm);
+    waitForState(StateId::Main);
+    EXPECT_EQ(sent(msg::QuitBattle).size(), 1u);
+    EXPECT_EQ(account().crystals, before.crystals);
+}
+
+TEST_F(LeavingTest, PayingKeepsTheLootButNeedsTheCrystals) {
+    editAccount([](server::Account& account) { account.crystals = 9; });
+    const std::uint32_t goldBefore = account().gold;
+    enterBattle(1004, [] { dealOnly(kMoveThreeForward, kCardSword); });
+    playUntil([this] { return part<LootDisplay>().gold() > 0 && state().awaitsMove(); });
+    const int collected = part<LootDisplay>().gold();
+    tap(kOptions);
+    tap(kLeave);
+    tap(kTickBox);
+    EXPECT_TRUE(sees(kTick));
+    screenshot("battle_quit");
+    tap(kConfirm);
+    EXPECT_TRUE(sees(textKey("cancel_game_no_money")));
+
+    editAccount([](server::Account& account) { account.crystals = 10; });
+    tap(kConfirm);
+    waitForState(StateId::Main);
+    EXPECT_EQ(account().crystals, 0u);
+    EXPECT_EQ(account().gold, goldBefore + collected);
+}
+
+TEST_F(LeavingTest, APartyWithoutLifeIsOfferedWaysToGrow) {
+    enterBattle(1005, [] {
+        dealOnly(kMoveThreeForward, kCardSword);
+        g_fEnemyEnhanceRate = 2000;
+    });
+    playUntilDead();
+    stepSeconds(1.5f);
+    screenshot("battle_death_banner");
+    EXPECT_EQ(audio::currentMusic(), "music/gameover.mp3");
+    giveUp("combat/battle_hpdeplete.png");
+    stepSeconds(1);
+    screenshot("battle_failure");
+    expectToLeaveFor("combat/statistics_get_fightingfail_bg4.png", 2);
+}
+
+TEST_F(LeavingTest, AutoBattleLetsGoWhenTheActionPointsRunOut) {
+    g_AutoBattle = true;
+    enterBattle(1003, [] {
+        dealOnly(0, kCardSword);
+        g_nCombatAPAdd = 1 - static_cast<int>(g_tables.stage(1003)->actionPoints);
+    });
+    giveUp("combat/battle_apdeplete.png");
+    expectToLeaveFor("combat/statistics_get_fightingfail_bg6.png", 7);
+}
+
+TEST_F(LeavingTest, TimeRunsOutEvenBehindTheOptions) {
+    enterBattle(1003, [] { g_nCombatTimeLimit = 8; });
+    waitForMove();
+    tap(kOptions);
+    waitFor(kDeathPanel);
+    screenshot("battle_death");
+    EXPECT_FALSE(sees(kLeave));
+    tap(kTickBox);
+    tap(kConfirm);
+    EXPECT_EQ(sent(msg::QuitBattlePaying).size(), 1u);
+    expectToLeaveFor("combat/statistics_get_close.png", kNoScreenAfterFailure);
+}
+
+}  // namespace
+}  // namespace kavo::test

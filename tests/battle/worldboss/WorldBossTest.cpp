@@ -1,0 +1,169 @@
+#include "battle/BattleFixture.h"
+#include "battle/figures/CAvtEnemy.h"
+#include "battle/road/RoadObjects.h"
+
+namespace kavo::test {
+namespace {
+
+Query piece(const std::string& name) {
+    return picture("combat/worldboss/social_" + name + ".png");
+}
+
+const Query kChallenge = piece("tiaozhan");
+const Query kReviveNow = piece("likefuhuo");
+const Query kDeathBanner = piece("fuhuo");
+const Query kInspire = piece("bg3");
+
+constexpr std::uint32_t kNoonMap = 8;
+constexpr std::uint32_t kMaxLife = 100'000;
+
+Packet& writeRanking(Packet& packet) {
+    return packet.writeString("").writeU32(1).writeString("Isolde").writeU32(25'000);
+}
+
+Packet info(std::uint32_t cooldown, int inspireLevel = 0) {
+    Packet packet(msg::WorldBossInfo);
+    packet.writeU8(1).writeU32(1234).writeU32(0).writeU32(cooldown).writeU8(inspireLevel).writeU32(kNoonMap);
+    return writeRanking(packet.writeU8(0).writeU32(kMaxLife).writeU32(kMaxLife).writeU32(0));
+}
+
+Packet lifeAt(std::uint32_t percent) {
+    return writeRanking(Packet(msg::WorldBossDamage).writeU32(kMaxLife / 100 * percent));
+}
+
+class WorldBossTest : public BattleFixture {
+protected:
+    void enterFight() {
+        fetchPlayer();
+        g_bWorldBoss = true;
+        g_nWorldBossMapID = kNoonMap;
+        enterBattleState();
+        stepSeconds(2.5f);
+    }
+};
+
+TEST_F(WorldBossTest, ThePartyStrikesFallsAndRisesAfterTheCooldown) {
+    enterFight();
+    screenshot("worldboss_ready");
+    tap(kChallenge);
+    waitUntil([this] { return state().m_nCombatStep == CombatStep::Acting; });
+    step(14);
+    screenshot("worldboss_attack");
+
+    waitFor(kReviveNow);
+    EXPECT_LE(state().life.hp, 0);
+    EXPECT_TRUE(sees(text("Rowan")));
+    stepSeconds(10);
+    screenshot("worldboss_cooldown");
+    EXPECT_TRUE(sees(kDeathBanner));
+
+    waitFor(kChallenge);
+    EXPECT_FALSE(sees(kDeathBanner));
+    EXPECT_EQ(state().life.hp, state().life.maxHp);
+    tap(kChallenge);
+    waitFor(kReviveNow);
+    EXPECT_EQ(sent(msg::WorldBossAttack).size(), 2u);
+}
+
+TEST_F(WorldBossTest, PaidRevivalsWearTheBossDownToTheRanking) {
+    const server::Account before = account();
+    enterFight();
+    tap(kChallenge);
+    for (int life = 0; life < 10 && !sees(piece("jiesuan")); ++life) {
+        waitUntil([this] { return sees(kReviveNow) || sees(piece("jiesuan")); });
+        if (sees(kReviveNow)) tap(kReviveNow);
+    }
+    EXPECT_TRUE(sees(textKey("worldbosspresentkill", "Rowan")));
+    EXPECT_NE(part<RoadObjects>().enemies().front()->info->id, 149994u) << "the boss never changed its form";
+    stepSeconds(3);
+    screenshot("worldboss_result");
+    tap(picture("combat/statistics_get_continue.png"));
+    screenshot("worldboss_ranking");
+    EXPECT_TRUE(sees(piece("paihangbang")));
+
+    tap(picture("combat/statistics_get_close.png"));
+    waitForState(StateId::Main);
+    EXPECT_FALSE(g_bWorldBossLoaded);
+    EXPECT_LT(account().crystals, before.crystals);
+    EXPECT_EQ(account().mails.size(), before.mails.size() + 1);
+}
+
+TEST_F(WorldBossTest, AskingGoesOnUntilTheFirstAnswerAndPushesWaitForIt) {
+    server().ignoreNext(msg::WorldBossInfo);
+    server().forceReply(msg::WorldBossInfo, {info(12, 3), info(0)});
+    enterFight();
+    push(lifeAt(5));
+    EXPECT_FALSE(sees("Isolde"));
+
+    waitFor(kReviveNow);
+    step();
+    for (const char* shown : {"12", "1234(1.23%)", "25.00%", "+60%"}) EXPECT_TRUE(sees(text(shown)));
+    EXPECT_EQ(state().life.hp, 0);
+    stepSeconds(11.5f);
+    EXPECT_FALSE(sees(kChallenge));
+    waitFor(kChallenge, kFramesPerSecond);
+    EXPECT_EQ(sent(msg::WorldBossInfo).size(), 2u);
+}
+
+TEST_F(WorldBossTest, AClosedBossEndsTheBattle) {
+    server().forceReply(Packet(msg::WorldBossInfo).writeU8(0));
+    enterFight();
+    waitForState(StateId::Main);
+}
+
+TEST_F(WorldBossTest, ABossThatIsGoneLeadsToTheResult) {
+    server().ignoreNext(msg::WorldBossAttack);
+    server().forceReply(Packet(msg::WorldBossAttack).writeU8(1));
+    enterFight();
+    tap(kChallenge);
+    waitFor(piece("jiesuan"));
+    EXPECT_TRUE(sees(textKey("worldbosspresentnokill")));
+}
+
+TEST_F(WorldBossTest, EachLifeMarkIsToldOnceAndOthersRunPast) {
+    server().forceReply(info(0));
+    enterFight();
+    push(lifeAt(15));
+    EXPECT_TRUE(sees(textKey("worldbosslife20percent")));
+    push(lifeAt(40));
+    EXPECT_FALSE(sees(textKey("worldbosslife40percent")));
+    push(lifeAt(10));
+    EXPECT_TRUE(sees(textKey("worldbosslife10percent")));
+
+    const std::size_t figures = battle().anims().size();
+    for (const char* name : {"Rowan", "Bram", "Bram"}) push(Packet(msg::WorldBossWalker).writeString(name).writeU32(10009));
+    EXPECT_EQ(battle().anims().size(), figures + 1);
+    stepSeconds(1.2f);
+    EXPECT_TRUE(sees(text("Bram")));
+    waitUntilGone(text("Bram"));
+}
+
+TEST_F(WorldBossTest, InspirationCostsCrystalsAndHasFiveLevels) {
+    editAccount([](server::Account& account) { account.crystals = 0; });
+    enterFight();
+    tap(kInspire);
+    EXPECT_TRUE(sees(textKey("unit_no_money")));
+
+    editAccount([](server::Account& account) { account.crystals = 1000; });
+    for (int level = 1; level <= 5; ++level) tap(kInspire);
+    EXPECT_TRUE(sees(textKey("worldbossbuybuff5")));
+    EXPECT_TRUE(sees(text("+100%")));
+    EXPECT_FALSE(sees(kInspire));
+    tap(piece("leave"));
+    waitForState(StateId::Main);
+}
+
+TEST_F(WorldBossTest, AutoChallengeNeedsVipFive) {
+    editAccount([](server::Account& account) { account.vipLevel = 4; });
+    enterFight();
+    tap(piece("zidongzhandou"));
+    EXPECT_TRUE(sees(textKey("worldbossautoattackneedvip5")));
+    EXPECT_TRUE(sent(msg::WorldBossWalker).empty());
+
+    g_pMyInfo->vipLevel = 5;
+    tap(piece("zidongzhandou"));
+    waitUntil([this] { return sent(msg::WorldBossAttack).size() == 2; }, 60 * kFramesPerSecond);
+}
+
+}  // namespace
+}  // namespace kavo::test
