@@ -147,6 +147,10 @@ void unloadEffect(std::string_view file) {
     if (g_mixer) g_mixer->unloadEffect(assets::find(file));
 }
 
+void stopAllEffects() {
+    if (g_mixer) Mix_HaltChannel(kAllChannels);
+}
+
 void pauseAllEffects() {
     if (g_mixer) Mix_Pause(kAllChannels);
 }

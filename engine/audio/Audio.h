@@ -29,6 +29,7 @@ float musicVolume();
 // The decoded sound is kept until it is unloaded.
 void playEffect(std::string_view file);
 void unloadEffect(std::string_view file);
+void stopAllEffects();
 // Holds the effects that are playing now; later ones play as usual.
 void pauseAllEffects();
 void resumeAllEffects();

@@ -33,6 +33,7 @@ public:
     // The scroll bar's thumb and track, both children of the table.
     void SetScroll(Node* thumb) { m_thumb = thumb; }
     void SetScrollSprite(Node* track) { m_track = track; }
+    Node* scrollTrack() const { return m_track.get(); }
     // Whether there is a thumb and the rows do not fit.
     bool ShowScroll(const ScrollView& view) const;
 

@@ -1,0 +1,205 @@
+#include "main/lobby/CLayerLobby2.h"
+
+#include "core/data/tables/MapTables.h"
+#include "core/net/CNetMsgHandler.h"
+#include "core/net/Requests.h"
+#include "main/CStateMain.h"
+#include "main/lobby/FeatureGates.h"
+#include "main/system/CLayerMail.h"
+#include "main/system/CLayerPicture.h"
+#include "main/system/CLayerSystem.h"
+#include "ui/circlescene.h"
+#include "ui/guide/CLeadMgr.h"
+#include "ui/layout/Buttons.h"
+#include "ui/layout/ScreenPos.h"
+#include "ui/layout/SetWidgets.h"
+#include "ui/widgets/NewMarker.h"
+
+namespace kavo {
+namespace {
+
+enum Tag { kSpareButton = 18, kAlchemyButton = 19, kWebButton = 37, kActivityButton = 38, kSpareItem = 100, kRecruitButton = 101 };
+
+constexpr int kLimitedEventKinds = 4;
+
+// Where a button's badge stands in the server's list of them.
+struct BadgePlace {
+    int function;
+    std::uint8_t position;
+};
+
+constexpr BadgePlace kBadgePlaces[]{{CLayerLobby2::kSouls, 0},
+                                    {CLayerLobby2::kEquipment, 1},
+                                    {CLayerLobby2::kFragments, 3},
+                                    {CLayerLobby2::kItemBag, 4},
+                                    {CLayerLobby2::kStones, 5}};
+
+struct GuideStep {
+    std::uint32_t newestMap;
+    TUTORIAL_LEAD_ID guide;
+    int step;
+    CLayerLobby2::Function button;
+    std::string_view textKey;
+};
+
+constexpr GuideStep kGuideSteps[]{
+    {1001, kGuideHeroLevelUp, 1, CLayerLobby2::kSouls, "btn_lead_leavel"},
+    {1003, kGuideEquip, 2, CLayerLobby2::kEquipment, "newleadweapon"},
+    {kStrengthenGateMap, kGuideWeaponStrengthen, 2, CLayerLobby2::kEquipment, "tutorial_updateweapon2"},
+    {kTalentsGateMap, kGuideTalent, -1, CLayerLobby2::kTalents, "newleadtianfu"},
+    {kStonesGateMap, kGuideStones, -1, CLayerLobby2::kStones, "newleadfuwen"},
+};
+
+void requestLobbyData() {
+    sendRequests({msg::Gifts, msg::Fragments, msg::LobbyBadges, msg::SignInState, msg::DailyProgress,
+                  msg::AchievementPoints, msg::MysteryShopOffers});
+    for (int kind = 1; kind <= kLimitedEventKinds; ++kind) {
+        g_pNetMsgHandler->SendMsg(Packet(msg::LimitedEvents).writeU32(kind));
+    }
+    sendRequests({msg::SpendingEvent, msg::TimeSoulEvent});
+}
+
+}  // namespace
+
+bool CLayerLobby2::init() {
+    buildScreen({.file = "lobby/layer_lobby2.xml", .animLayer = "LayerLobby2", .menuZ = 10});
+    bindButtons();
+    m_gifts.build(*this, [this](GiftRow::Entry entry) { OnGiftClick(entry); });
+    requestLobbyData();
+    return true;
+}
+
+void CLayerLobby2::bindButtons() {
+    for (const Function function : {kSouls, kEvolve, kFragments, kSkillLearn, kHandbook, kItemBag, kEquipment,
+                                    kDragonCity, kTalents, kStones, kSystem, kMail}) {
+        bindButton(this, function, [this, function] { OnBtnClick(function); });
+    }
+    bindButton(this, kWebButton, [this] { OnWebBtnClick(); })->setPosition({358, 576});
+    for (const int hidden : std::initializer_list<int>{kEvolve, kDragonCity, kWebButton, kSpareButton, kSpareItem}) {
+        hideWidget(this, hidden);
+    }
+}
+
+bool CLayerLobby2::opentip(std::uint32_t mapId) {
+    if (isGateOpen(*g_pMyInfo, mapId)) return false;
+    const Mapdiaoluounit* map = GetFocusidbyDituid(mapId);
+    showTip("openlv", map ? map->name : std::string());
+    return true;
+}
+
+void CLayerLobby2::OnBtnClick(int tag) {
+    switch (tag) {
+        case kEvolve:
+            for (const auto guide : {kGuideHeroLevelUp, kGuideHeroStrengthen, kGuideHeroAdvance}) guides().finish(guide);
+            break;
+        case kHandbook: guides().finish(kGuideHandbook); break;
+        case kEquipment:
+            guides().finish(kGuideEquip);
+            guides().finish(kGuideWeaponStrengthen);
+            break;
+        case kTalents:
+            if (opentip(kTalentsGateMap)) return;
+            guides().finish(kGuideTalent);
+            break;
+        case kStones:
+            if (opentip(kStonesGateMap)) return;
+            guides().finish(kGuideStones);
+            break;
+        default: break;
+    }
+    OpenFuncByTag(tag);
+}
+
+void CLayerLobby2::OpenFuncByTag(int tag) {
+    clearBadgeOnServer(tag);
+    switch (tag) {
+        case kHandbook: openSubScreen(CLayerPicture::create(HandbookCategory::Heroes)); break;
+        case kSystem: openSubScreen(CLayerSystem::create()); break;
+        case kMail: openSubScreen(CLayerMail::create()); break;
+        default: break;
+    }
+}
+
+void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
+    switch (entry) {
+        default: break;
+    }
+}
+
+void CLayerLobby2::OnWebBtnClick() {
+    if (CStateMain* state = mainState()) state->ChangeLayer(LAYER_LOBBY);
+}
+
+void CLayerLobby2::SetLayerNow(ILayer* screen) {
+    if (!screen) return;
+    m_current = screen;
+    m_subScreens.emplace(m_subScreens.begin(), screen);
+}
+
+void CLayerLobby2::Back() {
+    if (m_current) m_current->removeFromParent();
+}
+
+void CLayerLobby2::removeChild(Node* child, bool cleanup) {
+    m_current.reset();
+    ILayer::removeChild(child, cleanup);
+    m_subScreens.clear();
+}
+
+void CLayerLobby2::refreshlayer() {
+    setVisible(true);
+    setTouchEnabled(true);
+    refreshAnimLayer();
+}
+
+void CLayerLobby2::update(float dt) {
+    ILayer::update(dt);
+    m_gifts.countDown();
+}
+
+void CLayerLobby2::setNewByTag(bool souls, bool equipment, bool fragments, bool items, bool stones) {
+    setBadge(kSouls, souls);
+    setBadge(kEquipment, equipment);
+    setBadge(kFragments, fragments);
+    setBadge(kItemBag, items);
+    setBadge(kStones, stones);
+}
+
+void CLayerLobby2::setTianfuNewByTag(unsigned talentPoints) {
+    setBadge(kTalents, talentPoints != 0);
+}
+
+void CLayerLobby2::SetLobbyBtnNew(int tag) {
+    setNewMarker(findWidget(menu(), tag), true);
+}
+
+void CLayerLobby2::RemoveLobbyBtnNew(int tag) {
+    setNewMarker(findWidget(menu(), tag), false);
+}
+
+void CLayerLobby2::setBadge(Function function, bool shown) {
+    setNewMarker(widget(menu(), function), shown);
+}
+
+// The badge itself goes when the server sends the list again.
+void CLayerLobby2::clearBadgeOnServer(int tag) const {
+    for (const BadgePlace& place : kBadgePlaces) {
+        if (place.function != tag || !hasNewMarker(widget(menu(), tag))) continue;
+        g_pNetMsgHandler->SendMsg(Packet(msg::ClearLobbyBadge).writeU8(place.position));
+    }
+}
+
+void CLayerLobby2::setQuestNew() {
+    m_gifts.showMarker(GiftRow::kAchievements, g_pMyInfo->achievementReady);
+}
+
+void CLayerLobby2::CheckLead() {
+    for (const GuideStep& step : kGuideSteps) {
+        if (step.newestMap != g_pMyInfo->newestMapId) continue;
+        guides().declare(step.guide, step.step, GetNodeRect(widget(menu(), step.button)), {}, {},
+                         getStringByName(step.textKey));
+        guides().next(step.guide, step.step);
+    }
+}
+
+}  // namespace kavo

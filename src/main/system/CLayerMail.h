@@ -1,0 +1,36 @@
+// The mailbox: it lists the mails, unread ones first, and claims and deletes them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "ui/DlgBase.h"
+#include "ui/LayerDlg.h"
+
+namespace kavo {
+
+struct ccMailInstance;
+
+class CLayerMail : public LayerDlg, public DlgBase {
+public:
+    static Ref<CLayerMail> create() { return makeInitialized<CLayerMail>(); }
+    bool init();
+
+    void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
+
+private:
+    void RefreshView();
+    Ref<Node> makeMailRow(const ccMailInstance& mail);
+    void OnBtnMailDetailClick(std::uint32_t mailId);
+    void OnBtnDelClick(std::uint32_t mailId);
+    void OnBtnBackClick();
+    void claim(std::uint32_t mailId);
+    void onClaimReply(Packet& packet);
+    void onDeleteReply(Packet& packet);
+
+    // The replies name no mail. A claim shows no busy circle, so several may be under way.
+    std::deque<std::uint32_t> m_claimsUnderWay;
+    std::uint32_t m_mailBeingDeleted = 0;
+};
+
+}  // namespace kavo
