@@ -10,6 +10,8 @@
 #include "core/state/LoadingPictures.h"
 #include "main/CStateMain.h"
 #include "main/frame/StoryGuides.h"
+#include "main/system/CLayerChangeIcon.h"
+#include "main/system/CLayerJudge.h"
 #include "shop/RechargeCheck.h"
 #include "shop/prompts/CLayerGoLianjin.h"
 #include "ui/Modal.h"
@@ -46,6 +48,7 @@ bool CLayerMain::init() {
     m_infoBar.build();
     m_mainBar.build([this](LayerTag entry) { OnMainBtnClick(entry); });
     m_board.build();
+    onTap(widget<MenuItem>(this, kHeadIconButton), [this] { OnChangeIconClick(); });
     StartNewChat(false);
     g_combatLoadingIndex = rng::below(static_cast<int>(g_combatLoading.size()));
 
@@ -90,12 +93,21 @@ void CLayerMain::OnMainBtnClick(LayerTag entry) {
     m_mainBar.setSelected(entry);
     if (entry == LAYER_MAP) g_nCombatMapID = 0;
     state->ChangeLayer(entry);
+    if (entry == LAYER_LOBBY) state->checkNextLead();
     if (entry == LAYER_SOULS && guides().isRunning(kGuideSummon)) {
         guides().finish(kGuideSummon);
         return;
     }
     m_mainBar.ShowCover(entry);
     m_mainBar.pauseTaps();
+}
+
+void CLayerMain::OnChangeIconClick() {
+    addChild(CLayerChangeIcon::create());
+}
+
+void CLayerMain::GotoPingjia() {
+    openModal(this, CLayerJudge::create(), {.z = 10});
 }
 
 void CLayerMain::showMarker(Marker marker, bool visible) {

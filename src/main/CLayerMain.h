@@ -65,6 +65,9 @@ public:
     void OnEnterGame();
     void CombatFaild(std::uint8_t code);
 
+    // Asks the player to rate the game (pingjia).
+    void GotoPingjia();
+
     // The guides of the early game.
     void RefreshGuide();
     void ReturnToMap();
@@ -81,6 +84,7 @@ public:
 
 private:
     void playFromStart(std::string_view effectName, const EffectSetup& setup);
+    void OnChangeIconClick();
     void awaitMapResults(float dt);
     void callback_LoadingFadeInEnd();
 

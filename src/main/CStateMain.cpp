@@ -13,6 +13,8 @@
 #include "main/CLayerMain.h"
 #include "main/MainScreens.h"
 #include "main/hub/Hub.h"
+#include "main/lobby/CLayerLobby2.h"
+#include "main/lobby/FeatureGates.h"
 #include "opening/CLayerBlack.h"
 #include "opening/CLayerStartCGMgr.h"
 #include "scene/Scene.h"
@@ -32,7 +34,8 @@ enum AfterFailure { kToLevelUp = 2, kToShop = 3, kToStrengthen = 7 };
 void requestPlayerData() {
     sendRequests({msg::UnitList, msg::Teams, msg::WeaponList, msg::Prices, msg::Talents, msg::Stones, msg::Partners});
     if (g_pMyInfo->achievements.empty()) sendRequest(msg::Achievements);
-    sendRequests({msg::CombatPower, msg::SoulCapacity, msg::WeaponCapacity, msg::Money, msg::MailList, msg::SignInTable});
+    sendRequests(
+        {msg::CombatPower, msg::SoulCapacity, msg::WeaponCapacity, msg::Money, msg::MailList, msg::SignInTable});
 }
 
 // The world bosses, and every map from the story's to the elites'.
@@ -72,6 +75,9 @@ void CStateMain::PostLoad() {
     switch (std::exchange(g_combatFailedGotoID, kNoScreenAfterFailure)) {
         case kToShop: goTo(LAYER_SHOP); break;
         case kToLevelUp:
+            goTo(LAYER_LOBBY, LAYER_SOULS);
+            OpenSoulLevelup();
+            break;
         case kToStrengthen: goTo(LAYER_LOBBY, LAYER_SOULS); break;
         default: goTo(isReachedFromMap(g_nCombatMapID) ? LAYER_MAP : LAYER_LOBBY); break;
     }
@@ -106,6 +112,7 @@ ILayer* CStateMain::ChangeLayer(LayerTag tag) {
 
 ILayer* CStateMain::revisitScreen() {
     if (m_currentTag == LAYER_DRAGON || m_currentTag == LAYER_NONE) return nullptr;
+    if (auto* lobby = screen<CLayerLobby2>(); lobby && m_currentTag == LAYER_LOBBY) lobby->Back();
     m_frame->SetMyinfoVisible(true);
     return m_screens[m_currentTag].get();
 }
@@ -136,6 +143,37 @@ void CStateMain::countDownMysteryShop() {
     if (!m_mysteryShop) return;
     if (!m_mysteryShop->advanceTo(wallclock::seconds())) sendRequest(msg::MysteryShopOffers);
     if (m_mysteryShop->secondsLeft == 0) g_pMyInfo->mysteryShopRotated = true;
+    if (auto* lobby = screen<CLayerLobby2>()) lobby->refreshGift();
+}
+
+void CStateMain::checkNextLead() {
+    if (auto* lobby = screen<CLayerLobby2>()) lobby->CheckLead();
+}
+
+void CStateMain::openLobbyFunction(int tag) {
+    if (auto* lobby = screen<CLayerLobby2>()) lobby->OpenFuncByTag(tag);
+}
+
+void CStateMain::OpenZhanhun() {
+    openLobbyFunction(CLayerLobby2::kSouls);
+}
+
+void CStateMain::OpenSoulLevelup() {
+    openLobbyFunction(CLayerLobby2::kEvolve);
+}
+
+void CStateMain::OpenSoulSkill() {
+    openLobbyFunction(CLayerLobby2::kSkillLearn);
+}
+
+void CStateMain::OpenEquipChange() {
+    openLobbyFunction(CLayerLobby2::kEquipment);
+}
+
+void CStateMain::OpenFuwen() {
+    if (!screen<CLayerLobby2>() || CLayerLobby2::opentip(kStonesGateMap)) return;
+    guides().finish(kGuideStones);
+    openLobbyFunction(CLayerLobby2::kStones);
 }
 
 void CStateMain::MainEnterGame() {

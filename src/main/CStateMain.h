@@ -39,6 +39,14 @@ public:
     ILayer* goTo(LayerTag tag, LayerTag entry);
     ILayer* goTo(LayerTag tag) { return goTo(tag, tag); }
 
+    // Each does nothing unless the lobby exists. Zhanhun are the war souls, fuwen the rune stones.
+    void checkNextLead();
+    void OpenZhanhun();
+    void OpenSoulLevelup();
+    void OpenSoulSkill();
+    void OpenEquipChange();
+    void OpenFuwen();
+
     // Fades to the loading picture, after which the frame calls `ChangeStateCombat`.
     void MainEnterGame();
     void ChangeStateCombat();
@@ -64,6 +72,7 @@ private:
 
     ILayer* revisitScreen();
     void removeLeftScreens();
+    void openLobbyFunction(int tag);
     void countDownMysteryShop();
 
     CLayerMain* m_frame = nullptr;

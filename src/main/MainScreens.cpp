@@ -2,8 +2,11 @@
 
 #include "core/data/CMyInfo.h"
 #include "core/net/Requests.h"
+#include "equipment/talents/TalentPoints.h"
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
+#include "main/NewMail.h"
+#include "main/lobby/CLayerLobby2.h"
 #include "scene/Scene.h"
 
 namespace kavo {
@@ -18,7 +21,11 @@ Screen* addScreen(CStateMain& state, const Ref<Screen>& screen) {
 ILayer* openLobby(CStateMain& state) {
     sendRequests({msg::MiningState, msg::SpaState});
     state.frame().showMarker(CLayerMain::kWorldBossMarker, g_pMyInfo->worldBoss.open);
-    return addScreen(state, makeInitialized<ILayer>());
+    CLayerLobby2* lobby = addScreen(state, CLayerLobby2::create());
+    lobby->showMailBadge(IsHadNewMail);
+    // The talents may have arrived before there was a lobby to tell.
+    lobby->setTianfuNewByTag(unspentTalentPoints(*g_pMyInfo));
+    return lobby;
 }
 
 }  // namespace

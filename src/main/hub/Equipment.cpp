@@ -2,7 +2,10 @@
 #include "core/data/CMyInfo.h"
 #include "equipment/WeaponMessages.h"
 #include "equipment/stones/StoneMessages.h"
+#include "equipment/talents/TalentPoints.h"
+#include "main/CStateMain.h"
 #include "main/hub/Hub.h"
+#include "main/lobby/CLayerLobby2.h"
 
 namespace kavo::hub {
 namespace {
@@ -76,8 +79,9 @@ void onDivined(CStateMain&, Packet& packet) {
     if (reply.result == 0) setGold(reply.gold);
 }
 
-void onTalents(CStateMain&, Packet& packet) {
+void onTalents(CStateMain& state, Packet& packet) {
     packet >> g_pMyInfo->talentLevels >> g_pMyInfo->talentResetFactor;
+    if (auto* lobby = state.screen<CLayerLobby2>()) lobby->setTianfuNewByTag(unspentTalentPoints(*g_pMyInfo));
 }
 
 void onTalentsReset(CStateMain&, Packet& packet) {

@@ -6,6 +6,7 @@
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
 #include "main/hub/Hub.h"
+#include "main/lobby/CLayerLobby2.h"
 #include "shop/RechargeCache.h"
 #include "ui/circlescene.h"
 
@@ -69,6 +70,16 @@ void onRechargeConfirmed(CStateMain& state, Packet& packet) {
     state.frame().reSetVip();
 }
 
+void onLobbyBadges(CStateMain& state, Packet& packet) {
+    const auto badges = packet.read<std::array<std::uint8_t, 6>>();
+    if (auto* lobby = state.screen<CLayerLobby2>())
+        lobby->setNewByTag(badges[0], badges[1], badges[3], badges[4], badges[5]);
+}
+
+void onRatingOffer(CStateMain& state, Packet& packet) {
+    if (succeeded(packet)) state.frame().GotoPingjia();
+}
+
 void onGameRated(CStateMain&, Packet& packet) {
     if (!succeeded(packet)) return showTip("judge_err");
     setCrystals(packet.readU32());
@@ -106,6 +117,7 @@ constexpr Route kRoutes[] = {
     {msg::JumpDivination, onCrystalBalance},
     {msg::ArenaPurchase, onCrystalBalance},
     {msg::ConfirmRecharge, onRechargeConfirmed},
+    {msg::RatingOffer, onRatingOffer},
     {msg::RateGame, onGameRated},
     {msg::Stamina, onStamina},
     {msg::StaminaChanged, onStaminaChanged},
@@ -117,6 +129,7 @@ constexpr Route kRoutes[] = {
     {msg::CombatPowerChanged, onCombatPowerChanged},
     {msg::ItemCounts, onItemCounts},
     {msg::ItemCountChanged, onItemCounts},
+    {msg::LobbyBadges, onLobbyBadges},
     {msg::ClearLobbyBadge, askFor<msg::LobbyBadges>},
     {msg::DragonFire, onDragonFire},
 };

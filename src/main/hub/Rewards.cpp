@@ -6,12 +6,19 @@
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
 #include "main/hub/Hub.h"
+#include "main/lobby/CLayerLobby2.h"
+#include "shop/DailyRules.h"
 #include "shop/GiftClaim.h"
 #include "shop/SignInState.h"
 #include "ui/circlescene.h"
 
 namespace kavo::hub {
 namespace {
+
+// The client core has stored the gifts.
+void onGifts(CStateMain& state, Packet&) {
+    if (auto* lobby = state.screen<CLayerLobby2>()) lobby->refreshGift();
+}
 
 void takeGift(CStateMain& state, const GiftClaimReply& reply) {
     state.frame().PlayGetEft();
@@ -42,10 +49,11 @@ DailyStruct readListedTask(Packet& packet) {
     return task;
 }
 
-void onDailyTaskList(CStateMain&, Packet& packet) {
+void onDailyTaskList(CStateMain& state, Packet& packet) {
     DailyTasks& daily = g_pGameInfo->daily;
     daily.tasks = packet.readList(packet.readU32(), readListedTask);
     daily.rewards = packet.readList<DailyReward>(packet.readU32());
+    if (auto* lobby = state.screen<CLayerLobby2>()) lobby->SetIsDaily(canClaimListedReward(daily));
 }
 
 void onDailyTaskReward(CStateMain&, Packet& packet) {
@@ -55,15 +63,17 @@ void onDailyTaskReward(CStateMain&, Packet& packet) {
     sendRequests({msg::Stamina, msg::Fragments, msg::UnitList});
 }
 
-void onDailyProgress(CStateMain&, Packet& packet) {
+void onDailyProgress(CStateMain& state, Packet& packet) {
     if (!succeeded(packet)) return;
     DailyTasks& daily = g_pGameInfo->daily;
     packet >> daily.claimedBoxes;
     daily.progress = packet.readList<DailyTask>(packet.readU32());
+    if (auto* lobby = state.screen<CLayerLobby2>()) lobby->SetIsDaily(canOpenDailyBox(daily));
 }
 
-void onSignInState(CStateMain&, Packet& packet) {
+void onSignInState(CStateMain& state, Packet& packet) {
     g_bCheckToday = packet.readU32() != 0;
+    if (auto* lobby = state.screen<CLayerLobby2>()) lobby->refreshGift();
 }
 
 void onSignedIn(CStateMain& state, Packet& packet) {
@@ -117,6 +127,7 @@ void onTimeSoulEvent(CStateMain&, Packet& packet) {
 }
 
 constexpr Route kRoutes[] = {
+    {msg::Gifts, onGifts},
     {msg::ClaimGift, onGiftClaimed},
     {msg::DailyTaskList, onDailyTaskList},
     {msg::DailyTaskReward, onDailyTaskReward},

@@ -10,6 +10,7 @@
 #include "main/CStateMain.h"
 #include "main/NewMail.h"
 #include "main/hub/Hub.h"
+#include "main/lobby/CLayerLobby2.h"
 #include "roster/RosterMessages.h"
 #include "social/FriendMessages.h"
 #include "ui/circlescene.h"
@@ -120,6 +121,7 @@ void onAchievementPoints(CStateMain& state, Packet& packet) {
     packet >> g_pMyInfo->achievementPoints;
     g_pMyInfo->achievementReady = packet.readU32() != 0;
     state.frame().ShowAchievePoint(g_pMyInfo->achievementPoints);
+    if (auto* lobby = state.screen<CLayerLobby2>()) lobby->setQuestNew();
 }
 
 void onArenaAward(CStateMain&, Packet& packet) {

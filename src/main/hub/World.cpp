@@ -6,6 +6,7 @@
 #include "main/CStateMain.h"
 #include "main/DispatchNote.h"
 #include "main/hub/Hub.h"
+#include "main/lobby/CLayerLobby2.h"
 #include "ui/circlescene.h"
 #include "world/dispatch/DispatchState.h"
 
@@ -15,7 +16,7 @@ namespace {
 void onBattleStart(CStateMain& state, Packet& packet) {
     if (const std::uint8_t refusal = packet.readU8()) return state.frame().CombatFaild(refusal);
     RecvGame_Start(packet);
-    if (state.currentTag() == LAYER_LOBBY) state.MainEnterGame();
+    if (state.screen<CLayerLobby2>()) state.MainEnterGame();
 }
 
 // The client core has stored the results.

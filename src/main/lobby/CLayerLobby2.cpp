@@ -1,6 +1,7 @@
 #include "main/lobby/CLayerLobby2.h"
 
 #include "core/data/tables/MapTables.h"
+#include "core/login/LayerLoginNewWeb.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/Requests.h"
 #include "main/CStateMain.h"
@@ -8,17 +9,26 @@
 #include "main/system/CLayerMail.h"
 #include "main/system/CLayerPicture.h"
 #include "main/system/CLayerSystem.h"
+#include "shop/alchemy/CLayerLianjin.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/Buttons.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/widgets/NewMarker.h"
+#include "widgets/Menu.h"
 
 namespace kavo {
 namespace {
 
-enum Tag { kSpareButton = 18, kAlchemyButton = 19, kWebButton = 37, kActivityButton = 38, kSpareItem = 100, kRecruitButton = 101 };
+enum Tag {
+    kSpareButton = 18,
+    kAlchemyButton = 19,
+    kWebButton = 37,
+    kActivityButton = 38,
+    kSpareItem = 100,
+    kRecruitButton = 101
+};
 
 constexpr int kLimitedEventKinds = 4;
 
@@ -74,6 +84,8 @@ void CLayerLobby2::bindButtons() {
                                     kDragonCity, kTalents, kStones, kSystem, kMail}) {
         bindButton(this, function, [this, function] { OnBtnClick(function); });
     }
+    if (findWidget(this, kAlchemyButton))
+        bindButton(this, kAlchemyButton, [this] { openSubScreen(CLayerLianjin::create()); });
     bindButton(this, kWebButton, [this] { OnWebBtnClick(); })->setPosition({358, 576});
     for (const int hidden : std::initializer_list<int>{kEvolve, kDragonCity, kWebButton, kSpareButton, kSpareItem}) {
         hideWidget(this, hidden);
@@ -90,7 +102,8 @@ bool CLayerLobby2::opentip(std::uint32_t mapId) {
 void CLayerLobby2::OnBtnClick(int tag) {
     switch (tag) {
         case kEvolve:
-            for (const auto guide : {kGuideHeroLevelUp, kGuideHeroStrengthen, kGuideHeroAdvance}) guides().finish(guide);
+            for (const auto guide : {kGuideHeroLevelUp, kGuideHeroStrengthen, kGuideHeroAdvance})
+                guides().finish(guide);
             break;
         case kHandbook: guides().finish(kGuideHandbook); break;
         case kEquipment:
@@ -128,6 +141,7 @@ void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
 
 void CLayerLobby2::OnWebBtnClick() {
     if (CStateMain* state = mainState()) state->ChangeLayer(LAYER_LOBBY);
+    LayerLoginNewWeb::OpenWebNew();
 }
 
 void CLayerLobby2::SetLayerNow(ILayer* screen) {

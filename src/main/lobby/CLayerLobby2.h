@@ -52,6 +52,7 @@ public:
     void setTianfuNewByTag(unsigned talentPoints);
     void SetLobbyBtnNew(int tag);
     void RemoveLobbyBtnNew(int tag);
+    void showMailBadge(bool shown) { shown ? SetLobbyBtnNew(kMail) : RemoveLobbyBtnNew(kMail); }
 
     void refreshGift() { m_gifts.refresh(); }
     void SetIsDaily(bool waiting) { m_gifts.showMarker(GiftRow::kDaily, waiting); }

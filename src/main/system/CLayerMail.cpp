@@ -5,8 +5,7 @@
 #include "core/data/ccMailContainer.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/Requests.h"
-#include "main/CStateMain.h"
-#include "main/lobby/CLayerLobby2.h"
+#include "main/NewMail.h"
 #include "main/system/CLayerMailDetail.h"
 #include "main/system/MailMessages.h"
 #include "ui/circlescene.h"
@@ -30,7 +29,8 @@ bool CLayerMail::init() {
     addTitleEffect();
     setTextKey(this, kTitle, "teamyoujian");
     hideWidget(this, kSpareItem);
-    bindButton(this, kCloseButton, [this] { OnBtnBackClick(); }, sound::kCancel);
+    bindButton(
+        this, kCloseButton, [this] { OnBtnBackClick(); }, sound::kCancel);
     sendWithCircle(Packet(msg::MailList));
     return true;
 }
@@ -38,7 +38,8 @@ bool CLayerMail::init() {
 void CLayerMail::RefreshView() {
     std::vector<ccMailInstance>& mails = g_pMailContainer->mails();
     std::stable_sort(mails.begin(), mails.end(), isListedBefore);
-    fillList(widget<TableView>(this, kMailList), mails, [this](const ccMailInstance& mail) { return makeMailRow(mail); });
+    fillList(widget<TableView>(this, kMailList), mails,
+             [this](const ccMailInstance& mail) { return makeMailRow(mail); });
 }
 
 Ref<Node> CLayerMail::makeMailRow(const ccMailInstance& mail) {
@@ -53,7 +54,8 @@ Ref<Node> CLayerMail::makeMailRow(const ccMailInstance& mail) {
     const auto open = [this, id = mail.id] { OnBtnMailDetailClick(id); };
     addTouchArea(buttons, {74, 74}, corner(20, 15), open);
     if (mail.read) {
-        addButton(buttons, "system/system_mail_delete.png", {.at = {350, 35}}, [this, id = mail.id] { OnBtnDelClick(id); });
+        addButton(buttons, "system/system_mail_delete.png", {.at = {350, 35}},
+                  [this, id = mail.id] { OnBtnDelClick(id); });
     } else {
         addButton(buttons, "system/mail_anniu_a.png", {.at = {350, 35}}, open);
     }
@@ -78,13 +80,7 @@ void CLayerMail::OnBtnDelClick(std::uint32_t mailId) {
 void CLayerMail::OnBtnBackClick() {
     if (auto* below = dynamic_cast<ILayer*>(getParent())) below->refreshAnimLayer();
     sendRequest(msg::MailList);
-    if (auto* lobby = mainScreen<CLayerLobby2>()) {
-        if (g_pMailContainer->hasUnread()) {
-            lobby->SetLobbyBtnNew(CLayerLobby2::kMail);
-        } else {
-            lobby->RemoveLobbyBtnNew(CLayerLobby2::kMail);
-        }
-    }
+    refreshNewMail();
     removeFromParent();
 }
 

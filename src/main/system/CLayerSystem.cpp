@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "actions/Actions.h"
+#include "core/login/LayerLoginNewWeb.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/ShellValues.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/lobby/FeatureGates.h"
 #include "main/system/CLayerSetting.h"
 #include "main/system/CLayerSystemWXShare.h"
+#include "ui/Modal.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/Buttons.h"
 #include "ui/layout/SetWidgets.h"
+#include "widgets/Menu.h"
 
 namespace kavo {
 namespace {
@@ -62,7 +65,9 @@ bool CLayerSystem::init() {
     if (findWidget(this, kStonesReview)) {
         bindEntry(kStonesReview, [this] { OnYindaoClick(kReviewStones, kStonesGateMap); });
     }
-    bindButton(this, kHelpBackButton, [this] { showHelp(false); }, sound::kCancel)->setVisible(false);
+    bindButton(
+        this, kHelpBackButton, [this] { showHelp(false); }, sound::kCancel)
+        ->setVisible(false);
     bindCloseButton(this, kCloseButton);
     return true;
 }
@@ -91,6 +96,7 @@ void CLayerSystem::OnBtnClick(int entry) {
         case kSettings: addChild(CLayerSetting::create(), kPageZ); break;
         case kHelp: showHelp(true); break;
         case kShare: addChild(CLayerSystemWXShare::create(), 10); break;
+        case kAnnouncement: openOnScene(LayerLoginNewWeb::create(getAnnouncementRealUrl()), kNoticePageModal); break;
         case kSwitchAccount: callChannel(&AppShell::androidSdkSwitchAccout); break;
         case kRealName: callChannel(&AppShell::androidSdkRealNameRegister); break;
         case kAntiAddiction: callChannel(&AppShell::androidSdkAntiAddictionQuery); break;
