@@ -21,11 +21,6 @@ constexpr Point kHoverPos = GetScreenPos(356, 231, 44, 47);
 constexpr Point kHoverSwing{0, 20};
 constexpr int kSparkleZ = 21;
 
-void sparkle(CEffect& effect) {
-    effect.setVisible(true);
-    effect.play();
-}
-
 }  // namespace
 
 void LootDisplay::build() {
@@ -95,10 +90,12 @@ void LootDisplay::flyGold() {
 void LootDisplay::flyItem(const LootLook& look, int count) {
     addToGroup(look.group, count);
     m_pLootStripEffect->setPosition(m_pLootStrip->nextPlace());
-    callback_playerGetLoot(m_pLootStrip->nextPlace(), [this, icon = look.icon] {
-        m_pLootStrip->add(icon);
-        sparkle(*m_pLootStripEffect);
-    });
+    callback_playerGetLoot(m_pLootStrip->nextPlace(), [this, icon = look.icon] { callback_playerGetLootTips(icon); });
+}
+
+void LootDisplay::callback_playerGetLootTips(const std::string& icon) {
+    m_pLootStrip->add(icon);
+    m_pLootStripEffect->showOnce();
 }
 
 void LootDisplay::callback_playerGetLoot(Point destination, std::function<void()> onArrival) {
@@ -141,7 +138,7 @@ void LootDisplay::callback_playerGetLootEnd() {
 void LootDisplay::callback_playerGetMoney(int amount, bool show) {
     if (show) {
         addGold(amount);
-        sparkle(*m_pGoldEffect);
+        m_pGoldEffect->showOnce();
     } else {
         m_pendingGold = bounded(Amount{m_pendingGold} + amount);
     }

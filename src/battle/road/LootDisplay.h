@@ -37,6 +37,7 @@ private:
     void flyGold();
     void flyItem(const LootLook& look, int count);
     void callback_playerGetLoot(Point destination, std::function<void()> onArrival);
+    void callback_playerGetLootTips(const std::string& icon);
     void addToGroup(LootGroup group, int count);
     void callback_playerGetLootEnd();
 

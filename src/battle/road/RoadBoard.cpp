@@ -51,16 +51,16 @@ RoadBoard::RoadBoard(std::span<const std::string, 4> tilePictures) {
 }
 
 void RoadBoard::buildGround(std::span<const std::string, 4> tilePictures) {
-    m_ground = addChild(Node::create());
-    m_boxes = addChild(Node::create());
+    m_pTile = addChild(Node::create());
+    m_pBox = addChild(Node::create());
     for (int column = 0; column < kWindow; ++column) {
         for (int row = 0; row < kWindow; ++row) {
             const int pattern = column % 2 + 2 * (row % 2);
             const std::string& tile = tilePictures[pattern];
             const Point at = positionOf({column, row});
             // Ordered by picture, the whole ground takes four draw calls.
-            addSprite(m_ground, tile.empty() ? kBoxPicture : tile, {.at = at, .z = pattern});
-            addSprite(m_boxes, kBoxPicture, {.at = at});
+            addSprite(m_pTile, tile.empty() ? kBoxPicture : tile, {.at = at, .z = pattern});
+            addSprite(m_pBox, kBoxPicture, {.at = at});
         }
     }
 }
@@ -76,7 +76,7 @@ void RoadBoard::recentre() {
     setPosition({});
     m_road->setPosition(positionOf(kWindowMiddle - m_middle));
     // The ground repeats every two cells, so shifting it by at most one is as good as laying it anew.
-    m_ground->setPosition(positionOf({m_middle.column & 1, m_middle.row & 1}));
+    m_pTile->setPosition(positionOf({m_middle.column & 1, m_middle.row & 1}));
     std::erase_if(m_pRoadPath, [this](const auto& entry) {
         if (isInWindow(entry.first - m_middle)) return false;
         entry.second->removeFromParent();
@@ -147,7 +147,7 @@ void RoadBoard::markGoal(int column) {
 
 void RoadBoard::setFightLook(bool fight) {
     m_pBuffSkinNode->setVisible(!fight);
-    for (const Ref<Node>& box : m_boxes->getChildren()) box->setOpacity(fight ? 64 : 255);
+    for (const Ref<Node>& box : m_pBox->getChildren()) box->setOpacity(fight ? 64 : 255);
 }
 
 }  // namespace kavo

@@ -45,8 +45,8 @@ private:
     void buildGround(std::span<const std::string, 4> tilePictures);
     Sprite* addMark(Node& skin, std::string_view picture, RoadCell cell) const;
 
-    Node* m_ground = nullptr;
-    Node* m_boxes = nullptr;
+    Node* m_pTile = nullptr;
+    Node* m_pBox = nullptr;
     // What is fixed to the road lies in here, on cells counted from the start of the battle.
     Node* m_road = nullptr;
     Node* m_pBuffSkinNode = nullptr;

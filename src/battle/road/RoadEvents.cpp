@@ -248,10 +248,7 @@ void RoadEvents::giveTreasure(RoadFigure& holder, std::size_t visualKind, lootin
     // Marked now, because loot without a picture sends the party on before the lid is shut.
     holder.taken = true;
     holder.playClose();
-    if (visualKind < m_pChestEffect.size()) {
-        m_pChestEffect[visualKind]->setVisible(true);
-        m_pChestEffect[visualKind]->play();
-    }
+    if (visualKind < m_pChestEffect.size()) m_pChestEffect[visualKind]->showOnce();
     part<LootDisplay>().callback_playerGetLootBegin(loot);
     playSound("music/run_buff.mp3");
 }

@@ -42,7 +42,7 @@ void replaceAction(Node& node, const Ref<Action>& action) {
 }  // namespace
 
 void RoadView::build() {
-    buildBoard();
+    init_BGSkin();
     buildScenery();
     init_Particle();
 
@@ -56,7 +56,7 @@ std::string RoadView::mapPicture(std::size_t name) const {
     return resource && !resource->name(name).empty() ? "mapres/" + resource->name(name) + ".png" : "";
 }
 
-void RoadView::buildBoard() {
+void RoadView::init_BGSkin() {
     Node& road = layer(BattleLayer::Road);
     m_pRoadViewNode = addAt(road, Node::create(), {.at = kDesignSize.center()});
     m_pRoadViewNode->setVisible(false);
@@ -139,15 +139,22 @@ void RoadView::scroll(RoadCell step, std::function<void()> onArrival) {
 
 void RoadView::refreshMarks() {
     const RoadCell party = part<RoadWalk>().windowCell();
-    const RoadObjects& objects = part<RoadObjects>();
     m_pRoadRoot->clearMarks();
-    for (const CAvtBuff* buff : objects.buffs()) {
+    refresh_AllBuffBGSkin(party);
+    refresh_AllEnemyBGSkin(party);
+    m_pRoadRoot->markGoal(state().m_nRoadLength - party.column);
+}
+
+void RoadView::refresh_AllBuffBGSkin(RoadCell party) {
+    for (const CAvtBuff* buff : part<RoadObjects>().buffs()) {
         if (!buff->taken) m_pRoadRoot->markBuff(RoadGrid::offset(party, cellOf(*buff)), buff->info.type);
     }
-    for (const CAvtEnemy* enemy : objects.enemies()) {
+}
+
+void RoadView::refresh_AllEnemyBGSkin(RoadCell party) {
+    for (const CAvtEnemy* enemy : part<RoadObjects>().enemies()) {
         if (!enemy->taken) m_pRoadRoot->markEnemy(RoadGrid::offset(party, cellOf(*enemy)));
     }
-    m_pRoadRoot->markGoal(state().m_nRoadLength - party.column);
 }
 
 void RoadView::changeView(bool toFight) {

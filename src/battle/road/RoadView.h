@@ -35,9 +35,11 @@ public:
 
 private:
     std::string mapPicture(std::size_t name) const;
-    void buildBoard();
+    void init_BGSkin();
     void buildScenery();
     void init_Particle();
+    void refresh_AllBuffBGSkin(RoadCell party);
+    void refresh_AllEnemyBGSkin(RoadCell party);
     void changeView(bool toFight);
     void listenToBackground();
     void listenToForeground();

@@ -61,8 +61,7 @@ void RoadWalk::flashPath() {
 }
 
 void RoadWalk::callback_roadPathBoom(std::size_t marker) {
-    m_pRoadEffect[marker]->setVisible(true);
-    m_pRoadEffect[marker]->play();
+    m_pRoadEffect[marker]->showOnce();
     if (marker + 1 == m_steps.size()) refresh_roadMove();
 }
 
