@@ -160,7 +160,6 @@ void CLayerCombat::update(float dt) {
     part<SkillPanels>().refreshReadyMarks();
     if (m_state.m_nCombatStep == CombatStep::Road) stepRoadPhase();
     if (m_state.m_nCombatStep == CombatStep::Fight) stepFightPhase();
-    part<RoadView>().drawRoad();
 }
 
 void CLayerCombat::stepRoadPhase() {

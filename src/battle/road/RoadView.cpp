@@ -34,6 +34,20 @@ struct SceneryStrip {
 constexpr std::array<SceneryStrip, 3> kSceneryStrips{{{2, 22}, {1, 44}, {1, 89}}};
 constexpr float kSceneryWidth = 960;
 
+// Has its texture renewed just before it is drawn, so that a frame which is not drawn costs nothing.
+class RenewedSprite : public Sprite {
+public:
+    explicit RenewedSprite(std::function<void()> renew) : m_renew(std::move(renew)) {}
+
+    void draw(Renderer& renderer) override {
+        m_renew();
+        Sprite::draw(renderer);
+    }
+
+private:
+    std::function<void()> m_renew;
+};
+
 void replaceAction(Node& node, const Ref<Action>& action) {
     node.stopAllActions();
     node.runAction(action);
@@ -70,10 +84,9 @@ void RoadView::init_BGSkin() {
     for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i] = mapPicture(kFirstTile + i);
     m_pRoadRoot = m_pRoadMoveNode->addChild(makeRef<RoadBoard>(tiles));
 
-    m_pRoadSprite = addAt(road, Sprite::create(), {.at = kDesignSize.center()});
+    m_pRoadSprite = addAt(road, makeRef<RenewedSprite>([this] { drawRoad(); }), {.at = kDesignSize.center()});
     m_pRoadSprite->setFlipY(true);
     listenToForeground();
-    drawRoad();
 }
 
 void RoadView::buildScenery() {
@@ -160,6 +173,7 @@ void RoadView::refresh_AllEnemyBGSkin(RoadCell party) {
 void RoadView::changeView(bool toFight) {
     const View& view = toFight ? kFightView : kRoadView;
     m_isFightLook = toFight;
+    m_isTextureCurrent = false;
     m_pRoadRoot->setFightLook(toFight);
     replaceAction(*m_pRoadMoveNode, act::moveTo(kViewChangeSeconds, view.shift));
     replaceAction(*m_pRoadScaleNode, act::scaleTo(kViewChangeSeconds, view.squash.x, view.squash.y));

@@ -16,8 +16,6 @@ public:
 
     using BattleComponent::BattleComponent;
     void build() override;
-    // The last frame step.
-    void drawRoad();
 
     // While a move card is held: its path from the party's cell, and the marks under the enemies.
     void showPreview(int kind);
@@ -38,6 +36,7 @@ private:
     void init_BGSkin();
     void buildScenery();
     void init_Particle();
+    void drawRoad();
     void refresh_AllBuffBGSkin(RoadCell party);
     void refresh_AllEnemyBGSkin(RoadCell party);
     void changeView(bool toFight);

@@ -47,7 +47,7 @@ TEST_F(RoadWalkTest, ACardWalksItsPathAndTheObjectsKeepToTheirCells) {
 }
 
 TEST_F(RoadWalkTest, AHeldCardMarksTheEnemiesOnTheBoardAndWarnsOfAFight) {
-    // The second and third are in view, and the second in the way, only once the party is on row 9.
+    // From row 9 the path wraps round to the second.
     enterRoad({.enemies = {{kMonster, 2, 6}, {kMonster, 3, 1}, {kMonster, 4, 8}}}, kMoveTwoUp);
     stepSeconds(2);
     const auto holdCard = [this](const std::string& shot) {
@@ -63,14 +63,16 @@ TEST_F(RoadWalkTest, AHeldCardMarksTheEnemiesOnTheBoardAndWarnsOfAFight) {
     };
 
     holdCard("battle_road_preview");
-    EXPECT_FALSE(part<RoadWalk>().WillBattle(kMoveTwoUp));
+    constexpr Point kOnArrow{185, 226};
+    EXPECT_GT(pixelAt(kOnArrow).g, 180) << "gold";
     device().touchUp(slotCenter(0));
     waitForMove();
     walk();
 
     ASSERT_EQ(partyCell(), (RoadCell{8, 9}));
     holdCard("battle_road_preview_fight");
-    EXPECT_TRUE(part<RoadWalk>().WillBattle(kMoveTwoUp));
+    EXPECT_LT(pixelAt(kOnArrow).g, 120) << "red";
+    EXPECT_GT(pixelAt(kOnArrow).r, 180);
     device().touchUp(slotCenter(0));
     waitForLine();
     EXPECT_EQ(battle().m_pCurEnemy, objects().enemies()[1]);
