@@ -164,10 +164,8 @@ TEST_F(FightTest, ALinePaysForItsChangesOfTypeHurtsTheEnemyAndHeals) {
     EXPECT_TRUE(sees(number(200)));
     EXPECT_EQ(enemy().hp, kEnemyLife) << "before the hits land";
 
-    waitUntil([&] { return enemy().hp < kEnemyLife; });
-    EXPECT_TRUE(sees(number(160)));
-    EXPECT_TRUE(sees(number(3 * kCardDamage)));
-    step(5);
+    waitFor(number(160));
+    waitFor(number(3 * kCardDamage));
     screenshot("fight_hit");
     waitForLine();
     EXPECT_EQ(enemy().hp, kEnemyLife - 3 * kCardDamage);
@@ -224,10 +222,10 @@ TEST_F(FightTest, PassiveSkillsFollowTheAttackBehindTheirCutIn) {
 
     drawLine({0, 1, 2});
     waitFor(picture("cutin/skill_90048.png"));
-    step(14);
+    step(8);
     screenshot("fight_cutin");
-    EXPECT_EQ(find(picture("cutin/skill_90048.png"))->getPosition().y, 265);
-    EXPECT_EQ(find(picture("cutin/skill_90050.png"))->getPosition().y, 165);
+    EXPECT_EQ(waitFor(picture("cutin/skill_90048.png")).getPosition().y, 265);
+    EXPECT_EQ(waitFor(picture("cutin/skill_90050.png")).getPosition().y, 165);
 
     waitForLine();
     EXPECT_EQ(enemy().hp, kEnemyLife - 6 * kCardDamage - (150 - 20) - (200 - 20));

@@ -143,7 +143,7 @@ Motion attack(Handling handling) {
 
 Motion magic() {
     return withAura(
-        throughStances(once("magic_1", 22),
+        throughStances(once("magic_1", 36),
                        {
                            {0},
                            {0.2, {.y = -4, .wide = 1.08, .tall = 0.9}, -10, 10, -4, 12},
@@ -157,7 +157,7 @@ Motion magic() {
 Motion skill() {
     return withAura(
         throughStances(
-            once("skill_1", 24),
+            once("skill_1", 38),
             {
                 {0},
                 {0.2, {.x = -8, .y = -5, .angle = 5, .wide = 1.12, .tall = 0.86}, 20, -20, -5, 20, 0, Ease::Out},
