@@ -5,7 +5,7 @@ namespace kavo {
 
 // The screen that a button of the failure panel asked for.
 inline constexpr int kNoScreenAfterFailure = -1;
-enum ScreenAfterFailure { kGotoLevelUp = 2, kGotoShop = 3, kGotoStrengthen = 7 };
+enum ScreenAfterFailure { kToLevelUp = 2, kToShop = 3, kToStrengthen = 7 };
 inline int g_combatFailedGotoID = kNoScreenAfterFailure;
 // The player rose a level in the battle.
 inline bool g_bCombatLevelUp = false;

@@ -15,7 +15,7 @@ namespace kavo {
 namespace {
 
 void touchOnRoad(CLayerCombat& screen, Point point, TouchPhase phase) {
-    screen.part<OptionsPanel>().touchOptionsButton(point, phase);
+    screen.part<OptionsPanel>().trigger_optionButtonTouched(point, phase);
     MoveCards& cards = screen.part<MoveCards>();
     switch (phase) {
         case TouchPhase::Began: cards.trigger_moveCardTouchBegin(point, false); break;
@@ -29,7 +29,7 @@ void touchInFight(CLayerCombat& screen, Point point, TouchPhase phase) {
     SkillPanels& skills = screen.part<SkillPanels>();
     if (phase == TouchPhase::Began || !lines.hasLine()) {
         screen.part<RoadHud>().touchInFight(point, phase);
-        screen.part<OptionsPanel>().touchOptionsButton(point, phase);
+        screen.part<OptionsPanel>().trigger_optionButtonTouched(point, phase);
         skills.touchHeroIcons(point, phase);
     }
 

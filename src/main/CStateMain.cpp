@@ -28,9 +28,6 @@ namespace {
 constexpr int kFrameZ = 200;
 constexpr int kLoadingPictureZ = 2000;
 
-// The values of `g_combatFailedGotoID` that choose a screen.
-enum AfterFailure { kToLevelUp = 2, kToShop = 3, kToStrengthen = 7 };
-
 void requestPlayerData() {
     sendRequests({msg::UnitList, msg::Teams, msg::WeaponList, msg::Prices, msg::Talents, msg::Stones, msg::Partners});
     if (g_pMyInfo->achievements.empty()) sendRequest(msg::Achievements);

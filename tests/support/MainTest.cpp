@@ -37,13 +37,6 @@ void EnterMainTest::enterAsNewcomer(const AccountEdit& edit) {
     enterAsVeteran(edit);
 }
 
-server::Account EnterMainTest::account() {
-    EXPECT_TRUE(server().settle(*g_pNetMsgHandler));
-    server::Account copy;
-    editAccount([&copy](server::Account& account) { copy = account; });
-    return copy;
-}
-
 void EnterMainTest::tapBar(LayerTag entry) {
     waitUntil([] { return mainFrame() && frame().takesBarTaps(); });
     const Point center = frame().barButton(entry)->worldBox().center();

@@ -19,19 +19,12 @@ namespace kavo::test {
 // `scene`, `show` and `deliver` work on the real main state.
 class EnterMainTest : public SceneTest {
 public:
-    using AccountEdit = std::function<void(server::Account&)>;
-
     // The finished guides that leave a newcomer free to tap anywhere.
     static constexpr std::uint32_t kAllGuides = ~0U;
 
     void enterAsVeteran(const AccountEdit& edit = {});
     // A player who has just been through the opening: a first team, no stars, and every guide still to come.
     void enterAsNewcomer(const AccountEdit& edit = {});
-
-    // Changes the account on the server; the client is not told.
-    void editAccount(const AccountEdit& edit) { server().editAccount(kAccount, edit); }
-    // A copy of it, once the server has handled all that was sent.
-    server::Account account();
 
     // Taps an entry of the main bar once the bar takes taps, and runs the frame that removes the old screen.
     void tapBar(LayerTag entry);

@@ -4,6 +4,7 @@
 #include "core/data/tables/TableFiles.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/state/CStateMgr.h"
+#include "server/Account.h"
 #include "ui/CNetMsgDelegate.h"
 
 namespace kavo::test {
@@ -54,6 +55,13 @@ void SceneTest::connect() {
     g_pNetMsgHandler->clearHeld();
     g_pNetMsgHandler->Init(server::PracticeServer::kHost, server().gamePort(), false);
     waitUntil([this] { return !sent(msg::Login).empty(); });
+}
+
+server::Account SceneTest::account() {
+    EXPECT_TRUE(server().settle(*g_pNetMsgHandler));
+    server::Account copy;
+    editAccount([&copy](server::Account& account) { copy = account; });
+    return copy;
 }
 
 }  // namespace kavo::test

@@ -28,6 +28,12 @@ public:
     // the player's data.
     void logIn();
 
+    using AccountEdit = std::function<void(server::Account&)>;
+    // Changes the account on the server; the client is not told.
+    void editAccount(const AccountEdit& edit) { server().editAccount(kAccount, edit); }
+    // A copy of it, once the server has handled all that was sent.
+    server::Account account();
+
 protected:
     void configure(desktop::Options& options) override;
     void SetUp() override;

@@ -59,7 +59,7 @@ void OptionsPanel::buildViewItem(Node& parent) {
     m_viewItemConfirm = addSprite(m_viewItem, "etc/knight_talent_confirm.png", {.at = GetScreenPos(194, 381, 95, 36)});
 }
 
-void OptionsPanel::touchOptionsButton(Point point, TouchPhase phase) {
+void OptionsPanel::trigger_optionButtonTouched(Point point, TouchPhase phase) {
     if (!touchButton(m_optionsButton, point, phase)) return;
     m_options->setVisible(true);
     state().m_bMenuOpen = true;

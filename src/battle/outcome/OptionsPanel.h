@@ -15,7 +15,7 @@ public:
     using BattleComponent::BattleComponent;
     void build() override;
 
-    void touchOptionsButton(Point point, TouchPhase phase);
+    void trigger_optionButtonTouched(Point point, TouchPhase phase);
     void touchOpenPanel(Point point, TouchPhase phase);
 
     // Greys the options button out for the rest of the battle, and closes every panel.

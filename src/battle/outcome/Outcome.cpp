@@ -13,8 +13,7 @@
 #include "battle/outcome/RewardPanel.h"
 #include "battle/road/RoadObjects.h"
 #include "core/data/CMyInfo.h"
-#include "core/net/CNetMsgHandler.h"
-#include "core/net/MessageIds.h"
+#include "core/net/Requests.h"
 #include "core/state/CStateMgr.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
@@ -66,7 +65,7 @@ void Outcome::receive_playerResult(Packet& packet) {
         showResult();
     } else {
         m_reply = Reply::AwaitingWeapons;
-        g_pNetMsgHandler->SendMsg(Packet(msg::WeaponList));
+        sendRequest(msg::WeaponList);
     }
 }
 

@@ -54,14 +54,14 @@ void ResultPanel::build() {
 }
 
 CEffect* ResultPanel::addEffect(std::string_view name, Point at, int above) {
-    return screen().initEffectbyName(name, at, static_cast<int>(BattleLayer::Rewards) + above);
+    return screen().addEffect(name, {.at = at, .z = static_cast<int>(BattleLayer::Rewards) + above});
 }
 
 void ResultPanel::buildPlayerGauge() {
     const ExpGauge::Layout layout{.level = GetScreenPos(100, 692, 30, 20), .bar = {148, 694, 296, 16}};
     std::vector effects{addEffect("jiesuan1_eft", layout.level)};
     for (int i = 0; const char* name : kPlayerLevelUpEffects) {
-        effects.push_back(addEffect(name, GetScreenPos(0, 40, 480, 250), i++));
+        effects.push_back(addEffect(name, {0, kDesignSize.height}, i++));
     }
     m_playerGauge.emplace(*m_playerFigures, layout, ExpMeter::ofPlayer(g_pMyInfo->exp), effects);
 }
@@ -92,17 +92,19 @@ void ResultPanel::setRewards(const BattleRewards& rewards) {
 }
 
 void ResultPanel::present() {
-    m_panel->runAction(act::after(0.1f, [this] {
+    m_panel->runAction(act::after(0.1f, [this] { callback_playerResult1(); }));
+}
+
+void ResultPanel::callback_playerResult1() {
         m_fanfare->setVisible(true);
         m_fanfare->play(kFanfare.front(), CAnim::kOnce);
         m_fireworks->showOnce();
-    }));
 }
 
 void ResultPanel::onAnimEvent(CAnim& anim, std::string_view type, std::string_view movement) {
     if (!CAnim::isComplete(type)) return;
     if (&anim == m_fanfare) continueFanfare(movement);
-    if (&anim == m_fireworks) slidePanelIn();
+    if (&anim == m_fireworks) callback_playerResult2();
     m_stars.onEffectComplete(anim);
 }
 
@@ -117,13 +119,13 @@ void ResultPanel::continueFanfare(std::string_view completed) {
     }
 }
 
-void ResultPanel::slidePanelIn() {
+void ResultPanel::callback_playerResult2() {
     for (const Hero& hero : part<Heroes>().all()) hero.figure->setVisible(false);
-    slideIn(*m_panel, [this] { showFigures(); });
+    slideIn(*m_panel, [this] { callback_playerResult3(); });
     playSound("music/result_movein.mp3");
 }
 
-void ResultPanel::showFigures() {
+void ResultPanel::callback_playerResult3() {
     constexpr float kFadeSeconds = 0.1f;
     for (const Hero& hero : part<Heroes>().all()) hero.resultFigure->setVisible(true);
     for (Node* group : {m_playerFigures, m_heroFigures}) {
@@ -149,10 +151,10 @@ void ResultPanel::update() {
     }
 
     m_bResultCounting = !m_gold.isDone() || !m_exp.isDone() || !m_heroExp.isDone();
-    if (!m_bResultCounting) showStars();
+    if (!m_bResultCounting) callback_playerResult6();
 }
 
-void ResultPanel::showStars() {
+void ResultPanel::callback_playerResult6() {
     m_stars.award(m_nResultStars);
     const bool firstPerfect = m_nResultStars == kMostStars && g_pMyInfo->GetStarByMapid(g_nCombatMapID) < kMostStars;
     const bool withBanner = firstPerfect && m_threeStarReward > 0;
@@ -164,10 +166,10 @@ void ResultPanel::touch(Point point, TouchPhase phase) {
     if (!m_continue->isShown()) return;
     // Sharing goes no further than the button's click.
     touchButton(m_share, point, phase);
-    if (touchButton(m_continue, point, phase)) goOn();
+    if (touchButton(m_continue, point, phase)) callback_playerResult8();
 }
 
-void ResultPanel::goOn() {
+void ResultPanel::callback_playerResult8() {
     if (part<RewardPanel>().isEmpty() && !g_bTowerCombat) {
         part<Outcome>().gameend();
         return;

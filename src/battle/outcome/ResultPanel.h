@@ -29,10 +29,11 @@ private:
     CEffect* addEffect(std::string_view name, Point at, int above = 0);
 
     void continueFanfare(std::string_view completed);
-    void slidePanelIn();
-    void showFigures();
-    void showStars();
-    void goOn();
+    void callback_playerResult1();  // the fanfare starts
+    void callback_playerResult2();  // the panel slides in
+    void callback_playerResult3();  // its figures appear, and the counting follows
+    void callback_playerResult6();  // the stars land
+    void callback_playerResult8();  // on to the rewards
 
     CEffect* m_fanfare = nullptr;
     CEffect* m_fireworks = nullptr;

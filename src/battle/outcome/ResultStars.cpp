@@ -15,7 +15,7 @@ void ResultStars::build(CLayerCombat& screen, Node& panel) {
     for (std::size_t i = 0; i < m_stars.size(); ++i) {
         const Point at = GetScreenPos(kStarX[i], 523, 63, 59);
         m_stars[i] = {addSprite(panel, "combat/statistics_get_star.png", {.at = at}),
-                      screen.initEffectbyName("star_eft", at, kEffectZ),
+                      screen.addEffect("star_eft", {.at = at, .z = kEffectZ}),
                       screen.initEffectbyName("jiesuan_eft", at, kEffectZ)};
         m_stars[i].picture->setVisible(false);
     }
@@ -24,7 +24,7 @@ void ResultStars::build(CLayerCombat& screen, Node& panel) {
     m_banner = addHiddenPanel(screen.layer(BattleLayer::Rewards));
     addSprite(m_banner, "combat/statistics_reward.png", {.at = middle});
     m_prize = addAt(m_banner, CNumber::create(CNumber::Style::Yellow), {.at = GetScreenPos(330, 316, 24, 28)});
-    m_bannerEffect = screen.initEffectbyName("sanxingjiangli_eft", middle, static_cast<int>(BattleLayer::Failure));
+    m_bannerEffect = screen.addEffect("sanxingjiangli_eft", {.at = middle, .z = static_cast<int>(BattleLayer::Failure)});
 }
 
 void ResultStars::award(int count) {

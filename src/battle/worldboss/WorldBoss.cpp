@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "actions/Actions.h"
 #include "base/Clock.h"
@@ -15,8 +16,7 @@
 #include "battle/road/RoadEvents.h"
 #include "battle/road/RoadObjects.h"
 #include "core/data/CMyInfo.h"
-#include "core/net/CNetMsgHandler.h"
-#include "core/net/MessageIds.h"
+#include "core/net/Requests.h"
 #include "ui/circlescene.h"
 
 namespace kavo {
@@ -37,10 +37,6 @@ std::size_t lifeMarksPassed(const WorldBossStatus& status) {
     });
 }
 
-void send(MessageId request) {
-    g_pNetMsgHandler->SendMsg(Packet(request));
-}
-
 }  // namespace
 
 void WorldBoss::build() {
@@ -48,7 +44,7 @@ void WorldBoss::build() {
     hide_AllUI_WorldBoss();
     m_hud.build(screen());
     m_timers = screen().addChild(Node::create());
-    send(msg::WorldBossInfo);
+    sendRequest(msg::WorldBossInfo);
 }
 
 void WorldBoss::hide_AllUI_WorldBoss() {
@@ -58,7 +54,7 @@ void WorldBoss::hide_AllUI_WorldBoss() {
 }
 
 void WorldBoss::update() {
-    if (!m_bWBInfoReceived && m_resend.isDue()) send(msg::WorldBossInfo);
+    if (!m_bWBInfoReceived && m_resend.isDue()) sendRequest(msg::WorldBossInfo);
     if (m_hud.isDeathBannerShown()) m_hud.showCountdown(static_cast<int>(std::ceil(cooldownLeft())));
     if (m_bWBOpen && m_hud.offersChallenge() && m_hud.isAutoChallenge()) send_playerRun2WorldBoss();
     m_walkers.hideArrived();
@@ -71,16 +67,16 @@ void WorldBoss::touch(Point point, TouchPhase phase) {
     }
     if (!m_bWBOpen) return;
     switch (m_hud.touch(point, phase)) {
-        case Button::Inspire: send(msg::WorldBossInspire); break;
+        case Button::Inspire: sendRequest(msg::WorldBossInspire); break;
         case Button::Leave: part<Outcome>().gameend(); break;
-        case Button::AutoChallenge: toggleAutoChallenge(); break;
+        case Button::AutoChallenge: trigger_autoChallengeTouched(); break;
         case Button::Challenge: send_playerRun2WorldBoss(); break;
-        case Button::ReviveNow: send(msg::WorldBossClearCooldown); break;
+        case Button::ReviveNow: sendRequest(msg::WorldBossClearCooldown); break;
         case Button::None: break;
     }
 }
 
-void WorldBoss::toggleAutoChallenge() {
+void WorldBoss::trigger_autoChallengeTouched() {
     if (g_pMyInfo->vipLevel < kAutoChallengeVipLevel) {
         showTip("worldbossautoattackneedvip5");
     } else {
@@ -120,7 +116,7 @@ void WorldBoss::send_playerRun2WorldBoss() {
     if (m_step != Step::Ready) return;
     m_step = Step::Running;
     m_hud.offer(Button::None);
-    send(msg::WorldBossWalker);
+    sendRequest(msg::WorldBossWalker);
 }
 
 void WorldBoss::stepFight() {
@@ -136,12 +132,12 @@ void WorldBoss::stepFight() {
 void WorldBoss::send_playerAttackWorldBoss() {
     m_step = Step::AttackSent;
     m_resend = {};
-    send(msg::WorldBossAttack);
+    sendRequest(msg::WorldBossAttack);
 }
 
 void WorldBoss::receive_attackWorldBoss(Packet& packet) {
     const WorldBossAttack attack = readWorldBossAttack(packet);
-    if (attack.result == WorldBossAttack::Result::BossGone) send(msg::WorldBossResult);
+    if (attack.result == WorldBossAttack::Result::BossGone) sendRequest(msg::WorldBossResult);
     if (attack.result != WorldBossAttack::Result::Hit) return;
 
     // The answer to a request that was sent again must not start a second attack.

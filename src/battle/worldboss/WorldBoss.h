@@ -45,7 +45,7 @@ private:
     enum class Step { Ready, Running, AttackSent, AttackReplied, Attacking, CoolingDown };
 
     void hide_AllUI_WorldBoss();
-    void toggleAutoChallenge();
+    void trigger_autoChallengeTouched();
     void send_playerRun2WorldBoss();
     void send_playerAttackWorldBoss();
     void callback_attackWorldBoss();

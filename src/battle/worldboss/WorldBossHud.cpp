@@ -17,8 +17,8 @@ constexpr int kHudZ = 31;
 constexpr int kNoonMap = 8;
 constexpr int kPercentPerInspireLevel = 20;
 
-Sprite* addPiece(Node& parent, const std::string& name, const Rect& box) {
-    return addSprite(parent, "combat/worldboss/social_" + name + ".png", {.at = GetScreenPos(box)});
+Sprite* addPiece(Node& parent, std::string_view picture, const Rect& box) {
+    return addSprite(parent, picture, {.at = GetScreenPos(box)});
 }
 
 Label* addField(Node& parent, const Rect& box, TextAlignment align, Color color = kWhite) {
@@ -31,27 +31,27 @@ Label* addField(Node& parent, const Rect& box, TextAlignment align, Color color 
 void WorldBossHud::build(CLayerCombat& screen) {
     Node& hud = *screen.addChild(Node::create(), kHudZ);
     buildLifeBar(hud);
-    addPiece(hud, "startoff", {0, 548, 480, 252});
+    addPiece(hud, "combat/worldboss/social_startoff.png", {0, 548, 480, 252});
     buildRanking(hud);
     buildControls(screen, hud);
 
     m_deathBanner = addHiddenPanel(screen.layer(BattleLayer::Banners));
-    addPiece(*m_deathBanner, "fuhuo", {146, 290, 188, 84});
+    addPiece(*m_deathBanner, "combat/worldboss/social_fuhuo.png", {146, 290, 188, 84});
     m_countdown = addAt(m_deathBanner, CNumber::create("combat/worldboss/social_b%d.png", TextAlignment::Center),
                         {.at = GetScreenPos(218, 338, 24, 16)});
 }
 
 void WorldBossHud::buildLifeBar(Node& parent) {
     constexpr Rect kFrame{10, 52, 460, 30};
-    addPiece(parent, g_nCombatMapID == kNoonMap ? "noon" : "evening", {10, 8, 230, 40});
-    addPiece(parent, "boss_hp", kFrame);
+    addPiece(parent, g_nCombatMapID == kNoonMap ? "combat/worldboss/social_noon.png" : "combat/worldboss/social_evening.png", {10, 8, 230, 40});
+    addPiece(parent, "combat/worldboss/social_boss_hp.png", kFrame);
     m_lifeBar = addSprite(parent, "combat/worldboss/social_boss_hp3.png",
                           {.at = {kFrame.x + 4, GetScreenPos(kFrame).y}, .anchor = Point(0, 0.5f)});
-    addPiece(parent, "boss_hp2", kFrame);
+    addPiece(parent, "combat/worldboss/social_boss_hp2.png", kFrame);
 }
 
 void WorldBossHud::buildRanking(Node& parent) {
-    addPiece(parent, "top", {10, 562, 226, 230});
+    addPiece(parent, "combat/worldboss/social_top.png", {10, 562, 226, 230});
     for (int y = 588; RankRow& row : m_ranks) {
         row = {addField(parent, {44, y, 116, 20}, TextAlignment::Left),
                addField(parent, {156, y, 72, 20}, TextAlignment::Right, kGold)};
@@ -62,19 +62,19 @@ void WorldBossHud::buildRanking(Node& parent) {
 void WorldBossHud::buildControls(CLayerCombat& screen, Node& parent) {
     constexpr Rect kAutoBox{18, 93, 95, 37};
     constexpr Rect kActionBox{256, 720, 204, 62};
-    m_leave = addPiece(parent, "leave", {375, 8, 95, 38});
+    m_leave = addPiece(parent, "combat/worldboss/social_leave.png", {375, 8, 95, 38});
     m_damage = addField(parent, {252, 594, 212, 22}, TextAlignment::Center, kGold);
     m_inspiration = addField(parent, {252, 668, 96, 22}, TextAlignment::Center, kGold);
-    m_inspire = addPiece(parent, "bg3", {356, 644, 104, 46});
+    m_inspire = addPiece(parent, "combat/worldboss/social_bg3.png", {356, 644, 104, 46});
 
-    m_autoOff = addPiece(parent, "zidongzhandou", kAutoBox);
-    m_autoOn = addPiece(parent, "zidongzhandou1", kAutoBox);
+    m_autoOff = addPiece(parent, "combat/worldboss/social_zidongzhandou.png", kAutoBox);
+    m_autoOn = addPiece(parent, "combat/worldboss/social_zidongzhandou1.png", kAutoBox);
     m_autoEffect = screen.loopEffect("zidonganniu_eft", {.at = GetScreenPos(kAutoBox), .z = kHudZ + 1});
     setAutoChallenge(false);
 
-    addPiece(parent, "tiaozhan1", kActionBox);
-    m_challenge = addPiece(parent, "tiaozhan", kActionBox);
-    m_reviveNow = addPiece(parent, "likefuhuo", kActionBox);
+    addPiece(parent, "combat/worldboss/social_tiaozhan1.png", kActionBox);
+    m_challenge = addPiece(parent, "combat/worldboss/social_tiaozhan.png", kActionBox);
+    m_reviveNow = addPiece(parent, "combat/worldboss/social_likefuhuo.png", kActionBox);
     offer(Button::None);
 }
 

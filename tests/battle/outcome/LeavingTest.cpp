@@ -39,7 +39,7 @@ protected:
 
 TEST_F(LeavingTest, TheOptionsHoldTheBattleUntilTheyAreClosed) {
     enterBattle(1003);
-    waitForMove();
+    stepSeconds(3);
     tap(kOptions);
     screenshot("battle_options");
     tap(slotCenter(0));

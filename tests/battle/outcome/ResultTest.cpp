@@ -1,9 +1,11 @@
 // Winning a battle: the report, the result and reward panels, and the next tower floor.
 #include "battle/BattleFixture.h"
 #include "battle/BattleReturn.h"
+#include "battle/board/AutoBattle.h"
 #include "battle/road/LootDisplay.h"
 #include "core/data/tables/Levels.h"
 #include "core/platform/ClientSettings.h"
+#include "support/MainTest.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "widgets/ScrollView.h"
 
@@ -157,6 +159,20 @@ TEST_F(ResultTest, TheTowerEndsAtItsTop) {
     tap(kNextFloor);
     EXPECT_TRUE(sees(textKey("maultowermax")));
     EXPECT_EQ(sent(msg::BattleStart).size(), 1u);
+}
+
+using RoundTripTest = MainTest;
+
+TEST_F(RoundTripTest, TheMainStateShowsWhatABattleHasWon) {
+    const std::uint32_t exp = g_pMyInfo->exp;
+    g_AutoBattle = true;
+    g_pNetMsgHandler->SendMsg(battleStartRequest(9001));
+    tap(node(waitFor(kContinue, BattleFixture::kBattleFrames)));
+    tap(kClose);
+    waitForState(StateId::Main);
+    waitUntil([] { return g_pMyInfo->GetStarByMapid(9001) > 0; });
+    EXPECT_GT(g_pMyInfo->exp, exp);
+    EXPECT_EQ(g_pMyInfo->gold, account().gold);
 }
 
 }  // namespace
