@@ -21,8 +21,12 @@ bool ColorLayer::initWithColor(Rgba color, Size size) {
     return true;
 }
 
-void ColorLayer::draw(Renderer& renderer) {
+void ColorLayer::visit(Renderer& renderer) {
+    if (!isVisible()) return;
+    renderer.pushTransform(nodeToParentTransform());
     renderer.drawRect({Point(), getContentSize()}, {.color = withAlpha(getColor(), getOpacity()), .blend = m_blend});
+    renderer.popTransform();
+    Layer::visit(renderer);
 }
 
 }  // namespace kavo

@@ -16,7 +16,8 @@ public:
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
     BlendFunc getBlendFunc() const { return m_blend; }
 
-    void draw(Renderer& renderer) override;
+    // The colour is the layer's background: it lies under every child, also those of negative z-order.
+    void visit(Renderer& renderer) override;
 
 private:
     BlendFunc m_blend;

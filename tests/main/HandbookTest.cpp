@@ -3,6 +3,8 @@
 #include "main/system/CLayerPicture.h"
 #include "support/MainTest.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "widgets/MenuItem.h"
+#include "widgets/TableView.h"
 
 namespace kavo::test {
 namespace {
@@ -42,6 +44,7 @@ TEST_F(HandbookTest, EveryCategoryShowsAndClosingEndsTheMonsterMode) {
     for (const char* name : {"handbook_special", "handbook_equipment", "handbook_monsters"}) {
         tap(button(++tab));
         screenshot(name);
+        EXPECT_GT(count(ofClass<MenuItem>().in<TableView>()), 8u) << name;
     }
     EXPECT_TRUE(g_bIsPicMonster);
     EXPECT_FALSE(sees(button("system/collect_pic/a4.png")));
@@ -59,7 +62,8 @@ TEST_F(HandbookTest, LineupsComeFirstAndBadTableValuesAreSkipped) {
     EXPECT_EQ(Handbook::entries(HandbookCategory::Heroes, 0), (std::vector<std::uint32_t>{3, 1, 2}));
 
     Handbook handbook;
-    handbook.readCollection(Packet(msg::Handbook).writeU8(0).writeU16(900).writeU32(4).writeU32(5).writeU32(2).rewind());
+    handbook.readCollection(
+        Packet(msg::Handbook).writeU8(0).writeU16(900).writeU32(4).writeU32(5).writeU32(2).rewind());
     EXPECT_EQ(handbook.collected(HandbookCategory::Heroes, 0), std::set<std::uint32_t>{2});
 }
 
