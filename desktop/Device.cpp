@@ -19,6 +19,7 @@
 #include "scene/Director.h"
 #include "server/Account.h"
 #include "server/PracticeServer.h"
+#include "server/UpdateFolder.h"
 #include "server/player/PendingPayments.h"
 #include "widgets/EditBox.h"
 
@@ -67,6 +68,10 @@ void Device::prepareStorage() {
 }
 
 void Device::startServer() {
+    if (!m_options.releaseFolder.empty()) {
+        m_options.updateFolder = m_options.dataFolder + "updates";
+        server::writeUpdateFolder(m_options.updateFolder, server::readRelease(m_options.releaseFolder));
+    }
     m_server = std::make_unique<server::PracticeServer>(server::ServerOptions{
         .tablesFolder = m_options.serverFolder,
         .accountsFile = m_options.dataFolder + "accounts.json",

@@ -60,6 +60,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     gatewayOption->needs(keyOption);
     keyOption->needs(gatewayOption);
     app.add_option("--update-base", options.updateBase, "Run the version check against this address")->type_name("URL");
+    app.add_option("--release", options.releaseFolder, "Have the practice server offer DIR/assets as an update")
+        ->type_name("DIR")
+        ->excludes(gatewayOption);
     app.add_flag("--headless", options.headless, "No window and no sound; still draws");
     app.add_flag("--control", options.control, "Frames advance only by commands on standard input");
     app.add_option("--seed", options.seed, "Repeatable random numbers")->type_name("N");

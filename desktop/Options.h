@@ -20,6 +20,8 @@ struct Options {
     std::string serverFolder;
     // The files that it offers to the updater. With them the version check runs against it.
     std::string updateFolder;
+    // A release from which those files are made first, in the data folder.
+    std::string releaseFolder;
     bool veteran = false;
 
     // With a gateway list the game uses that server, and no practice server starts.

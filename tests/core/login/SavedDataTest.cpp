@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+#include "core/login/GatewayList.h"
+#include "core/login/PasswordVault.h"
+#include "core/login/SavedAccount.h"
+#include "files/Files.h"
+#include "files/Settings.h"
+#include "support/GameTest.h"
+
+namespace kavo::test {
+namespace {
+
+using testing::FieldsAre;
+using SavedDataTest = GameTest;
+
+TEST_F(SavedDataTest, APasswordComesBackOnlyUnchangedAndWithThisInstallationsKey) {
+    namespace fs = std::filesystem;
+    const std::string sealed = protectPassword("密码 pass");
+    EXPECT_EQ(revealPassword(sealed), "密码 pass");
+    EXPECT_NE(protectPassword("密码 pass"), sealed);
+    EXPECT_EQ(fs::status(dataFolder() + "login.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    std::string changed = sealed;
+    changed.back() = changed.back() == '0' ? '1' : '0';
+    for (const std::string& bad : {changed, sealed.substr(0, 20), sealed + "0", std::string("plain"), std::string()}) {
+        EXPECT_EQ(revealPassword(bad), "") << bad;
+    }
+    files::replace(dataFolder() + "login.key", "cut short");
+    EXPECT_EQ(revealPassword(protectPassword("next")), "next");
+    EXPECT_EQ(revealPassword(sealed), "");
+}
+
+TEST_F(SavedDataTest, TheAccountFileStandsInForLostSettingsUnlessItIsDamaged) {
+    saveAccount({"Mira", "moonlight"}, true);
+    settings::setString("password", "damaged");
+    EXPECT_THAT(savedAccount(), FieldsAre("Mira", ""));
+    settings::setString("username", "");
+    EXPECT_THAT(savedAccount(), FieldsAre("Mira", "moonlight"));
+
+    const std::string path = dataFolder() + "game/DownLoad/recorduser_android.bin";
+    const std::string good = *files::read(path);
+    for (const std::string& bad : {good.substr(0, 40), std::string(good).replace(21, 9, 9, '\xff'), std::string()}) {
+        files::replace(path, bad);
+        EXPECT_THAT(savedAccount(), FieldsAre("", ""));
+    }
+}
+
+TEST_F(SavedDataTest, AGatewayIsPickedAmongTheCompleteEntries) {
+    const std::string path = dataFolder() + "list.xml";
+    files::replace(path, R"(<l><a hostname="a" port="1"/><b hostname="b"/><c port="3"/><d hostname="d" port="4"/></l>)");
+    std::set<std::string> picked;
+    for (int i = 0; i < 30; ++i) {
+        const GatWayCell gateway = pickGateway(path).value();
+        picked.insert(gateway.host + std::to_string(gateway.port));
+    }
+    EXPECT_THAT(picked, testing::ElementsAre("a1", "d4"));
+
+    for (const char* useless : {"<l/>", "<l><a hostname=", ""}) {
+        files::replace(path, useless);
+        EXPECT_FALSE(pickGateway(path)) << useless;
+    }
+}
+
+}  // namespace
+}  // namespace kavo::test
