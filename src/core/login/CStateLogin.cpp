@@ -9,7 +9,7 @@
 #include "core/login/LayerLoginWeihuWeb.h"
 #include "core/login/SavedAccount.h"
 #include "core/net/CNetMsgHandler.h"
-#include "core/net/MessageIds.h"
+#include "core/net/Requests.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/ShellValues.h"
 #include "opening/CLayerStartCGMgr.h"
@@ -123,7 +123,7 @@ void CStateLogin::onLoginAccepted(const LoginReply& reply) {
     if (login.loginKind == LoginKind::Typed) saveAccount({login.account, login.password}, login.saveAccount);
     login.serverId = reply.lastServerId;
     login.lastServerName = reply.lastServerName;
-    g_pNetMsgHandler->SendMsg(Packet(msg::ServerList));
+    sendRequest(msg::ServerList);
 }
 
 void CStateLogin::onServerList(Packet& packet) {

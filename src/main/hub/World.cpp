@@ -2,11 +2,13 @@
 #include "battle/BattleReturn.h"
 #include "battle/BattleStart.h"
 #include "core/data/CMyInfo.h"
+#include "core/login/LayerLoginNewWeb.h"
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
 #include "main/DispatchNote.h"
 #include "main/hub/Hub.h"
 #include "main/lobby/CLayerLobby2.h"
+#include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "world/dispatch/DispatchState.h"
 
@@ -23,6 +25,7 @@ void onBattleStart(CStateMain& state, Packet& packet) {
 void onMapResults(CStateMain& state, Packet&) {
     state.frame().RefreshGuide();
     g_bMapResAccept = true;
+    openOnScene(LayerLoginNewWeb::createonly(getAnnouncementRealUrl()), kNoticePageModal);
     circlescene::hidecircle();
 }
 

@@ -1,0 +1,91 @@
+// What follows the login, through the game's real states.
+#include <gmock/gmock.h>
+
+#include "core/data/CGameInfo.h"
+#include "core/data/CMyInfo.h"
+#include "core/login/LayerLoginNewWeb.h"
+#include "core/platform/ShellValues.h"
+#include "core/state/CStateMgr.h"
+#include "main/lobby/CLayerLobby2.h"
+#include "server/Account.h"
+#include "support/LoginSteps.h"
+#include "ui/guide/CLeadMgr.h"
+
+namespace kavo::test {
+namespace {
+
+using testing::ElementsAre;
+
+const Query kAlchemyButton = button(19).in<CLayerLobby2>();
+const Query kClosePage = button(2).in<LayerLoginNewWeb>();
+
+class SessionTest : public GameTest {
+protected:
+    void configure(desktop::Options& options) override { options.veteran = true; }
+
+    std::vector<MessageId> requestIds() const {
+        std::vector<MessageId> ids;
+        for (const Packet& request : server().requests()) ids.push_back(request.id());
+        return ids;
+    }
+};
+
+TEST_F(SessionTest, TheAnnouncementOfTheEnteredServerOpensOncePerRun) {
+    openAccountDialog(*this);
+    submitLogin(*this);
+    tap(text("Moon Harbour"));
+    enterChosenServer(*this);
+    waitFor(textWith("Welcome to Kavo"));
+    EXPECT_EQ(getAnnouncementRealUrl(), server().webHost() + "/fbinvite/webCommonUrl.php?gsid=4&platform=android_cn");
+    screenshot("announcement");
+    tap(kClosePage);
+    EXPECT_FALSE(sees("Welcome to Kavo"));
+    EXPECT_EQ(LayerLoginNewWeb::createonly(getAnnouncementRealUrl()), nullptr);
+
+    LayerLoginNewWeb::OpenWebNew();
+    waitFor(textWith("The towers are open"));
+}
+
+TEST_F(SessionTest, AfterTheLinkIsCutTheNextActionLogsInSilentlyAndHappensOnce) {
+    playThroughLogin(*this);
+    tap(kClosePage);
+    const WeakRef<IState> state = g_pStateMgr->current();
+    server().cutLink();
+    step();
+    server().forgetRequests();
+
+    tap(kAlchemyButton);
+    stepSeconds(11);
+    EXPECT_THAT(requestIds(), ElementsAre(msg::Hello, msg::Login, msg::EnterServer, msg::Profile, msg::MapResults,
+                                          msg::AlchemyState));
+    EXPECT_TRUE(state);
+    EXPECT_FALSE(sees(textKey("connect_timeout")));
+    EXPECT_FALSE(sees<LayerLoginNewWeb>());
+}
+
+TEST_F(SessionTest, ALinkCutAtTheServerChoiceKeepsTheChoice) {
+    openAccountDialog(*this);
+    submitLogin(*this);
+    tap(text("Storm Keep"));
+    server().cutLink();
+    enterChosenServer(*this);
+    EXPECT_EQ(g_pGameInfo->enteredServerId, 5);
+    EXPECT_EQ(sent(msg::EnterServer).size(), 1u);
+}
+
+TEST_F(SessionTest, AnotherAccountInheritsNothingOfTheFirst) {
+    server().editAccount("second", [](server::Account& account) { account.mapStars = {{1001, 3}}; });
+    playThroughLogin(*this);
+    tap(kClosePage);
+    ASSERT_GT(g_pMyInfo->GetStarByMapid(1002), 0);
+    server().forgetRequests();
+
+    g_bSwitchAccount = true;
+    playThroughLogin(*this, "second");
+    waitUntil([] { return g_pMyInfo->GetStarByMapid(1001) == 3 && guides().hasMask(); });
+    EXPECT_EQ(g_pMyInfo->GetStarByMapid(1002), 0);
+    EXPECT_EQ(sent(msg::FinishedGuides).size(), 1u);
+}
+
+}  // namespace
+}  // namespace kavo::test
