@@ -97,7 +97,6 @@ TEST_F(StoryTest, TheOpeningBattlePlaysItselfToItsEnd) {
     enterOpeningBattle();
     EXPECT_EQ(part<Heroes>().leader().unit->base.unitId, 20003u);
     waitUntil([this] { return state().m_nCombatStep == CombatStep::Acting; });
-    stepSeconds(0.7f);
     screenshot("battle_opening");
     EXPECT_FALSE(sees(picture("combat/battle_bg.png")));
 

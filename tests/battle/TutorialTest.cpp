@@ -1,4 +1,3 @@
-#include "base/Random.h"
 #include "battle/BattleFixture.h"
 #include "battle/board/AutoBattle.h"
 #include "battle/board/CardBoard.h"
@@ -80,7 +79,10 @@ protected:
 }  // namespace
 
 TEST_P(NewcomerTest, WinsTheFirstMapByFollowingTheGuide) {
-    enterBattle(kFirstTutorialMap);
+    // Whatever passive skill can fire does so.
+    enterBattle(kFirstTutorialMap, [] {
+        for (SkillInfo& skill : g_tables.skills) skill.chance = 100;
+    });
     EXPECT_EQ(followGuide(kFirstMapLineStep, shotName("tutorial_first_")),
               (std::vector{0, 1, 2, 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
     expectWonWithGuideDone(kGuideFirstMap);

@@ -227,6 +227,11 @@ void CLayerCombatFirstMap::isCombatCardCorrect(bool& accepted) {
     if (guideStep() == kLinkedCards && !isLineThrough({5, 6, 7})) accepted = false;
 }
 
+// A skill that deals no blow gets no share either; a blessing would otherwise beat the enemy ahead of the script.
+void CLayerCombatFirstMap::setRateDamage(DamageValue& damage, int hits) {
+    CLayerCombat::setRateDamage(damage, std::min(hits, damage.count));
+}
+
 void CLayerCombatFirstMap::tutorialPPT(float) {
     switch (guideStep()) {
         case kShieldCard:

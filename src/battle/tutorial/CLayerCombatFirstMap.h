@@ -31,6 +31,7 @@ public:
     void skillCastFinish() override;
     void trigger_playerResult() override;
 
+    void setRateDamage(DamageValue& damage, int hits) override;
     int get_randomCombatCardIndex() override;
     bool canMove(int /*slot*/) override { return true; }
     bool isMagicCanCast(int /*hero*/) override { return false; }
