@@ -78,7 +78,11 @@ void InfoBar::ShowAchievePoint(std::uint32_t points) {
 void InfoBar::RefreshStamina(bool fresh) {
     CMyInfo& me = *g_pMyInfo;
     m_countingDown = me.stamina < kFullStamina;
-    if (m_countingDown && !fresh && me.secondsToNextStamina > 0) --me.secondsToNextStamina;
+    if (fresh) {
+        m_sinceCount = 0;
+    } else if (m_countingDown && me.secondsToNextStamina > 0) {
+        --me.secondsToNextStamina;
+    }
     ShowStamina(m_countingDown ? me.secondsToNextStamina : 0, me.stamina);
 }
 

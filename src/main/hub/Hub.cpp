@@ -6,9 +6,14 @@
 
 namespace kavo::hub {
 
+std::span<const Routes> topics() {
+    static const Routes all[] = {playerRoutes(), rosterRoutes(), equipmentRoutes(), trainingRoutes(),
+                                 worldRoutes(),  socialRoutes(), rewardRoutes()};
+    return all;
+}
+
 void dispatch(CStateMain& state, Packet& packet) {
-    for (const Routes topic : {playerRoutes(), rosterRoutes(), equipmentRoutes(), trainingRoutes(), worldRoutes(),
-                               socialRoutes(), rewardRoutes()}) {
+    for (const Routes topic : topics()) {
         if (const Route* route = findRow(topic, &Route::id, packet.id())) return route->handle(state, packet);
     }
 }

@@ -29,6 +29,7 @@ Routes trainingRoutes();
 Routes worldRoutes();
 Routes socialRoutes();
 Routes rewardRoutes();
+std::span<const Routes> topics();
 
 // What the handlers share.
 
