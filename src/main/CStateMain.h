@@ -8,12 +8,19 @@
 #include "core/data/WallCountdown.h"
 #include "core/state/IState.h"
 #include "main/LayerTag.h"
+#include "roster/detail/DetailMode.h"
 #include "ui/CNetMsgDelegate.h"
 #include "ui/ILayer.h"
 
 namespace kavo {
 
+class CLayerDetail;
 class CLayerMain;
+class CLayerSoulList;
+struct Guaiwutujian;
+struct ObjectUnitInfo;
+struct othuserinfo;
+struct UnitInfoBase;
 
 class CStateMain : public IState, public CNetMsgDelegate {
 public:
@@ -47,6 +54,25 @@ public:
     void OpenEquipChange();
     void OpenFuwen();
 
+    // The one hero detail page, which lies over everything. Without it the calls that follow do nothing.
+    bool createDetail(DetailMode mode, const othuserinfo* other = nullptr);
+    void delDetail();
+    void hideDetail();
+    void setDetail(const ObjectUnitInfo& unit);
+    void setDetail(const UnitInfoBase& unit);
+    void setDetail(const Guaiwutujian& monster);
+    void show();
+    void changPos();
+    void hideChange();
+    void setOwner(ILayer* owner);
+    void playEvoEffect(unsigned kind);
+
+    // The lineup screen that was made last, be it the main screen or a dialog; null once it is gone.
+    ILayer* soulScreen() const { return m_soulScreen.get(); }
+    void setSoulScreen(ILayer* screen) { m_soulScreen = screen; }
+    // Makes `owner`, or else the lineup screen, the parent and the owner of the picker.
+    void setSoulListOwner(const Ref<CLayerSoulList>& list, ILayer* owner = nullptr);
+
     // Fades to the loading picture, after which the frame calls `ChangeStateCombat`.
     void MainEnterGame();
     void ChangeStateCombat();
@@ -71,6 +97,7 @@ private:
     void MainStep(bool paused, float dt) override;
 
     ILayer* revisitScreen();
+    CLayerDetail* detail() const;
     void removeLeftScreens();
     void openLobbyFunction(int tag);
     void countDownMysteryShop();
@@ -79,6 +106,8 @@ private:
     std::array<WeakRef<ILayer>, kMainScreenCount> m_screens;
     LayerTag m_currentTag = LAYER_NONE;
     bool m_retrySouls = false;
+    WeakRef<ILayer> m_soulScreen;
+    WeakRef<ILayer> m_detail;
     WeakRef<Node> m_loadingPicture;
     WeakRef<Node> m_pBlack;
     std::optional<WallCountdown> m_mysteryShop;

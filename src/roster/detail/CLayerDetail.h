@@ -1,0 +1,73 @@
+// The full-screen page of one war soul, unit kind or monster. As a rule it is the main state's pop-up: see
+// `CStateMain::createDetail`.
+#pragma once
+
+#include <memory>
+
+#include "roster/ObjectUnitInfo.h"
+#include "roster/detail/DetailMode.h"
+#include "ui/DlgBase.h"
+#include "ui/LayerDlg.h"
+
+namespace kavo {
+
+class EquipmentSection;
+class UnitFigure;
+class UnitSheet;
+struct Guaiwutujian;
+struct othuserinfo;
+
+class CLayerDetail : public LayerDlg, public DlgBase {
+public:
+    using DlgType = DetailMode;
+
+    // Always a page for the player's own war souls, whatever the type.
+    static Ref<CLayerDetail> create(DlgType type = DlgType::Own, const othuserinfo* other = nullptr);
+    CLayerDetail();
+    ~CLayerDetail() override;
+    // `other` is the owner of the war soul in mode OtherPlayer.
+    bool init(DetailMode mode, const othuserinfo* other);
+
+    void SetUnitInfo(const ObjectUnitInfo& unit);
+    void SetUnitInfoBase(const UnitInfoBase& unit);
+    void SetGuaiwuInfo(const Guaiwutujian& monster);
+    void Show();
+    // Puts the change and back buttons side by side.
+    void changePosition();
+    void hideChange();
+    // 1 celebrates an evolution, 2 mourns one.
+    void playEvoEffect(unsigned kind);
+
+    // The screen that is refreshed when the page closes.
+    ILayer* getOwener() const { return m_owner.get(); }
+    void setOwener(ILayer* owner) { m_owner = owner; }
+
+    void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
+    void callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) override;
+    bool ccTouchBegan(const Touch& touch) override;
+
+private:
+    bool InitMonster();
+    void bindButtons();
+    void guideToChangeButton();
+    void showFigure(std::uint32_t pictureId);
+    void Zhenrong();
+    void ReflashWeapon();
+    void OnBtnZhenrongClick();
+    void OnBtnBackClick();
+    void OnBtnChangeClick();
+    void OnBtnShowClick() const;
+    void onzhuangbeitubiaoClicked();
+    void close();
+
+    DetailMode m_mode = DetailMode::Own;
+    bool m_forPartner = false;
+    ObjectUnitInfo m_unit;
+    WeakRef<ILayer> m_owner;
+    WeakRef<Node> m_lineupPanel;
+    std::unique_ptr<UnitFigure> m_figure;
+    std::unique_ptr<UnitSheet> m_sheet;             // none on a monster's page
+    std::unique_ptr<EquipmentSection> m_equipment;  // only for a war soul that can wear something
+};
+
+}  // namespace kavo

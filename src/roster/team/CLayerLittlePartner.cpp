@@ -1,0 +1,7 @@
+#include "roster/team/CLayerLittlePartner.h"
+
+namespace kavo {
+
+CLayerLittlePartner::~CLayerLittlePartner() = default;
+
+}  // namespace kavo

@@ -1,0 +1,7 @@
+#include "roster/team/CLayerSouls.h"
+
+namespace kavo {
+
+CLayerSouls::~CLayerSouls() = default;
+
+}  // namespace kavo

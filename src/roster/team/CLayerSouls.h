@@ -1,0 +1,80 @@
+// The lineup screen: the four war souls of a battle team with their totals and combinations. It is the main state's
+// war-soul screen, a dialog of other screens, and the view of another player's team.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "roster/team/TeamFigures.h"
+#include "shop/othuserinfo.h"
+#include "ui/DlgBase.h"
+#include "ui/LayerDlg.h"
+
+namespace kavo {
+
+class CLayerSouls : public LayerDlg, public DlgBase {
+public:
+    // From a friend's lineup the player picks one war soul for a cooperation mission.
+    enum class DlgType { Own, OtherPlayer, Friend };
+
+    // The tags of the partner screen and of the picker that the detail page opens, while they are children.
+    static constexpr int kPartnerScreenTag = 12345;
+    static constexpr int kChangePickerTag = 8888;
+
+    static Ref<CLayerSouls> create();
+    static Ref<CLayerSouls> create(DlgType type, const othuserinfo& player);
+    CLayerSouls();
+    ~CLayerSouls() override;
+    bool init(DlgType type, const othuserinfo& player);
+
+    // As the main screen it has no back button.
+    void setMainDlg();
+    void SetTeamInfo();
+    // Only the totals.
+    void SetTeamInfo2();
+    // Points the summoning guide at the slot that the new war soul should take.
+    void SetTutorial(std::uint32_t uid);
+    void setNewPartner(unsigned slot, std::uint32_t uid);
+
+    const std::vector<ObjectUnitInfo>& members() const { return m_members; }
+    // The parent of a friend's lineup reads this in its `refreshlayer`; its `uid` is 0 after the back button.
+    const ObjectUnitInfo& selectedUnit() const { return m_selected; }
+
+    // Takes the choice of the war-soul picker.
+    void refreshlayer() override;
+    void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
+
+private:
+    bool isOwn() const { return m_type == DlgType::Own; }
+    void bindButtons();
+    void startOwnLineup();
+    void showOtherPlayer();
+    void CalLineUp();
+    void showSlot(std::uint32_t slot);
+    void showTeamChoice(unsigned team);
+    void takeCurrentTeam();
+
+    void OnBtnDiziClick(std::uint32_t slot);
+    void OnBtnDetailClick();
+    void OnCheckDuiwu(unsigned team);
+    void OnBtnBackClick();
+    void OnBtnOKClick();
+    void onBtnLittlePartnerClick();
+
+    void onMemberChanged(Packet& packet);
+    void onTeamSwitched(Packet& packet);
+    void onPartners(Packet& packet);
+
+    DlgType m_type = DlgType::Own;
+    othuserinfo m_player;
+    std::vector<ObjectUnitInfo> m_members;
+    std::array<CAnim*, kTeamSize> m_figures{};
+    ObjectUnitInfo m_selected;
+    std::uint32_t m_tappedSlot = 0;
+    WeakRef<Node> m_picker;
+    SlotPercentages m_percentages{};
+    Attributes m_totals{};
+    Partners m_partners{};
+};
+
+}  // namespace kavo
