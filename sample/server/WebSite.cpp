@@ -20,7 +20,13 @@ struct NoticePage {
 constexpr NoticePage kNoticePages[] = {
     {"/fbinvite/webCommonUrl.php", "Welcome to Kavo",
      "<p>Gather war souls, arm them well and lead your team across the world map.</p>"
-     "<p>This is the practice server: your rivals are computer players, and nothing costs real money.</p>"},
+     "<p>This is the practice server: your rivals are computer players, and nothing costs real money.</p>"
+     "<h2>Where to begin</h2>"
+     "<p>Map: fight the story's stages for gold, experience and new heroes.</p>"
+     "<p>Team: choose the four heroes who fight, and make them stronger.</p>"
+     "<p>Town: meet friends and take on rivals in the arena.</p>"
+     "<p>Shop: summon heroes and open gift packs.</p>"
+     "<p>In a fight, draw a line through the cards. The longer the line, the harder your heroes strike.</p>"},
     {"/fbinvite/mainnews.html", "News",
      "<p>The towers are open, and the arena is looking for a new champion.</p>"
      "<p>Sign in every day to collect gold, crystals and rare heroes.</p>"},

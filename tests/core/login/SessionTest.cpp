@@ -4,6 +4,7 @@
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
 #include "core/login/LayerLoginNewWeb.h"
+#include "core/platform/AppShell.h"
 #include "core/platform/ShellValues.h"
 #include "core/state/CStateMgr.h"
 #include "main/lobby/CLayerLobby2.h"
@@ -44,6 +45,19 @@ TEST_F(SessionTest, TheAnnouncementOfTheEnteredServerOpensOncePerRun) {
 
     LayerLoginNewWeb::OpenWebNew();
     waitFor(textWith("The towers are open"));
+}
+
+TEST_F(SessionTest, TheWebViewIsScaledToTheScreen) {
+    struct LargePhone : AppShell {
+        Size frameSize() override { return {720, 1280}; }
+        void displayWebView(int x, int y, int width, int height) override { box = {x, y, width, height}; }
+        std::vector<int> box;
+    } phone;
+    AppShell& desktop = appShell();
+    setAppShell(&phone);
+    LayerLoginNewWeb::create("about:blank");
+    setAppShell(&desktop);
+    EXPECT_THAT(phone.box, ElementsAre(49, 132, 627, 993));
 }
 
 TEST_F(SessionTest, AfterTheLinkIsCutTheNextActionLogsInSilentlyAndHappensOnce) {
