@@ -26,13 +26,7 @@ std::ptrdiff_t effectsPlaying() {
     return std::ranges::count_if(mainFrame()->anims(), [](const Ref<CAnim>& anim) { return anim->isVisible(); });
 }
 
-class MainFrameTest : public MainTest {
-protected:
-    void tapBarAtOnce(LayerTag entry) {
-        const Point center = frame().barButton(entry)->worldBox().center();
-        tap(Point(center.x, kDesignSize.height - center.y));
-    }
-};
+using MainFrameTest = MainTest;
 
 TEST_F(MainFrameTest, ShowsThePlayer) {
     EXPECT_EQ(textOf(onFrame(InfoBar::kName)), "Rowan");
@@ -77,10 +71,10 @@ TEST_F(MainFrameTest, TheBarIgnoresASecondTapWithinHalfASecond) {
     EXPECT_TRUE(heard(sound::kPage));
     EXPECT_TRUE(sees(onFrame(32)));
 
-    tapBarAtOnce(LAYER_LOBBY);
+    tap(node(*frame().barButton(LAYER_LOBBY)));
     EXPECT_EQ(frame().selectedEntry(), LAYER_MAP);
     stepSeconds(0.5f);
-    tapBarAtOnce(LAYER_LOBBY);
+    tap(node(*frame().barButton(LAYER_LOBBY)));
     EXPECT_EQ(frame().selectedEntry(), LAYER_LOBBY);
     EXPECT_FALSE(findWidget(frame(), 32)->isVisible());
 }
