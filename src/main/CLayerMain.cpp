@@ -19,6 +19,8 @@
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
+#include "shop/vip/CLayerVip.h"
+#include "ui/layout/Buttons.h"
 
 namespace kavo {
 namespace {
@@ -49,6 +51,7 @@ bool CLayerMain::init() {
     m_mainBar.build([this](LayerTag entry) { OnMainBtnClick(entry); });
     m_board.build();
     onTap(widget<MenuItem>(this, kHeadIconButton), [this] { OnChangeIconClick(); });
+    bindButton(this, kVipButton, [this] { onVipBtnClick(); });
     StartNewChat(false);
     g_combatLoadingIndex = rng::below(static_cast<int>(g_combatLoading.size()));
 
@@ -108,6 +111,10 @@ void CLayerMain::OnChangeIconClick() {
 
 void CLayerMain::GotoPingjia() {
     openModal(this, CLayerJudge::create(), {.z = 10});
+}
+
+void CLayerMain::onVipBtnClick() {
+    addChild(CLayerVip::create(), kMenuZ + 1);
 }
 
 void CLayerMain::showMarker(Marker marker, bool visible) {

@@ -85,6 +85,7 @@ public:
 private:
     void playFromStart(std::string_view effectName, const EffectSetup& setup);
     void OnChangeIconClick();
+    void onVipBtnClick();
     void awaitMapResults(float dt);
     void callback_LoadingFadeInEnd();
 

@@ -21,6 +21,7 @@
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
+#include "shop/CLayerShop.h"
 
 namespace kavo {
 namespace {
@@ -118,6 +119,24 @@ ILayer* CStateMain::goTo(LayerTag tag, LayerTag entry) {
     ILayer* screen = ChangeLayer(tag);
     m_frame->selectEntry(entry);
     return screen;
+}
+
+void CStateMain::gotoChongzhi() {
+    if (CLayerShop* shop = screen<CLayerShop>()) {
+        shop->onQuickSwitch(ShopSwitch::Recharge);
+        shop->GotoChongzhi();
+    }
+    m_frame->selectEntry(LAYER_MAP);
+}
+
+void CStateMain::gotoLibao() {
+    if (CLayerShop* shop = screen<CLayerShop>()) shop->onQuickSwitch(ShopSwitch::GiftPacks);
+    m_frame->selectEntry(LAYER_MAP);
+}
+
+void CStateMain::gotoFuncByTag(ShopSwitch tab) {
+    if (tab == ShopSwitch::None || tab == ShopSwitch::GiftPacks) return;
+    if (auto* shop = dynamic_cast<CLayerShop*>(goTo(LAYER_SHOP, LAYER_MAP))) shop->onQuickSwitch(tab);
 }
 
 // A frame after the change, since it is often the old screen's own handler that asks for it.

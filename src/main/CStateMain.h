@@ -21,6 +21,7 @@ struct Guaiwutujian;
 struct ObjectUnitInfo;
 struct othuserinfo;
 struct UnitInfoBase;
+enum class ShopSwitch;
 
 class CStateMain : public IState, public CNetMsgDelegate {
 public:
@@ -72,6 +73,12 @@ public:
     void setSoulScreen(ILayer* screen) { m_soulScreen = screen; }
     // Makes `owner`, or else the lineup screen, the parent and the owner of the picker.
     void setSoulListOwner(const Ref<CLayerSoulList>& list, ILayer* owner = nullptr);
+
+    // The shop's recharge and gift-pack tabs. They follow `ChangeLayer(LAYER_SHOP)`, and select the map's bar entry.
+    void gotoChongzhi();
+    void gotoLibao();
+    // Changes to the shop and to any tab but the gift packs.
+    void gotoFuncByTag(ShopSwitch tab);
 
     // Fades to the loading picture, after which the frame calls `ChangeStateCombat`.
     void MainEnterGame();

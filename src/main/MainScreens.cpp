@@ -8,6 +8,7 @@
 #include "main/NewMail.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "scene/Scene.h"
+#include "shop/CLayerShop.h"
 
 namespace kavo {
 namespace {
@@ -28,11 +29,18 @@ ILayer* openLobby(CStateMain& state) {
     return lobby;
 }
 
+ILayer* openShop(CStateMain& state) {
+    ILayer* shop = addScreen(state, CLayerShop::create());
+    state.frame().ShowCover(LAYER_SHOP);
+    return shop;
+}
+
 }  // namespace
 
 ScreenOpener screenOpener(LayerTag tag) {
     switch (tag) {
         case LAYER_LOBBY: return openLobby;
+        case LAYER_SHOP: return openShop;
         default: return nullptr;
     }
 }

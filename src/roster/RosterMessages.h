@@ -30,7 +30,7 @@ struct LineupReply {
 };
 
 struct SummonReply {
-    enum Result : std::uint8_t { kSummoned = 0, kNoCrystals = 3, kNoTickets = 7 };
+    enum Result : std::uint8_t { kSummoned = 0, kNoCrystals = 3, kNoTickets = 7, kAltarClosed = 9 };
 
     std::uint8_t altar = 0;
     bool paid = false;

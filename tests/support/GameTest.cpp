@@ -196,7 +196,9 @@ void GameTest::drag(const std::vector<Point>& path) {
 }
 
 void GameTest::scrollTo(const Query& query, Where where) {
-    scrollTo(query, ofClass<ScrollView>(), where);
+    // The main frame's notice board is a scroll view too, one line high and above every screen.
+    const Query list("list", [](const Node& node) { return node.getContentSize().height > 30; });
+    scrollTo(query, ofClass<ScrollView>().with(list), where);
 }
 
 void GameTest::scrollTo(const Query& query, const Query& list, Where where) {

@@ -2,6 +2,7 @@
 #include "server/Account.h"
 #include "server/Handlers.h"
 #include "server/player/Money.h"
+#include "server/player/PendingPayments.h"
 #include "server/player/Pushes.h"
 #include "server/player/Roster.h"
 #include "server/player/Stamina.h"
@@ -32,7 +33,11 @@ void onCombatPower(Context& context, Packet&) {
 }
 
 void onSoulCapacity(Context& context, Packet&) {
-    context.reply() << context.account.soulCapacity;
+    Account& account = context.account;
+    context.reply() << account.soulCapacity;
+    // The client asks this on entering the main state, but never for its recharge total. With a payment pending the
+    // message would end the client's checks, which bring the total anyway.
+    if (account.rechargeTotal > 0 && account.features.get<PendingPayments>().rows.empty()) pushRechargeState(context);
 }
 
 void onWeaponCapacity(Context& context, Packet&) {

@@ -41,6 +41,12 @@ void pushMoney(Context& context) {
     context.push(msg::Money) << account.gold << account.crystals << account.skillStones << account.summonTickets;
 }
 
+void pushRechargeState(Context& context) {
+    const Account& account = context.account;
+    Packet& message = context.push(msg::ConfirmRecharge).writeU8(0);
+    message.writeU32(account.crystals).writeU32(account.rechargeTotal).writeU8(account.vipLevel).writeU32(0);
+}
+
 void pushStamina(Context& context) {
     const std::uint32_t seconds = secondsToNextStamina(context.account, context.now);
     context.push(msg::Stamina) << seconds << context.account.stamina;

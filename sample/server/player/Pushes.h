@@ -19,6 +19,8 @@ inline constexpr std::uint32_t kFreeDivinationsPerDay = 3;
 
 void pushProfile(Context& context);
 void pushMoney(Context& context);
+// The confirmation of a payment, which is the only message that carries the recharge total.
+void pushRechargeState(Context& context);
 void pushStamina(Context& context);
 void pushMapResults(Context& context);
 void pushUnits(Context& context);

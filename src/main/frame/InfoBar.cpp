@@ -7,6 +7,7 @@
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TextTable.h"
 #include "ui/text/TimeText.h"
+#include "shop/vip/VipProgress.h"
 
 namespace kavo {
 namespace {
@@ -62,7 +63,7 @@ void InfoBar::reSetMoney() {
 
 void InfoBar::reSetVip() {
     if (m_vipPicture) m_vipPicture->removeFromParent();
-    m_vipPicture = addSprite(m_frame, formatText("main/interface_up_vip_%d.png", g_pMyInfo->vipLevel),
+    m_vipPicture = addSprite(m_frame, vipLevelPicture(g_pMyInfo->vipLevel),
                              {.at = {280, 782.5f}, .z = 100, .scale = 1.1f});
     m_vipPicture->setVisible(m_visible);
 }

@@ -9,11 +9,10 @@
 #include "main/lobby/CLayerLobby2.h"
 #include "shop/RechargeCache.h"
 #include "ui/circlescene.h"
+#include "shop/store/ShopMessages.h"
 
 namespace kavo::hub {
 namespace {
-
-enum class StaminaPurchase : std::uint8_t { Bought = 0, NoCrystals = 1, NoneLeftToday = 3 };
 
 // The client core has stored these four.
 
@@ -48,14 +47,14 @@ void onStaminaChanged(CStateMain& state, Packet& packet) {
 }
 
 void onStaminaBought(CStateMain&, Packet& packet) {
-    switch (packet.read<StaminaPurchase>()) {
-        case StaminaPurchase::Bought:
+    switch (packet.read<BuyStaminaResult>()) {
+        case BuyStaminaResult::Bought:
             showTip("shop_buytilisuc");
             sendRequest(msg::Stamina);
             ++g_pMyInfo->staminaPurchases;
             break;
-        case StaminaPurchase::NoCrystals: circlescene::ShowGotoChongzhi("shuijin"); break;
-        case StaminaPurchase::NoneLeftToday: showTip("shop_buytililimit"); break;
+        case BuyStaminaResult::NoCrystals: circlescene::ShowGotoChongzhi("shuijin"); break;
+        case BuyStaminaResult::NoneLeftToday: showTip("shop_buytililimit"); break;
         default: return;
     }
     circlescene::hidecircle();

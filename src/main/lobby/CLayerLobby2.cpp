@@ -135,6 +135,12 @@ void CLayerLobby2::OpenFuncByTag(int tag) {
 
 void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
     switch (entry) {
+        case GiftRow::kRecharge:
+            if (CStateMain* state = mainState()) {
+                state->ChangeLayer(LAYER_SHOP);
+                state->gotoChongzhi();
+            }
+            break;
         default: break;
     }
 }

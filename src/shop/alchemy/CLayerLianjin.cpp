@@ -5,8 +5,7 @@
 #include "actions/Actions.h"
 #include "armature/CEffect.h"
 #include "core/data/CMyInfo.h"
-#include "core/net/CNetMsgHandler.h"
-#include "core/net/MessageIds.h"
+#include "core/net/Requests.h"
 #include "shop/alchemy/CLayerLianjinDlg.h"
 #include "ui/Modal.h"
 #include "ui/circlescene.h"
@@ -49,7 +48,7 @@ bool CLayerLianjin::init() {
     m_resultEffect = addEffect(kResultEffect, {.at = {0, 800}, .z = 10});
     addTitleEffect();
 
-    g_pNetMsgHandler->SendMsg(Packet(msg::AlchemyState));
+    sendRequest(msg::AlchemyState);
     guideTo(kPickTierStep, tierTag(1, kTierButton), "lead_get_money3");
     return true;
 }
@@ -127,7 +126,7 @@ void CLayerLianjin::onResult(const std::optional<AlchemyYield>& yield) {
     circlescene::hidecircle();
     if (!yield) {
         showTimingGame(false);
-        g_pNetMsgHandler->SendMsg(Packet(msg::AlchemyState));
+        sendRequest(msg::AlchemyState);
         return;
     }
 

@@ -1,8 +1,7 @@
 #include "shop/alchemy/CLayerLianjinDlg.h"
 
 #include "armature/CEffect.h"
-#include "core/net/CNetMsgHandler.h"
-#include "core/net/MessageIds.h"
+#include "core/net/Requests.h"
 #include "ui/layout/Buttons.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TextStyle.h"
@@ -16,7 +15,7 @@ bool CLayerLianjinDlg::init(AlchemyGrade grade, std::uint32_t gold) {
     setText(this, kGoldLabel, formatKey("middlemoney", gold / kAlchemyGoldUnit), kGold);
     bindButton(this, kOkButton, [this] {
         removeFromParent();
-        g_pNetMsgHandler->SendMsg(Packet(msg::AlchemyState));
+        sendRequest(msg::AlchemyState);
     });
     return true;
 }

@@ -1,7 +1,6 @@
 #include "shop/prompts/CLayerBuyBagDlg.h"
 
-#include "core/net/CNetMsgHandler.h"
-#include "core/net/MessageIds.h"
+#include "core/net/Requests.h"
 
 namespace kavo {
 
@@ -20,7 +19,7 @@ void CLayerBuyBagDlg::updatelevel() {
 }
 
 void CLayerBuyBagDlg::BuyBag() {
-    g_pNetMsgHandler->SendMsg(Packet(msg::BuySoulSlots));
+    sendRequest(msg::BuySoulSlots);
     removeFromParent();
 }
 

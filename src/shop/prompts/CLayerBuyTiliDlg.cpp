@@ -2,7 +2,7 @@
 
 #include "core/data/CMyInfo.h"
 #include "core/net/CNetMsgHandler.h"
-#include "core/net/MessageIds.h"
+#include "shop/store/ShopMessages.h"
 
 namespace kavo {
 
@@ -16,7 +16,7 @@ bool CLayerBuyTiliDlg::init() {
 }
 
 void CLayerBuyTiliDlg::BuyTili() {
-    g_pNetMsgHandler->SendMsg(Packet(msg::BuyStamina).writeU8(kFullStamina));
+    g_pNetMsgHandler->SendMsg(buyStaminaRequest(kFullStamina));
     removeFromParent();
 }
 

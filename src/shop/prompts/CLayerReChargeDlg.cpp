@@ -29,6 +29,7 @@ void CLayerReChargeDlg::setString(std::string_view kind) {
 void CLayerReChargeDlg::GotoShop() {
     if (CStateMain* state = mainState()) {
         state->ChangeLayer(LAYER_SHOP);
+        state->gotoChongzhi();
         if (m_onShopOpened) m_onShopOpened();
     }
     removeFromParent();

@@ -1,0 +1,59 @@
+#include "shop/CLayerUpInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/tables/UnitTables.h"
+#include "core/net/Requests.h"
+#include "ui/layout/AddWidgets.h"
+#include "ui/layout/Lists.h"
+#include "ui/text/TextTable.h"
+#include "ui/widgets/CAvtIcon.h"
+
+namespace kavo {
+namespace {
+
+// A figure that no integer holds shows as 0.
+int shownBonus(float bonus) {
+    return std::abs(bonus) < 1e9f ? static_cast<int>(bonus / 100) : 0;
+}
+
+}  // namespace
+
+bool CLayerUpInfo::init() {
+    buildScreen({.file = "shop/upinfo/playerinfo.xml", .animLayer = "LayerActivity1", .tagBase = 87000, .menuZ = 20});
+    bindCloseButton(this, kBackButton);
+    sendRequest(msg::FeaturedSummons);
+    return true;
+}
+
+void CLayerUpInfo::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
+    if (packet.id() != msg::FeaturedSummons) return;
+    std::ranges::copy(packet.readList(packet.readU32(), readFeaturedUnit), std::back_inserter(m_featured));
+    SetPlayerInfo();
+}
+
+CLayerUpInfo::FeaturedUnit CLayerUpInfo::readFeaturedUnit(Packet& packet) {
+    const FeaturedUnit featured{packet.readU32(), packet.read<float>()};
+    // Two texts that are not shown.
+    packet.readString();
+    packet.readString();
+    return featured;
+}
+
+void CLayerUpInfo::SetPlayerInfo() {
+    fillList(widget<TableView>(this, kList), m_featured, rowFor);
+}
+
+Ref<Node> CLayerUpInfo::rowFor(const FeaturedUnit& featured) {
+    const Ref<Sprite> row = makeRow("shop/upinfo/shop_upinfo_ditu.png");
+    const UnitInfo* unit = GetUnitInfoByid(featured.unitId);
+    if (!unit) return row;
+
+    addLabel(row, formatKey("lead_up_zhanhun1", unit->name, shownBonus(featured.bonus)),
+             {.size = 16, .color = {255, 255, 0}, .box = {210, 0}, .align = TextAlignment::Left}, corner(120, 40));
+    addAt(row, CAvtIcon::create(featured.unitId, 1), {.at = {48, 52}});
+    return row;
+}
+
+}  // namespace kavo

@@ -1,0 +1,78 @@
+#include "shop/store/ContentView.h"
+
+#include "core/data/tables/EquipmentTables.h"
+#include "core/data/tables/UnitTables.h"
+#include "ui/layout/AddWidgets.h"
+#include "ui/text/TextTable.h"
+#include "ui/widgets/CAvtIcon.h"
+
+namespace kavo {
+namespace {
+
+constexpr std::string_view kStoneRanks[] = {"etc/knight_stone_c.png", "etc/knight_stone_b.png",
+                                            "etc/knight_stone_a.png", "etc/knight_stone_s.png"};
+
+const fuwenshiinfo* stoneRow(const ShopContent& content) {
+    return GetStone(content.value % 100, content.value / 100);
+}
+
+Placement shrunkAt(Point at) {
+    return {.at = at, .anchor = Node::kAnchorCorner, .scale = 0.8f};
+}
+
+Node* addWeaponIcon(NodePtr parent, std::uint32_t cellId, Point at) {
+    Sprite* icon = addSprite(parent, formatText("weaponicon/%d.png", cellId), corner(at.x, at.y));
+    if (const WeaponCell* row = GetWeaponCellByid(cellId)) {
+        addSprite(icon, jobSymbolPicture(row->job()), {.at = {5, 55}, .scale = 0.7f});
+    }
+    return icon;
+}
+
+Node* addStoneIcon(NodePtr parent, const fuwenshiinfo* row, Point at) {
+    if (!row) return nullptr;
+    Sprite* icon = addSprite(parent, formatText("stoneicon/%s.png", row->icon), shrunkAt(at + Point(10, 0)));
+    addSprite(parent, kStoneRanks[row->quality % std::size(kStoneRanks)], shrunkAt(at + Point(6, 48)));
+    return icon;
+}
+
+template <class Row>
+std::string nameOf(const Row* row) {
+    return row ? row->name : std::string();
+}
+
+}  // namespace
+
+Node* addContentIcon(NodePtr parent, const ShopContent& content, Point at) {
+    const auto addPicture = [&](std::string_view file) { return addSprite(parent, file, corner(at.x, at.y)); };
+    switch (content.kind) {
+        case ContentKind::Weapon: return addWeaponIcon(parent, content.value, at);
+        case ContentKind::Unit: return addAt(parent, CAvtIcon::create(content.value, 1), shrunkAt(at));
+        case ContentKind::Gold: return addPicture("etc/map_packs_libao_jinbi.png");
+        case ContentKind::SkillStones: return addPicture("etc/map_packs_zaixianjiangli_jinengshi.png");
+        case ContentKind::Stone: return addStoneIcon(parent, stoneRow(content), at);
+        case ContentKind::Tickets: return addPicture("etc/map_packs_zaixianjiangli_hunluoquan.png");
+    }
+    return nullptr;
+}
+
+std::string contentTitle(const ShopContent& content) {
+    switch (content.kind) {
+        case ContentKind::Weapon: return nameOf(GetWeaponCellByid(content.value));
+        case ContentKind::Unit: return nameOf(GetUnitInfoByid(content.value));
+        case ContentKind::Gold: return formatText("%d %s", content.value, getStringByName("shop_gold"));
+        case ContentKind::SkillStones: return formatText("%s X %d", getStringByName("shop_skillstone"), content.value);
+        case ContentKind::Stone: return nameOf(stoneRow(content));
+        case ContentKind::Tickets: return formatText("%s X %d", getStringByName("shop_hlticket"), content.value);
+    }
+    return {};
+}
+
+std::string cellCaption(const PackCell& cell) {
+    const ShopContent& content = cell.content;
+    if (content.kind == ContentKind::Gold || content.kind == ContentKind::SkillStones) {
+        return std::to_string(content.value);
+    }
+    return cell.count > 1 ? formatText("%sX%d", contentTitle(content), cell.count) : contentTitle(content);
+}
+
+}  // namespace kavo

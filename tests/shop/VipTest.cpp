@@ -1,0 +1,88 @@
+// Paying, and the VIP level that it earns.
+#include "core/state/CStateMgr.h"
+#include "shop/RechargeCache.h"
+#include "shop/ShopFixture.h"
+#include "shop/store/ChargeTab.h"
+#include "shop/store/PacketTab.h"
+#include "shop/vip/CLayerVip.h"
+
+namespace kavo::test {
+namespace {
+
+class VipTest : public ShopFixture {
+protected:
+    void prepare(server::Account& account) override {
+        account.crystals = 0;
+        account.vipLevel = 3;
+        account.rechargeTotal = 300;
+    }
+
+    void openVipScreen() { tap(button(CLayerMain::kVipButton).in(frame())); }
+    static bool paymentIsPending() { return checkContentFromFile(rechargeCachePath(), kAccount); }
+};
+
+}  // namespace
+
+TEST_F(VipTest, APaymentIsCreditedAfterTheGameHasBeenKilled) {
+    openTab(CLayerShop::kChargeTab);
+    EXPECT_TRUE(sees(textKey("shop_viptext", 3, 20, 4)));
+    EXPECT_TRUE(sees(text("30/50")));
+    tap(button(kBuyPicture).beside(text("980")));
+    waitUntil(paymentIsPending);
+
+    device().restart();
+    g_pStateMgr->request(StateId::None);
+    enterAsVeteran();
+    EXPECT_EQ(g_pMyInfo->crystals, 0u);
+    waitUntil([] { return g_pMyInfo->crystals == 980; });
+    EXPECT_EQ(g_pMyInfo->rechargeTotal, 1280u);
+    EXPECT_TRUE(sees(picture("main/interface_up_vip_5.png").in(frame())));
+    EXPECT_FALSE(paymentIsPending());
+}
+
+TEST_F(VipTest, TheScreenShowsProgressAndPrivileges) {
+    openVipScreen();
+    EXPECT_TRUE(sees(textKey("vip_title", 3, 20, 4)));
+    EXPECT_TRUE(sees(text("30/50")));
+    EXPECT_TRUE(sees(textKey("vip_next_4_1")));
+    const Rect bar = waitFor(picture("etc/main_exp_yellow.png").in<CLayerVip>()).worldBox();
+    EXPECT_NEAR(bar.x, 126, 0.01);
+    EXPECT_NEAR(bar.width, 181.8, 0.01);
+    screenshot("vip");
+
+    tap(button(CLayerVip::kPrivilegePageButton));
+    EXPECT_FALSE(sees(text("30/50")));
+    EXPECT_FALSE(sees(button(CLayerVip::kShopButton)));
+    screenshot("vip_privileges");
+    scrollTo(textKey("vip_next_12_1"));
+
+    g_pMyInfo->vipLevel = 0;
+    tap(button(CLayerVip::kVipPageButton));
+    EXPECT_TRUE(sees(textKey("vip_title_0", 10)));
+    EXPECT_TRUE(sees(textKey("vip_wulibaogoumai")));
+    g_pMyInfo->vipLevel = 200;
+    tap(button(CLayerVip::kVipPageButton));
+    EXPECT_TRUE(sees(textKey("vip_title_max")));
+    EXPECT_TRUE(sees(text("30/50000")));
+
+    tap(button(CLayerVip::kCloseButton));
+    EXPECT_FALSE(sees<CLayerVip>());
+}
+
+TEST_F(VipTest, ItsShopButtonReachesTheGiftPacksOfANewAndOfAnOpenShop) {
+    openVipScreen();
+    tap(button(CLayerVip::kShopButton));
+    waitFor<PacketTab>();
+
+    tap(button(PacketTab::kVipButton));
+    screenshot("vip_over_shop");
+    tap(button(CLayerVip::kCloseButton));
+
+    tap(tabBox(CLayerShop::kChargeTab));
+    openVipScreen();
+    tap(button(CLayerVip::kShopButton));
+    EXPECT_TRUE(sees<PacketTab>());
+    EXPECT_FALSE(sees<CLayerVip>());
+}
+
+}  // namespace kavo::test
