@@ -9,18 +9,34 @@
 #include "ui/layout/Lists.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "main/CStateMain.h"
 
 namespace kavo {
 namespace {
+
+constexpr int kRowMenuPriority = -2;
+constexpr Rect kListOnScreen{48, 238, 406, 380};
 
 // A figure that no integer holds shows as 0.
 int shownBonus(float bonus) {
     return std::abs(bonus) < 1e9f ? static_cast<int>(bonus / 100) : 0;
 }
 
+void onzhuangbeitubiaoClicked(std::uint32_t unitId) {
+    const UnitInfo* unit = GetUnitInfoByid(unitId);
+    CStateMain* state = mainState();
+    if (!unit || !state) return;
+    state->createDetail(DetailMode::Handbook);
+    state->hideChange();
+    state->show();
+    state->setDetail(unit->base);
+}
+
 }  // namespace
 
 bool CLayerUpInfo::init() {
+    // The rows are buttons from edge to edge, and the list must still scroll.
+    LayerDlg::init(MsgType::EveryClaimant);
     buildScreen({.file = "shop/upinfo/playerinfo.xml", .animLayer = "LayerActivity1", .tagBase = 87000, .menuZ = 20});
     bindCloseButton(this, kBackButton);
     sendRequest(msg::FeaturedSummons);
@@ -53,6 +69,11 @@ Ref<Node> CLayerUpInfo::rowFor(const FeaturedUnit& featured) {
     addLabel(row, formatKey("lead_up_zhanhun1", unit->name, shownBonus(featured.bonus)),
              {.size = 16, .color = {255, 255, 0}, .box = {210, 0}, .align = TextAlignment::Left}, corner(120, 40));
     addAt(row, CAvtIcon::create(featured.unitId, 1), {.at = {48, 52}});
+
+    Menu* menu = addMenu(row, 0, kRowMenuPriority);
+    menu->SetTouchRect(kListOnScreen);
+    const auto showDetail = [unitId = featured.unitId] { onzhuangbeitubiaoClicked(unitId); };
+    addTouchArea(menu, row->getContentSize(), corner(0, 0), showDetail, sound::kCancel);
     return row;
 }
 

@@ -5,10 +5,14 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "main/CStateMain.h"
+#include "roster/detail/CLayerDetailDlg.h"
+#include "shop/CLayerShop.h"
 
 namespace kavo {
 namespace {
 
+constexpr Modal kInfoModal{.z = 2000};
 constexpr std::string_view kStoneRanks[] = {"etc/knight_stone_c.png", "etc/knight_stone_b.png",
                                             "etc/knight_stone_a.png", "etc/knight_stone_s.png"};
 
@@ -35,6 +39,10 @@ Node* addStoneIcon(NodePtr parent, const fuwenshiinfo* row, Point at) {
     return icon;
 }
 
+void OnBtnSoulClick(std::uint32_t unitId) {
+    openUnitDetail(mainScreen<CLayerShop>(), unitId, kInfoModal);
+}
+
 template <class Row>
 std::string nameOf(const Row* row) {
     return row ? row->name : std::string();
@@ -53,6 +61,13 @@ Node* addContentIcon(NodePtr parent, const ShopContent& content, Point at) {
         case ContentKind::Tickets: return addPicture("etc/map_packs_zaixianjiangli_hunluoquan.png");
     }
     return nullptr;
+}
+
+void addInfoButton(NodePtr parent, const ShopContent& content, Point at) {
+    const std::uint32_t id = content.value;
+    if (content.kind == ContentKind::Unit && GetUnitInfoByid(id)) {
+        addTouchArea(parent, kContentIconSize, corner(at.x, at.y), [id] { OnBtnSoulClick(id); });
+    }
 }
 
 std::string contentTitle(const ShopContent& content) {

@@ -15,6 +15,9 @@ inline constexpr Size kContentIconSize{73, 73};
 // Places the icon by its bottom-left corner. Null when the content has none.
 Node* addContentIcon(NodePtr parent, const ShopContent& content, Point at);
 
+// Lays a button over an icon, which opens the content's details on the shop. Most kinds have none to show.
+void addInfoButton(NodePtr parent, const ShopContent& content, Point at);
+
 // The name, with any amount; empty when the tables do not know the content.
 std::string contentTitle(const ShopContent& content);
 // The shorter text under an icon.

@@ -21,6 +21,14 @@ std::string priceText(PriceType type, std::uint32_t factor = 1) {
     return price ? std::to_string(price->price * factor) : std::string();
 }
 
+void OnBtnBuyToolClick(std::uint32_t stamina) {
+    sendWithCircle(buyStaminaRequest(stamina));
+}
+
+void OnBtnBagClick() {
+    sendWithCircle(Packet(msg::BuySoulSlots));
+}
+
 }  // namespace
 
 bool ItemTab::init(Menu* shopMenu, PackViewer viewPack) {
@@ -58,6 +66,7 @@ void ItemTab::ShowItem(Node& row, const Item& item) {
 
 void ItemTab::showContent(Node& row, const ShopContent& content) {
     addContentIcon(row, content, kIconCorner);
+    addInfoButton(row, content, kIconCorner);
     addTitle(row, contentTitle(content));
     if (content.kind != ContentKind::Weapon) return;
     if (const WeaponCell* weapon = GetWeaponCellByid(content.value)) addDescription(row, weapon->desc, 40);
@@ -70,15 +79,14 @@ void ItemTab::showStaminaPack(Node& row, std::uint32_t size) {
     addTitle(row, formatKey("shop_item_tili1", amount));
     addDescription(row, formatKey(formatText("shop_item_tilidis%d", size), purchasesLeft));
     addPrice(row, priceText(PriceType::Stamina, size * kStaminaPriceFactor));
-    addBuyButton(row, amount, [amount] { sendWithCircle(buyStaminaRequest(amount)); });
+    addBuyButton(row, amount, [amount] { OnBtnBuyToolClick(amount); });
 }
 
 void ItemTab::showBagRoom(Node& row) {
     addSprite(row, "etc/map_packs_zaixianjiangli_shoumai.png", corner(kIconCorner.x, kIconCorner.y));
     addTitle(row, getStringByName("shop_item_bag"));
     addPrice(row, priceText(PriceType::SoulSlots));
-    const auto buy = [] { sendWithCircle(Packet(msg::BuySoulSlots)); };
-    addBuyButton(row, kNoTag, buy, sound::kNone);
+    addBuyButton(row, kNoTag, OnBtnBagClick, sound::kNone);
 }
 
 void ItemTab::addTitle(Node& row, std::string_view text) {

@@ -13,7 +13,9 @@ constexpr Size kCellSize{130, 150};
 
 void addCell(Node& row, const PackCell& cell, int column) {
     const float left = kCellSize.width * static_cast<float>(column);
-    Node* icon = addContentIcon(row, cell.content, {left + 10, 58});
+    const Point iconCorner(left + 10, 58);
+    Node* icon = addContentIcon(row, cell.content, iconCorner);
+    addInfoButton(row, cell.content, iconCorner);
     if (icon && cell.content.kind == ContentKind::Unit) {
         icon->setAnchorPoint({0.5f, 0.5f});
         icon->setPosition({left + 40, 100});

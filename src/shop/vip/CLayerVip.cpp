@@ -37,9 +37,10 @@ bool CLayerVip::init() {
     setModal(kTouchPriority);
     buildScreen({.file = "vip/vip.xml", .tagBase = 6500, .menuZ = 20});
 
-    const auto turnTo = [this](Page page) { return [this, page] { refreshInterface(page); }; };
-    onTap(widget<MenuItem>(this, kVipPageButton), turnTo(Page::Vip), sound::kPage);
-    onTap(widget<MenuItem>(this, kPrivilegePageButton), turnTo(Page::Privileges), sound::kPage);
+    const auto onVipPageClick = [this] { refreshInterface(Page::Vip); };
+    const auto onFuncPageClick = [this] { refreshInterface(Page::Privileges); };
+    onTap(widget<MenuItem>(this, kVipPageButton), onVipPageClick, sound::kPage);
+    onTap(widget<MenuItem>(this, kPrivilegePageButton), onFuncPageClick, sound::kPage);
     const auto gotoShop = [this] { onGotoShopClick(); };
     bindButton(this, kShopButton, gotoShop, sound::kNone);
     bindCloseButton(this, kCloseButton);
