@@ -1,7 +1,0 @@
-#include "roster/team/CLayerLittlePartner.h"
-
-namespace kavo {
-
-CLayerLittlePartner::~CLayerLittlePartner() = default;
-
-}  // namespace kavo

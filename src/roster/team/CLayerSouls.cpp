@@ -1,7 +1,0 @@
-#include "roster/team/CLayerSouls.h"
-
-namespace kavo {
-
-CLayerSouls::~CLayerSouls() = default;
-
-}  // namespace kavo
