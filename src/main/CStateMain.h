@@ -41,6 +41,8 @@ public:
         return nullptr;
     }
 
+    ILayer* screenAt(LayerTag tag) const { return m_screens.at(tag).get(); }
+
     // Returns the screen when this call made it or it was current already, else null. The main bar is not touched.
     ILayer* ChangeLayer(LayerTag tag);
     // The same, and selects `entry` on the main bar.

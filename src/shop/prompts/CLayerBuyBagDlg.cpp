@@ -1,8 +1,24 @@
 #include "shop/prompts/CLayerBuyBagDlg.h"
 
 #include "core/net/Requests.h"
+#include "main/CStateMain.h"
+#include "roster/list/CLayerSoulList.h"
 
 namespace kavo {
+namespace {
+
+constexpr int kHostedZ = 999;
+
+// The main screen on which room is made, or null. These are the screens that battles start from.
+ILayer* hostScreen() {
+    if (!mainState()) return nullptr;
+    for (const LayerTag tag : {LAYER_MAP, LAYER_DRAGON, LAYER_LOBBY}) {
+        if (ILayer* screen = mainState()->screenAt(tag)) return screen;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 bool CLayerBuyBagDlg::init() {
     buildPrompt("LayerBuyTili", kPlainPanel, kPlainPanelBox);
@@ -24,6 +40,12 @@ void CLayerBuyBagDlg::BuyBag() {
 }
 
 void CLayerBuyBagDlg::CloseDlg() {
+    ILayer* host = hostScreen();
+    if (const Ref<CLayerSoulList> list = host ? CLayerSoulList::create() : nullptr) {
+        host->addChild(list, kHostedZ);
+        list->setParameter(kBrowseOnly, PickRules::Anyone);
+        list->OnBtnSellStartClick();
+    }
     removeFromParent();
 }
 
