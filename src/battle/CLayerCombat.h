@@ -81,7 +81,6 @@ public:
     // These only matter to a script.
     virtual bool isTouchCorrect(Point) { return true; }
     virtual bool canMove(int /*slot*/) { return true; }
-    virtual bool isGfCanUse() { return true; }
     virtual bool isMagicCanCast(int /*hero*/) { return true; }
     virtual void tutorial_touchAvailable(bool& /*allowed*/) {}
     virtual void force_touchAvailable(bool& /*allowed*/) {}

@@ -142,7 +142,8 @@ private:
         CombatMap& road = *findRow(g_tables.combatMaps, &CombatMap::mapId, kMap);
         road = {.mapId = kMap};
         for (const std::uint32_t boss : fight.bosses) road.bosses.push_back({boss, 1, 5});
-        if (road.bosses.empty()) road = {.mapId = kMap, .bosses = {{kSecondMonster, 30, 5}}, .enemies = {{kMonster, 0, 5}}};
+        if (road.bosses.empty())
+            road = {.mapId = kMap, .bosses = {{kSecondMonster, 30, 5}}, .enemies = {{kMonster, 0, 5}}};
         g_vMonsterLoot.clear();
     }
 };
@@ -306,6 +307,17 @@ TEST_F(FightTest, PoisonAndFireTickAfterLinesButNotAfterACast) {
 
     playLine({0});
     EXPECT_FALSE(sees(picture("combat/battle_mode_poison.png")));
+}
+
+TEST_F(FightTest, APoisonThatAlsoStrikesDealsItsBlow) {
+    start({.active = {0, 0, 0, kVenomArrow}}, [] {
+        SkillInfo& venom = *findRow(g_tables.skills, &SkillInfo::id, kVenomArrow);
+        venom.damageKind = DamageKind::Normal;
+        venom.isPercent = 0;
+        venom.value = 300;
+    });
+    cast(3);
+    EXPECT_EQ(enemy().hp, kEnemyLife - (300 - 20));
 }
 
 TEST_F(FightTest, ATickCanBeatTheEnemy) {

@@ -215,11 +215,10 @@ void HeroSkills::onAvatarEvent(CAvatar& figure, unsigned event, int index) {
 
     if (index != kNoHit) hero->effects->playSkillHurtEffect(step->active, index);
     if (figure.isLastHit(event, index)) {
-        if (step->ownMovements) {
-            part<Damage>().showDamage(hero->slot);
-        } else {
-            part<BuffNumbers>().showSteal(hero->slot, part<Damage>().recordOf(hero->slot).steal, false);
-        }
+        const DamageValue& record = part<Damage>().recordOf(hero->slot);
+        if (!step->ownMovements) part<BuffNumbers>().showSteal(hero->slot, record.steal, false);
+        // A poison or a freeze is played as magic, and may bring a blow along all the same.
+        if (step->ownMovements || record.count > 0) part<Damage>().showDamage(hero->slot);
     }
     if (!step->ended || !heroes.check_AllPlayerIdle()) return;
 

@@ -71,18 +71,16 @@ DamageValue heroAttack(FightState& fight, std::size_t slot, const Party& party, 
     if (const SkillInfo* active = heroSkill(&hero, true); active && hero.attacksByLife) {
         power.change(active->damageKind, [&](Amount) { return percentOf(sheet.lifeAsAttack(), active->value); });
     }
-    if (passiveIs(SkillEffect::PeriodicBlow) && !preview) {
-        if (isPeriodicBlow(hero.attackCounter, passive->duration)) {
-            power.change(passive->damageKind, [&](Amount part) { return scaled(part, asFactor(passive->value)); });
-        }
-        fight.listener->setBlowCountdown(static_cast<int>(slot), bounded(passive->duration) - hero.attackCounter);
+    if (passiveIs(SkillEffect::PeriodicBlow) && !preview && isPeriodicBlow(hero.attackCounter, passive->duration)) {
+        power.change(passive->damageKind, [&](Amount part) { return scaled(part, asFactor(passive->value)); });
     }
     if (passiveIs(SkillEffect::MergeDamage) && actionPoints == 0) mergeInto(power, passive->damageKind);
 
     const Power defence = fight.ignoreDefence ? Power{} : enemyDefence(fight, enemy, party);
     DamageValue damage;
     damage.count = static_cast<int>(std::min<std::uint32_t>(hero.readyLevel, DamageValue::kMaxHits));
-    for (int i = 0; i < damage.count; ++i) damage.hits[i] = strike(fight, power, defence, sheet.criticalRate(), preview);
+    for (int i = 0; i < damage.count; ++i)
+        damage.hits[i] = strike(fight, power, defence, sheet.criticalRate(), preview);
     return damage;
 }
 

@@ -18,8 +18,6 @@ public:
     virtual void show_combatBuff(Side, StatusMark, bool /*shown*/) {}
     // The arrows beside the heroes may have changed.
     virtual void refreshPlayerStatus() {}
-    // The attacks that a hero has to make before its next periodic blow.
-    virtual void setBlowCountdown(int /*slot*/, int /*attacksLeft*/) {}
 
     virtual void ResetEnemyRound() {}
     virtual void RefreshShield(const CDivineShield&) {}

@@ -24,7 +24,6 @@ public:
 
     int get_randomCombatCardIndex() override { return kCardSword; }
     bool canMove(int /*slot*/) override { return false; }
-    bool isGfCanUse() override { return false; }
     bool isMagicCanCast(int hero) override;
     void tutorial_touchAvailable(bool& allowed) override { allowed = true; }
     void force_touchAvailable(bool& allowed) override;
