@@ -8,7 +8,7 @@ packages=(
     default-jdk-headless
     libcli11-dev nlohmann-json3-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev libpng-dev libmp3lame-dev
     fonts-wqy-microhei fonts-noto-color-emoji fonts-dejavu-core
-    libgtest-dev libgmock-dev libbenchmark-dev openssl
+    libgtest-dev libgmock-dev openssl
 )
 
 install_packages() {

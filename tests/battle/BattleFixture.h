@@ -38,6 +38,8 @@ public:
         return battle().part<Component>();
     }
 
+    bool isOver() const { return state().m_bResultSent || state().m_bPartyDead; }
+
     // The slots are two rows of four.
     static Point slotCenter(int slot) { return {58 + 121 * (slot % 4), 625 + 104 * (slot / 4)}; }
 
