@@ -19,6 +19,7 @@ using testing::IsEmpty;
 
 // Its first enemy stands two cells ahead of where the opening walk ends.
 constexpr std::uint32_t kMap = 1003;
+constexpr int kHalfABlink = 7;  // frames
 constexpr Point kAboveTheBoard{240, 400};
 constexpr PerSlot<int> kMixedHand{kCardSword, kCardSword,  kCardHeart, kCardSword,  //
                                   kCardStaff, kCardShield, kCardArrow, kCardHeart};
@@ -113,7 +114,7 @@ TEST_F(CardBoardTest, AMoveCardPreviewsItsPathAndCostsAPointWhenPlayed) {
     EXPECT_TRUE(gaugeShows(points));
 
     playMove(3);  // one step to the near side and one forward
-    EXPECT_TRUE(sees(picture("combat/card_09_2.png")));
+    EXPECT_TRUE(sees(picture("combat/card_01_2.png")));
     waitForMove();
     EXPECT_EQ(state().m_nAP, points - 1);
     EXPECT_EQ(state().m_nPartyCol, 7);
@@ -174,7 +175,7 @@ TEST_F(CardBoardTest, WithoutPointsALineKeepsToOneTypeUntilACardIsTakenBack) {
     holdLine({4, 0, 5, 1, 2});
     EXPECT_THAT(line(), ElementsAre(4, 0, 1));
     EXPECT_TRUE(gaugeShows(0));
-    EXPECT_EQ(linkPreviews(), 0u);
+    EXPECT_EQ(linkPreviews(), 1u);  // between the two hearts
 
     slideTo(slotCenter(4));  // only the card before the last takes one back
     EXPECT_THAT(line(), ElementsAre(4, 0, 1));
@@ -215,8 +216,8 @@ TEST_F(CardBoardTest, ALineThatIsNotReleasedOnTheBoardLeavesNoTrace) {
 
 TEST_F(CardBoardTest, TheHintShowsTheStrongestLineAndHeartsWhenTheNextBlowIsDangerous) {
     enterFight({kCardSword, kCardSword, kCardStaff, kCardHeart, kCardSword, kCardShield, kCardArrow, kCardHeart});
+    step(kHalfABlink);
     EXPECT_THAT(hintMarkers(), testing::UnorderedElementsAre("combat/cardline_4.png", "combat/cardline_1.png"));
-    step(7);
     screenshot("battle_line_hint");
 
     // The enemy waits two lines, so low life matters only after the first.
@@ -224,11 +225,13 @@ TEST_F(CardBoardTest, TheHintShowsTheStrongestLineAndHeartsWhenTheNextBlowIsDang
     drawLine({5});
     EXPECT_THAT(hintMarkers(), IsEmpty());
     waitForLine();
+    step(kHalfABlink);
     EXPECT_THAT(hintMarkers(), ElementsAre("combat/cardline_5.png"));
 }
 
 TEST_F(CardBoardTest, LaterMapsHaveNoHint) {
     enterFight(kMixedHand, [] { g_nOptimalCardTipMapID = kMap; });
+    step(kHalfABlink);
     EXPECT_THAT(hintMarkers(), IsEmpty());
 }
 

@@ -11,33 +11,48 @@ namespace {
 
 constexpr int kSurplusHearts = 3;
 
-// Tries every line through a set of slots. Of the longest it keeps the first with the fewest diagonals, which is the
-// easiest to follow with a finger.
+// Tries every line once. Of a set's longest it keeps the first with the fewest diagonals, which is the easiest to
+// follow with a finger.
 class LineSearch {
 public:
-    explicit LineSearch(SlotMask slots) { extend(slots, 0); }
-    const std::vector<int>& best() const { return m_best; }
+    LineSearch() { extend(0, 0); }
+
+    LineTable table() {
+        LineTable lines;
+        for (unsigned mask = 0; mask < lines.size(); ++mask) {
+            // A set that no line covers whole takes the best of its subsets, which have had their turn.
+            for (int slot = 0; slot < kCardSlots; ++slot) {
+                const Candidate& smaller = m_best[mask & ~slotBit(slot)];
+                if (smaller.rank < m_best[mask].rank) m_best[mask] = smaller;
+            }
+            lines[mask] = m_best[mask].slots;
+        }
+        return lines;
+    }
 
 private:
-    void extend(SlotMask free, int diagonals) {
-        if (m_line.size() > m_best.size() || (m_line.size() == m_best.size() && diagonals < m_bestDiagonals)) {
-            m_best = m_line;
-            m_bestDiagonals = diagonals;
-        }
+    struct Candidate {
+        std::array<int, 3> rank{};  // the lowest is the best
+        std::vector<int> slots;
+    };
+
+    void extend(SlotMask used, int diagonals) {
+        const std::array rank{-std::popcount(used), diagonals, m_linesTried++};
+        if (rank < m_best[used].rank) m_best[used] = {rank, m_line};
         for (const int slot : {0, 1, 2, 3, 4, 7, 6, 5}) {
-            if (!(free & slotBit(slot))) continue;
+            if (used & slotBit(slot)) continue;
             const int last = m_line.empty() ? slot : m_line.back();
             const int across = std::abs(slotColumn(slot) - slotColumn(last));
             if (across > 1) continue;
             m_line.push_back(slot);
-            extend(free ^ slotBit(slot), diagonals + (across == 1 && rowStart(slot) != rowStart(last)));
+            extend(used | slotBit(slot), diagonals + (across == 1 && rowStart(slot) != rowStart(last)));
             m_line.pop_back();
         }
     }
 
     std::vector<int> m_line;
-    std::vector<int> m_best;
-    int m_bestDiagonals = 0;
+    std::array<Candidate, kSlotMasks> m_best;
+    int m_linesTried = 0;
 };
 
 int firstSlot(SlotMask slots) {
@@ -46,12 +61,7 @@ int firstSlot(SlotMask slots) {
 
 }  // namespace
 
-const std::array<std::vector<int>, 256> g_optimalcard = [] {
-    std::array<std::vector<int>, 256> lines;
-    for (std::size_t mask = 0; mask < lines.size(); ++mask)
-        lines[mask] = LineSearch(static_cast<SlotMask>(mask)).best();
-    return lines;
-}();
+const LineTable g_optimalcard = LineSearch().table();
 
 bool NeedAddHP(const PartyLife& life, int expectedDamage) {
     return std::int64_t{life.hp} - expectedDamage <= std::int64_t{life.maxHp} * g_nPlayerLifeAlarm / 100;

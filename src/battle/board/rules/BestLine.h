@@ -13,8 +13,10 @@ inline constexpr int kFightingJobs = 4;
 template <class T>
 using PerJob = std::array<T, kFightingJobs>;
 
+inline constexpr int kSlotMasks = 1 << kCardSlots;
+using LineTable = std::array<std::vector<int>, kSlotMasks>;
 // By slot mask: a longest line through those slots alone, in drawing order.
-extern const std::array<std::vector<int>, 256> g_optimalcard;
+extern const LineTable g_optimalcard;
 
 // Whether the party's life, less the damage that it expects, is down to the alarm level.
 bool NeedAddHP(const PartyLife& life, int expectedDamage = 0);
