@@ -72,8 +72,7 @@ void BattleFixture::drawLine(const std::vector<int>& slots, Where where) {
 
 void BattleFixture::playUntil(const std::function<bool()>& condition, Where where) {
         const auto needsTouch = [&] {
-            const bool over = state().m_bResultSent || state().m_bPartyDead;
-            return !over && (state().awaitsMove() || state().awaitsLine());
+            return !isOver() && (state().awaitsMove() || state().awaitsLine());
         };
         for (int turn = 0; turn < kMostTurns && !condition(); ++turn) {
             if (needsTouch()) state().awaitsMove() ? playMove(0) : drawLine({0, 1, 2, 3});
