@@ -1,4 +1,5 @@
 // Replays one whole auto battle, always the same, and holds the 99th percentile of its frames against their budgets.
+#include <GLES2/gl2.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include "battle/BattleFixture.h"
 #include "battle/board/AutoBattle.h"
 #include "render/Renderer.h"
-#include "render/Surface.h"
-#include "scene/Director.h"
 
 namespace kavo::test {
 namespace {
@@ -60,12 +59,12 @@ TEST_F(AutoBattleBench, GameLogic) {
 
 // On the wall clock, because the software driver draws on threads of its own.
 TEST_F(AutoBattleBench, WholeFrame) {
-    const Surface& surface = device().surface();
+    device().surface();
     std::vector<double> drawCalls;
     const std::vector<double> frames = replay(CLOCK_MONOTONIC, [&] {
-        Director::instance().render();
+        device().draw();
+        glFinish();
         drawCalls.push_back(Renderer::instance().drawCalls());
-        surface.readPixels();  // waits until the driver has finished
     });
     EXPECT_LE(report("whole frame, ms", frames), kFrameBudgetMs);
     report("draw calls", drawCalls);

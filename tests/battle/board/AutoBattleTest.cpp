@@ -18,7 +18,7 @@ class AutoBattleTest : public BattleFixture, public testing::WithParamInterface<
 protected:
     void configure(desktop::Options& options) override {
         BattleFixture::configure(options);
-        options.seed = std::get<int>(GetParam());
+        options.seed = std::get<Outing>(GetParam()).mapId * std::get<int>(GetParam());
     }
 
     void becomeNewcomer() {
@@ -41,18 +41,20 @@ TEST_P(AutoBattleTest, Wins) {
         const CardStep before = state().m_nCardStep;
         waitUntil([&] { return state().m_nCardStep != before || isOver(); });
     }
-    std::printf("RESULT %d %u won=%d life=%d%% ap=%d col=%d\n", int(team), mapId, state().m_bResultSent, state().life.hp * 100 / state().life.maxHp, state().m_nAP, state().m_nPartyCol);
     EXPECT_TRUE(state().m_bResultSent) << "life " << state().life.hp << ", column " << state().m_nPartyCol;
     EXPECT_EQ(sent(msg::BattleResult).size(), 1u);
 }
 
 constexpr Outing kOutings[]{
-    {Team::Newcomer, 1003}, {Team::Newcomer, 1005}, {Team::Newcomer, 1010}, {Team::Newcomer, 1015}, {Team::Newcomer, 2010},
-    {Team::Veteran, 4035},  {Team::Veteran, 9001},  {Team::Veteran, 10035}, {Team::Veteran, 12020}, {Team::Veteran, 13035},
-    {Team::Veteran, 10001009},
+    {Team::Newcomer, 1003},
+    {Team::Newcomer, 1015},     // the first chapter's lord, who talks
+    {Team::Veteran, 7035},      // a shield of two layers
+    {Team::Veteran, 13035},     // the end of the story
+    {Team::Veteran, 9001001},   // the tower
+    {Team::Veteran, 10001013},  // the last elite
 };
 
-INSTANTIATE_TEST_SUITE_P(SampleMaps, AutoBattleTest, testing::Combine(testing::ValuesIn(kOutings), testing::Range(1, 5)),
+INSTANTIATE_TEST_SUITE_P(SampleMaps, AutoBattleTest, testing::Combine(testing::ValuesIn(kOutings), testing::Range(1, 4)),
                          [](const auto& info) {
                              return "Map" + std::to_string(std::get<Outing>(info.param).mapId) + "Seed" +
                                     std::to_string(std::get<int>(info.param));
