@@ -30,6 +30,11 @@ bool isWidgetOfType(const Node& node) {
     return dynamic_cast<const T*>(&node) != nullptr;
 }
 
+template <>
+inline bool isWidgetOfType<Node>(const Node&) {
+    return true;
+}
+
 // For an optional widget: null when there is no T at the path.
 template <class T = Node>
 T* findWidget(NodePtr root, const TagPath& path) {
