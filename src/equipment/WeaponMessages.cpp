@@ -1,12 +1,25 @@
 #include "equipment/WeaponMessages.h"
 
+#include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
 
 namespace kavo {
 
+Packet strengthenRequest(std::uint32_t itemId) {
+    return Packet(msg::StrengthenWeapon).writeU32(itemId);
+}
+
+Packet putOnRequest(std::uint32_t itemId, std::uint32_t unitUid, std::uint8_t position) {
+    constexpr std::uint8_t kPutOn = 1;
+    return Packet(msg::EquipWeapon).writeU32(itemId).writeU32(unitUid).writeU8(kPutOn).writeU8(position);
+}
+
 StrengthenReply readStrengthenReply(Packet& packet) {
     StrengthenReply reply{packet.readU32(), packet.readU8()};
-    if (reply.result == 0) packet >> reply.level >> reply.attr >> reply.gold;
+    if (reply.result != kStrengthened) return reply;
+    packet >> reply.level >> reply.attr;
+    if (packet.remaining() < sizeof reply.gold) return {reply.itemId, kReplyCutShort};
+    packet >> reply.gold;
     return reply;
 }
 
@@ -19,7 +32,9 @@ EvolveWeaponReply readEvolveWeaponReply(Packet& packet) {
 }
 
 EquipReply readEquipReply(Packet& packet) {
-    return {packet.readU32(), packet.readU32(), packet.readBool(), packet.readU8(), packet.readU8()};
+    EquipReply reply{packet.readU32(), packet.readU32(), packet.readBool(), packet.readU8()};
+    reply.result = packet.atEnd() ? kReplyCutShort : packet.readU8();
+    return reply;
 }
 
 }  // namespace kavo

@@ -1,4 +1,4 @@
-// The replies about equipment that change the player model. Fields after a result are set only for 0.
+// The messages about equipment that change the player model. Fields after a result are set only for 0.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,12 @@
 namespace kavo {
 
 class Packet;
+
+// The result of a reply that ends too early to be believed.
+inline constexpr std::uint8_t kReplyCutShort = 255;
+
+enum StrengthenResult : std::uint8_t { kStrengthened = 0, kStrengthenNoGold, kStrengthenAtMax, kStrengthenNoItem };
+enum EquipResult : std::uint8_t { kEquipDone = 0, kEquipNoItem = 3, kEquipWrongJob = 4, kEquipSameItem = 6 };
 
 struct StrengthenReply {
     std::uint32_t itemId = 0;
@@ -33,6 +39,9 @@ struct EquipReply {
     std::uint8_t position = 0;
     std::uint8_t result = 0;
 };
+
+Packet strengthenRequest(std::uint32_t itemId);
+Packet putOnRequest(std::uint32_t itemId, std::uint32_t unitUid, std::uint8_t position);
 
 StrengthenReply readStrengthenReply(Packet& packet);
 EvolveWeaponReply readEvolveWeaponReply(Packet& packet);
