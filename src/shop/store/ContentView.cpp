@@ -5,6 +5,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "equipment/dialogs/HeroWeaponOperate.h"
 #include "main/CStateMain.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "shop/CLayerShop.h"
@@ -43,6 +44,10 @@ void OnBtnSoulClick(std::uint32_t unitId) {
     openUnitDetail(mainScreen<CLayerShop>(), unitId, kInfoModal);
 }
 
+void OnBtnWuqiClick(std::uint32_t cellId) {
+    openModal(mainScreen<CLayerShop>(), HeroWeaponOperate::createForRow(cellId), kInfoModal);
+}
+
 template <class Row>
 std::string nameOf(const Row* row) {
     return row ? row->name : std::string();
@@ -67,6 +72,8 @@ void addInfoButton(NodePtr parent, const ShopContent& content, Point at) {
     const std::uint32_t id = content.value;
     if (content.kind == ContentKind::Unit && GetUnitInfoByid(id)) {
         addTouchArea(parent, kContentIconSize, corner(at.x, at.y), [id] { OnBtnSoulClick(id); });
+    } else if (content.kind == ContentKind::Weapon && GetWeaponCellByid(id)) {
+        addTouchArea(parent, kContentIconSize, corner(at.x, at.y), [id] { OnBtnWuqiClick(id); });
     }
 }
 
