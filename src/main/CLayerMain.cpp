@@ -12,6 +12,7 @@
 #include "main/frame/StoryGuides.h"
 #include "main/system/CLayerChangeIcon.h"
 #include "main/system/CLayerJudge.h"
+#include "roster/team/CLayerSouls.h"
 #include "shop/RechargeCheck.h"
 #include "shop/prompts/CLayerGoLianjin.h"
 #include "ui/Modal.h"
@@ -99,6 +100,7 @@ void CLayerMain::OnMainBtnClick(LayerTag entry) {
     if (entry == LAYER_LOBBY) state->checkNextLead();
     if (entry == LAYER_SOULS && guides().isRunning(kGuideSummon)) {
         guides().finish(kGuideSummon);
+        if (auto* lineup = state->screen<CLayerSouls>()) lineup->SetTutorial(m_tutorialUnit);
         return;
     }
     m_mainBar.ShowCover(entry);

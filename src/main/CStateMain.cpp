@@ -17,7 +17,10 @@
 #include "main/lobby/FeatureGates.h"
 #include "opening/CLayerBlack.h"
 #include "opening/CLayerStartCGMgr.h"
+#include "roster/detail/CLayerDetail.h"
+#include "roster/list/CLayerSoulList.h"
 #include "scene/Scene.h"
+#include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
@@ -27,6 +30,7 @@ namespace kavo {
 namespace {
 
 constexpr int kFrameZ = 200;
+constexpr int kDetailZ = 1000;
 constexpr int kLoadingPictureZ = 2000;
 
 void requestPlayerData() {
@@ -148,6 +152,7 @@ void CStateMain::removeLeftScreens() {
         removed = true;
     }
     if (!removed) return;
+    delDetail();
     if (ILayer* current = m_screens[m_currentTag].get()) current->refreshAnimLayer();
 }
 
@@ -190,6 +195,63 @@ void CStateMain::OpenFuwen() {
     if (!screen<CLayerLobby2>() || CLayerLobby2::opentip(kStonesGateMap)) return;
     guides().finish(kGuideStones);
     openLobbyFunction(CLayerLobby2::kStones);
+}
+
+CLayerDetail* CStateMain::detail() const {
+    return static_cast<CLayerDetail*>(m_detail.get());
+}
+
+bool CStateMain::createDetail(DetailMode mode, const othuserinfo* other) {
+    delDetail();
+    m_detail = openModal(scene(), makeInitialized<CLayerDetail>(mode, other), {.z = kDetailZ});
+    return detail() != nullptr;
+}
+
+void CStateMain::delDetail() {
+    if (const Ref<ILayer> page = std::exchange(m_detail, nullptr).lock()) page->removeFromParent();
+}
+
+void CStateMain::hideDetail() {
+    if (CLayerDetail* page = detail()) page->setVisible(false);
+}
+
+void CStateMain::setDetail(const ObjectUnitInfo& unit) {
+    if (CLayerDetail* page = detail()) page->SetUnitInfo(unit);
+}
+
+void CStateMain::setDetail(const UnitInfoBase& unit) {
+    if (CLayerDetail* page = detail()) page->SetUnitInfoBase(unit);
+}
+
+void CStateMain::setDetail(const Guaiwutujian& monster) {
+    if (CLayerDetail* page = detail()) page->SetGuaiwuInfo(monster);
+}
+
+void CStateMain::show() {
+    if (CLayerDetail* page = detail()) page->Show();
+}
+
+void CStateMain::changPos() {
+    if (CLayerDetail* page = detail()) page->changePosition();
+}
+
+void CStateMain::hideChange() {
+    if (CLayerDetail* page = detail()) page->hideChange();
+}
+
+void CStateMain::setOwner(ILayer* owner) {
+    if (CLayerDetail* page = detail()) page->setOwener(owner);
+}
+
+void CStateMain::playEvoEffect(unsigned kind) {
+    if (CLayerDetail* page = detail()) page->playEvoEffect(kind);
+}
+
+void CStateMain::setSoulListOwner(const Ref<CLayerSoulList>& list, ILayer* owner) {
+    if (!owner) owner = soulScreen();
+    if (!owner || !list) return;
+    owner->addChild(list);
+    list->setOwener(owner);
 }
 
 void CStateMain::MainEnterGame() {

@@ -7,6 +7,7 @@
 #include "main/CStateMain.h"
 #include "main/NewMail.h"
 #include "main/lobby/CLayerLobby2.h"
+#include "roster/team/CLayerSouls.h"
 #include "scene/Scene.h"
 #include "shop/CLayerShop.h"
 
@@ -35,11 +36,20 @@ ILayer* openShop(CStateMain& state) {
     return shop;
 }
 
+ILayer* openSouls(CStateMain& state) {
+    CLayerSouls* lineup = addScreen(state, CLayerSouls::create());
+    if (!lineup) return nullptr;
+    lineup->SetTeamInfo();
+    lineup->setMainDlg();
+    return lineup;
+}
+
 }  // namespace
 
 ScreenOpener screenOpener(LayerTag tag) {
     switch (tag) {
         case LAYER_LOBBY: return openLobby;
+        case LAYER_SOULS: return openSouls;
         case LAYER_SHOP: return openShop;
         default: return nullptr;
     }

@@ -4,11 +4,13 @@
 #include <array>
 #include <vector>
 
+#include "core/data/tables/UnitTables.h"
 #include "roster/ObjectUnitInfo.h"
 
 namespace kavo {
 
 // Percentages, by team slot - 1. War souls outside the team play no part.
-std::array<Attributes, kTeamSize> lineupPercentages(const std::vector<ObjectUnitInfo>& units);
+std::array<Attributes, kTeamSize> lineupPercentages(const std::vector<ObjectUnitInfo>& units,
+ const std::vector<LineUp>& table = g_vlineup);
 
 }  // namespace kavo

@@ -1,5 +1,6 @@
 #include "shop/othuserinfo.h"
 
+#include "core/data/AttributeSources.h"
 #include "core/data/tables/FindRow.h"
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
@@ -8,10 +9,6 @@
 
 namespace kavo {
 namespace {
-
-// The stone that raises each Attribute.
-constexpr std::array<StoneKind, kAttributeCount> kStoneOfAttribute{
-    kStoneHp, kStoneHpRecover, kStoneNormalAttack, kStoneMagicAttack, kStoneNormalDefence, kStoneMagicDefence};
 
 StoneBonuses bonusesOf(const std::vector<stonealone>& stones) {
     std::vector<StoneInfo> worn;
@@ -44,7 +41,7 @@ void othuserinfo::setUnitFinalpram() {
             for (const serverWeaponInfo& item : equips) {
                 if (item.ownerUnitId == unit.uid) value += item.attr[i];
             }
-            value += stoneBonuses[kStoneOfAttribute[i]] + teamAdd[i];
+            value += stoneBonuses[kAttributeSources[i].stone] + teamAdd[i];
         }
         unit.base.critical += stoneBonuses[kStoneCritical] + teamAdd.back();
     }

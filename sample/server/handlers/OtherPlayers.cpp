@@ -39,7 +39,7 @@ void writePlayer(Packet& reply, const Account& player) {
     reply.writeList<std::uint8_t>(only(player.weapons, isWornInTeam), writeWeapon);
 
     const std::uint32_t achievementPoints = player.level() * 5;
-    reply << combatPower(player) << achievementPoints << furthestStoryMap(player);
+    reply << achievementPoints << combatPower(player) << furthestStoryMap(player);
     reply.writeU32(0);
 }
 

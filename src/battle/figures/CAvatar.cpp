@@ -5,6 +5,8 @@
 #include "battle/figures/MovementGroup.h"
 #include "ui/ILayer.h"
 
+#include "battle/figures/FigureFiles.h"
+
 namespace kavo {
 namespace {
 
@@ -23,8 +25,6 @@ constexpr std::string_view kAttackNames[]{"attack_1", "attack_2", "attack_3", "a
 constexpr std::string_view kMagicNames[]{"magic_1", "magic_2", "magic_3", "magic_4", "magic_5", "magic_6"};
 constexpr std::string_view kSkillNames[]{"skill_1", "skill_2", "skill_3", "skill_4", "skill_5", "skill_6"};
 
-// The files of "knightunit" hold the armature "knightnormal".
-constexpr std::string_view kFileSuffix = "unit";
 
 bool isAt(std::span<const std::string_view> names, int index, std::string_view movement) {
     return index >= 0 && index < std::ssize(names) && names[index] == movement;
@@ -52,11 +52,7 @@ Ref<CAvatar> CAvatar::create(std::uint32_t id, FigureKind kind, float scale) {
 }
 
 void CAvatar::createAvatar(std::uint32_t id, FigureKind kind) {
-    const zhanhunziyuaninfo* resource = getUnitResource(id, kind);
-    if (!resource) return;
-    const std::string& name = resource->name(0);
-    if (name.size() < kFileSuffix.size()) return;
-    createAnim(name.substr(0, name.size() - kFileSuffix.size()) + "normal", "units/" + name + '/' + name);
+    if (const auto files = figureFilesOf(getUnitResource(id, kind))) createAnim(files->armature, files->fileBase);
 }
 
 void CAvatar::refreshAnimationNum() {

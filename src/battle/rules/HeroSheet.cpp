@@ -1,27 +1,11 @@
 #include "battle/rules/HeroSheet.h"
 
 #include "battle/rules/SkillQueries.h"
-#include "core/data/CMyInfo.h"
+#include "core/data/AttributeSources.h"
 #include "world/dispatch/DispatchState.h"
 
 namespace kavo {
 namespace {
-
-// Where talents, rune stones and sets keep each attribute; all three have an order of their own.
-struct Sources {
-    Talent talent;
-    StoneKind stone;
-    SetBonusKind set;
-};
-
-constexpr std::array<Sources, kAttributeCount> kSources{{
-    {kTalentHp, kStoneHp, kSetHp},
-    {kTalentHpRecover, kStoneHpRecover, kSetRecovery},
-    {kTalentNormalAttack, kStoneNormalAttack, kSetAttack},
-    {kTalentMagicAttack, kStoneMagicAttack, kSetMagicAttack},
-    {kTalentNormalDefence, kStoneNormalDefence, kSetDefence},
-    {kTalentMagicDefence, kStoneMagicDefence, kSetMagicDefence},
-}};
 
 bool isAttack(Attribute attribute) {
     return attribute == kAttack || attribute == kMagicAttack;
@@ -37,7 +21,7 @@ HeroSheet::HeroSheet(const Party& party, std::size_t slot) : m_slot(slot) {
     const Attributes worn = player.GetWeaponInfoByUnitId(m_hero->unit->uid).attr;
     const SetBonus set = player.getTierBySlot(slot + 1);
     for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        const Sources& source = kSources[i];
+        const AttributeSources& source = kAttributeSources[i];
         m_base[i] = m_hero->unit->base.attr[i].value;
         m_equipment[i] = worn[i];
         m_talent[i] = CMyInfo::TalentLevelToValue(source.talent, player.talentLevels[source.talent]);

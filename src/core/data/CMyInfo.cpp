@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/AttributeSources.h"
 #include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/Levels.h"
@@ -39,10 +40,6 @@ constexpr std::uint32_t kTutorialExp = 100;
 
 // The ids below belong to the world bosses, which earn no stars.
 constexpr std::uint32_t kFirstStoryResultId = 10;
-
-void addTo(Attributes& sum, const Attributes& more) {
-    for (std::size_t i = 0; i < kAttributeCount; ++i) sum[i] += more[i];
-}
 
 template <class Predicate>
 std::uint32_t sumStars(const std::vector<CMyInfo::mapres>& results, Predicate counts) {

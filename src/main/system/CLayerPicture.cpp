@@ -1,11 +1,15 @@
 #include "main/system/CLayerPicture.h"
 
+#include "core/data/tables/BattleTables.h"
 #include "core/data/tables/EquipmentTables.h"
+#include "core/data/tables/FindRow.h"
 #include "core/data/tables/ResourceTables.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
+#include "equipment/dialogs/HeroWeaponOperate.h"
 #include "files/Assets.h"
+#include "main/CStateMain.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
@@ -61,6 +65,14 @@ std::string pictureOrBlank(std::string picture) {
 std::string monsterPicture(std::uint32_t id) {
     const zhanhunziyuaninfo* resource = GetguaiwuziyuaninfoByid(id);
     return pictureOrBlank(resource ? "icons/" + resource->name(kMonsterIconName) + ".png" : "");
+}
+
+template <class Entry>
+void showEntry(const Entry& entry) {
+    CStateMain* state = mainState();
+    if (!state || !state->createDetail(DetailMode::Handbook)) return;
+    state->show();
+    state->setDetail(entry);
 }
 
 void showNotOpenYet() {
@@ -220,9 +232,18 @@ void CLayerPicture::addEntry(Node& row, int column, std::uint32_t id) {
     if (icon) icon->setColor(kGreyedOut);
 }
 
-void CLayerPicture::OnBtnSoulClick(std::uint32_t) {}
+void CLayerPicture::OnBtnSoulClick(std::uint32_t id) {
+    if (m_category == HandbookCategory::Equipment) {
+        addChild(HeroWeaponOperate::createForRow(id), 10);
+    } else if (m_category == HandbookCategory::Monsters) {
+        if (const Guaiwutujian* monster = findRow(g_vGuaiwutujian, &Guaiwutujian::id, id)) showEntry(*monster);
+    } else if (const UnitInfo* unit = GetUnitInfoByid(id)) {
+        if (assets::exists(formatText("icons/%d_icon.png", unit->pictureId))) showEntry(unit->base);
+    }
+}
 
 void CLayerPicture::OnBtnBackClick() {
+    if (CStateMain* state = mainState()) state->delDetail();
     if (auto* below = dynamic_cast<ILayer*>(getParent())) below->refreshAnimLayer();
     removeFromParent();
 }

@@ -12,8 +12,9 @@
 namespace kavo {
 
 class EquipmentSection;
+class MonsterSheet;
+class PageSheet;
 class UnitFigure;
-class UnitSheet;
 struct Guaiwutujian;
 struct othuserinfo;
 
@@ -48,6 +49,7 @@ public:
 
 private:
     bool InitMonster();
+    void loadLayout(std::string_view file);
     void bindButtons();
     void guideToChangeButton();
     void showFigure(std::uint32_t pictureId);
@@ -57,8 +59,6 @@ private:
     void OnBtnBackClick();
     void OnBtnChangeClick();
     void OnBtnShowClick() const;
-    void onzhuangbeitubiaoClicked();
-    void close();
 
     DetailMode m_mode = DetailMode::Own;
     bool m_forPartner = false;
@@ -66,7 +66,9 @@ private:
     WeakRef<ILayer> m_owner;
     WeakRef<Node> m_lineupPanel;
     std::unique_ptr<UnitFigure> m_figure;
-    std::unique_ptr<UnitSheet> m_sheet;             // none on a monster's page
+    // A page has one of the two sheets.
+    std::unique_ptr<PageSheet> m_sheet;
+    std::unique_ptr<MonsterSheet> m_monsterSheet;
     std::unique_ptr<EquipmentSection> m_equipment;  // only for a war soul that can wear something
 };
 

@@ -15,7 +15,6 @@ class CLayerSouls;
 class CLayerLittlePartner : public LayerDlg, public DlgBase {
 public:
     static Ref<CLayerLittlePartner> create();
-    ~CLayerLittlePartner() override;
     bool init();
 
     // The lineup screen's totals.
@@ -28,6 +27,7 @@ public:
     void refreshMenuInfo();
     void refreshPartnerInfo();
 
+    void refreshlayer() override;
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
 
 private:
@@ -42,8 +42,8 @@ private:
     void assignPartner(unsigned slot, std::uint32_t uid);
     void refreshLayerInfo();
     void setMenuType(Page page);
-    SlotPercentages refreshTabelView();
-    void getInfoFromTabel(const SlotPercentages& percentages);
+    SlotPercentages refreshTabelView(const Members& members);
+    void getInfoFromTabel(const Members& members, const SlotPercentages& percentages);
     void onPartnerSet(Packet& packet);
 
     void onBtnPartnerClick(unsigned slot);

@@ -2,10 +2,8 @@
 // war-soul screen, a dialog of other screens, and the view of another player's team.
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "roster/team/TeamFigures.h"
+#include "roster/team/TeamSlots.h"
 #include "shop/othuserinfo.h"
 #include "ui/DlgBase.h"
 #include "ui/LayerDlg.h"
@@ -17,26 +15,23 @@ public:
     // From a friend's lineup the player picks one war soul for a cooperation mission.
     enum class DlgType { Own, OtherPlayer, Friend };
 
-    // The tags of the partner screen and of the picker that the detail page opens, while they are children.
+    // The partner screen's, while it is open as a child.
     static constexpr int kPartnerScreenTag = 12345;
-    static constexpr int kChangePickerTag = 8888;
 
     static Ref<CLayerSouls> create();
     static Ref<CLayerSouls> create(DlgType type, const othuserinfo& player);
-    CLayerSouls();
-    ~CLayerSouls() override;
     bool init(DlgType type, const othuserinfo& player);
 
     // As the main screen it has no back button.
     void setMainDlg();
     void SetTeamInfo();
-    // Only the totals.
+    // Leaves the slots as they are.
     void SetTeamInfo2();
     // Points the summoning guide at the slot that the new war soul should take.
     void SetTutorial(std::uint32_t uid);
     void setNewPartner(unsigned slot, std::uint32_t uid);
 
-    const std::vector<ObjectUnitInfo>& members() const { return m_members; }
+    const Members& members() const { return m_members; }
     // The parent of a friend's lineup reads this in its `refreshlayer`; its `uid` is 0 after the back button.
     const ObjectUnitInfo& selectedUnit() const { return m_selected; }
 
@@ -49,10 +44,9 @@ private:
     void bindButtons();
     void startOwnLineup();
     void showOtherPlayer();
-    void CalLineUp();
-    void showSlot(std::uint32_t slot);
+    SlotPercentages CalLineUp();
     void showTeamChoice(unsigned team);
-    void takeCurrentTeam();
+    void showCurrentTeam();
 
     void OnBtnDiziClick(std::uint32_t slot);
     void OnBtnDetailClick();
@@ -67,12 +61,10 @@ private:
 
     DlgType m_type = DlgType::Own;
     othuserinfo m_player;
-    std::vector<ObjectUnitInfo> m_members;
-    std::array<CAnim*, kTeamSize> m_figures{};
+    Members m_members;
+    TeamSlots m_slots{*this};
     ObjectUnitInfo m_selected;
     std::uint32_t m_tappedSlot = 0;
-    WeakRef<Node> m_picker;
-    SlotPercentages m_percentages{};
     Attributes m_totals{};
     Partners m_partners{};
 };

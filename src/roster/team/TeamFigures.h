@@ -35,6 +35,9 @@ private:
 // Null when the slot is empty.
 const ObjectUnitInfo* memberInSlot(const Members& members, std::uint32_t slot);
 
+// Those of the war souls that are in the battle team.
+Members membersAmong(std::vector<ObjectUnitInfo> units);
+
 // A share of all that the partners have, for the team as a whole.
 Attributes partnerBonusOf(const Partners& partners, CMyInfo& player);
 

@@ -1,0 +1,267 @@
+#include "roster/detail/CLayerDetail.h"
+
+#include "actions/Actions.h"
+#include "core/data/AttributeSources.h"
+#include "core/data/tables/BattleTables.h"
+#include "core/data/tables/Levels.h"
+#include "core/data/tables/ResourceTables.h"
+#include "core/data/tables/UnitTables.h"
+#include "core/net/MessageIds.h"
+#include "core/net/Packet.h"
+#include "equipment/WeaponMessages.h"
+#include "main/CLayerMain.h"
+#include "main/CStateMain.h"
+#include "main/system/Handbook.h"
+#include "roster/LineupBonus.h"
+#include "roster/detail/EquipmentSection.h"
+#include "roster/detail/HeroStatistics.h"
+#include "roster/detail/LineupPanel.h"
+#include "roster/detail/MonsterSheet.h"
+#include "roster/detail/PageSheet.h"
+#include "roster/detail/UnitFigure.h"
+#include "roster/team/CLayerSouls.h"
+#include "roster/team/MemberPicker.h"
+#include "social/ChatLink.h"
+#include "ui/Modal.h"
+#include "ui/guide/CLeadMgr.h"
+#include "ui/layout/AddWidgets.h"
+#include "ui/layout/Lists.h"
+#include "ui/layout/OptionalWidgets.h"
+#include "ui/layout/ScreenPos.h"
+#include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
+#include "world/worldboss/LuckyLineupFlag.h"
+
+namespace kavo {
+namespace {
+
+enum Tag {
+    kList = 7001,
+    kBackButton = 7030,
+    kCombinationsButton = 7031,
+    kChangeButton = 7047,
+    kChatButton = 7400,
+    kShareButton = 7401,
+    kHeading = 7789,
+};
+
+constexpr int kMenuZ = 14;
+constexpr Rect kFigureArea{50, 550, 200, 300};
+constexpr float kEvolutionEffectDelay = 1.8f;
+// The war-soul list marks its copy of a record that is in use elsewhere with this slot.
+constexpr std::uint32_t kInUseMark = 10;
+
+// The modes that only differ while the page is built are folded into the others.
+DetailMode basicMode(DetailMode mode) {
+    switch (mode) {
+        case DetailMode::OtherPlayer:
+        case DetailMode::Summoned:
+        case DetailMode::Handbook: return mode;
+        case DetailMode::Evolved: return DetailMode::Handbook;
+        default: return DetailMode::Own;
+    }
+}
+
+Attributes ownLineupPercentages(std::uint32_t teamSlot) {
+    Attributes percentages = g_pMyInfo->lineupBonus[teamSlot - 1];
+    if (g_bBoss) addTo(percentages, lineupPercentages(g_pMyInfo->units, g_vluckylineup)[teamSlot - 1]);
+    return percentages;
+}
+
+}  // namespace
+
+Ref<CLayerDetail> CLayerDetail::create(DlgType, const othuserinfo* other) {
+    return makeInitialized<CLayerDetail>(DetailMode::Own, other);
+}
+
+CLayerDetail::CLayerDetail() = default;
+CLayerDetail::~CLayerDetail() = default;
+
+bool CLayerDetail::init(DetailMode mode, const othuserinfo* other) {
+    m_mode = basicMode(mode);
+    m_forPartner = mode == DetailMode::Partner;
+    m_figure = std::make_unique<UnitFigure>(*this);
+    const bool handbook = m_mode == DetailMode::Handbook;
+    if (handbook && g_bIsPicMonster) return InitMonster();
+
+    loadLayout(handbook ? "knight/team/souldetail_pic.xml" : "knight/team/souldetail.xml");
+    m_sheet = std::make_unique<PageSheet>(*this, handbook);
+    bindButtons();
+    if (mode == DetailMode::Evolved) {
+        setPicture(this, kHeading, "knight/xiangxi/interface_chat_character_bg13.png");
+        widget(this, kHeading)->setPosition({245, 777});
+    }
+    if (m_mode == DetailMode::Own) {
+        m_equipment = std::make_unique<EquipmentSection>(std::nullopt, [] {});
+        guideToChangeButton();
+    } else if (m_mode == DetailMode::OtherPlayer) {
+        m_equipment = std::make_unique<EquipmentSection>(other ? *other : othuserinfo{}, [] {});
+    }
+    return true;
+}
+
+bool CLayerDetail::InitMonster() {
+    loadLayout("knight/xiangxi/souldetail_monster.xml");
+    m_monsterSheet = std::make_unique<MonsterSheet>(*this);
+    return true;
+}
+
+void CLayerDetail::loadLayout(std::string_view file) {
+    buildScreen({.file = file,
+                 .animLayer = m_mode == DetailMode::Summoned ? "LayerDetailSummon" : "LayerDetail",
+                 .tagBase = PageSheet::kTagBase,
+                 .menuZ = kMenuZ});
+    bindButton(this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
+}
+
+void CLayerDetail::bindButtons() {
+    const bool own = m_mode == DetailMode::Own;
+    bindButton(this, kCombinationsButton, [this] { OnBtnZhenrongClick(); })->setVisible(m_mode != DetailMode::Summoned);
+    bindButton(this, kChatButton, [this] { OnBtnShowClick(); })->setVisible(own);
+    bindButton(this, kChangeButton, [this] { OnBtnChangeClick(); })->setVisible(own);
+    // Sharing is not offered from here.
+    hideOptionalWidgets(this, {kShareButton});
+}
+
+void CLayerDetail::guideToChangeButton() {
+    constexpr int kStep = 7;
+    if (!guides().isRunning()) return;
+    changePosition();
+    guides().finish(kGuideSummon);
+    guides().declare(kGuideSummon, kStep, GetNodeRect(widget(this, kChangeButton)), {}, {},
+                     getStringByName("yd_unit_req9"));
+    guides().next(kGuideSummon, kStep);
+}
+
+void CLayerDetail::SetUnitInfo(const ObjectUnitInfo& unit) {
+    if (m_mode == DetailMode::Summoned && mainFrame()) mainFrame()->SetTutorial(unit.uid);
+    if (!m_sheet || !GetUnitInfoByid(unit.base.unitId)) return;
+    m_unit = unit;
+    if (m_unit.teamSlot == kInUseMark) m_unit.teamSlot = 0;
+
+    SetUnitInfoBase(unit.base);
+    m_sheet->showExperience(UnitTransformExp(unit.exp, unit.base.quality));
+    Zhenrong();
+    ReflashWeapon();
+}
+
+void CLayerDetail::SetUnitInfoBase(const UnitInfoBase& unit) {
+    const UnitInfo* row = GetUnitInfoByid(unit.unitId);
+    if (!m_sheet || !row) return;
+    m_unit.base = unit;
+
+    showWidget(this, kList);
+    showFigure(row->pictureId);
+    m_sheet->SetUnitInfoBase(unit, *row);
+    if (m_mode == DetailMode::Handbook) Zhenrong();
+    if (unit.job < kJobCount) hideWidget(this, kCombinationsButton);
+}
+
+void CLayerDetail::showFigure(std::uint32_t pictureId) {
+    const bool slidesIn = m_mode == DetailMode::Summoned;
+    m_figure->show(getUnitResource(pictureId, FigureKind::Hero), slidesIn ? Point(220, 320) : Point(105, 520), 1.5f);
+    if (slidesIn) m_figure->slideTo({105, 490}, 0.25f);
+}
+
+void CLayerDetail::SetGuaiwuInfo(const Guaiwutujian& monster) {
+    if (!m_monsterSheet) return;
+    m_figure->show(MonsterSheet::resourceOf(monster.id), {115, 545});
+    m_monsterSheet->show(monster);
+    showCanvas(widget<TableView>(this, kList), MonsterSheet::makeCanvas(monster));
+}
+
+void CLayerDetail::Zhenrong() {
+    const UnitInfo* row = GetUnitInfoByid(m_unit.base.unitId);
+    if (!row) return;
+    DetailCanvas canvas = makeDetailCanvas(CanvasKind::Page, m_unit, *row);
+    if (m_equipment) m_equipment->addTo(canvas, m_unit.uid);
+    showCanvas(widget<TableView>(this, kList), canvas);
+}
+
+void CLayerDetail::ReflashWeapon() {
+    if (m_mode == DetailMode::Handbook) return;
+    // The values of another player's team members are final but for their sets.
+    const bool own = m_mode == DetailMode::Own;
+    const Attributes lineup = own && m_unit.inTeam() ? ownLineupPercentages(m_unit.teamSlot) : Attributes{};
+    const Attributes flat = own || !m_unit.inTeam() ? flatBonus(*g_pMyInfo, m_unit.uid) : Attributes{};
+    const SetBonus sets = m_equipment ? getTierPropertyByTierList(m_equipment->wornSets(m_unit.uid)) : SetBonus{};
+    m_sheet->showFinalAttributes(finalAttributes(m_unit.base.values(), lineup, flat, sets));
+}
+
+void CLayerDetail::Show() {
+    setVisible(true);
+    showWidget(this, kList);
+}
+
+void CLayerDetail::changePosition() {
+    if (!m_sheet) return;
+    widget(this, kChangeButton)->setPosition({110, 35});
+    widget(this, kBackButton)->setPosition({350, 35});
+}
+
+void CLayerDetail::hideChange() {
+    hideOptionalWidgets(this, {kChangeButton});
+}
+
+void CLayerDetail::playEvoEffect(unsigned kind) {
+    if (kind != 1 && kind != 2) return;
+    runAction(act::after(kEvolutionEffectDelay, [this, kind] {
+        constexpr Point kAt{220, 470};
+        constexpr int kZ = 999;
+        playEffect(kind == 1 ? "lingquchenggong_eft" : "kunnan1_eft", {.at = kAt, .z = kZ, .additive = true});
+        playEffect(kind == 1 ? "jinhuachenggong1_eft" : "jinhuachenggongzi1_eft", {.at = kAt, .z = kZ});
+    }));
+}
+
+void CLayerDetail::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
+    if (m_mode == DetailMode::OtherPlayer || m_unit.base.unitId == 0) return;
+    const MessageId id{main, sub};
+    if (id == msg::WeaponList || (id == msg::EquipWeapon && readEquipReply(packet).result == 0)) {
+        Zhenrong();
+        ReflashWeapon();
+    }
+}
+
+void CLayerDetail::callback_anim(CAnim* anim, std::string_view type, std::string_view) {
+    m_figure->onMovementEvent(anim, type);
+}
+
+bool CLayerDetail::ccTouchBegan(const Touch& touch) {
+    if (kFigureArea.contains(touch.location)) m_figure->poke();
+    return LayerDlg::ccTouchBegan(touch);
+}
+
+void CLayerDetail::OnBtnZhenrongClick() {
+    m_lineupPanel = openModal(this, LineupPanel::create(m_unit.base.unitId, [this] { OnBtnBackClick(); }), {.z = 15});
+}
+
+void CLayerDetail::OnBtnBackClick() {
+    const NodeHold hold(this);
+    guides().finish(kGuideSummon);
+    if (CStateMain* state = mainState()) state->delDetail();
+    if (m_lineupPanel) return std::exchange(m_lineupPanel, nullptr)->removeFromParent();
+
+    setVisible(false);
+    hideWidget(this, kList);
+    m_figure->hide();
+    if (m_owner) m_owner->refreshlayer();
+}
+
+void CLayerDetail::OnBtnChangeClick() {
+    const NodeHold hold(this);
+    guides().finish(kGuideSummon);
+    CStateMain* state = mainState();
+    if (!state) return;
+
+    ILayer* owner = state->soulScreen();
+    if (m_forPartner) owner = findWidget<ILayer>(owner, CLayerSouls::kPartnerScreenTag);
+    if (owner) openMemberPicker(*owner, PickerUse::Replacing);
+    setVisible(false);
+    state->delDetail();
+}
+
+void CLayerDetail::OnBtnShowClick() const {
+    if (m_unit.uid != 0) sendChatLink("zhanhun", m_unit.base.unitId, m_unit.uid);
+}
+
+}  // namespace kavo
