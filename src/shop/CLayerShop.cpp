@@ -6,6 +6,8 @@
 #include "armature/CEffect.h"
 #include "core/net/Requests.h"
 #include "roster/RosterMessages.h"
+#include "roster/summon/CLayerSummon.h"
+#include "roster/summon/SummonMessages.h"
 #include "shop/store/ChargeTab.h"
 #include "shop/store/ItemTab.h"
 #include "shop/store/PackDetailDlg.h"
@@ -21,6 +23,7 @@ namespace kavo {
 namespace {
 
 constexpr std::array<Point, CLayerShop::kTabCount> kSparklePlaces{{{70, 662}, {177, 662}, {285, 662}, {392, 662}}};
+constexpr Rect kSummonShield{0, 100, 480, 400};
 
 }  // namespace
 
@@ -49,6 +52,8 @@ void CLayerShop::buildTabBar() {
 void CLayerShop::InitSummon() {
     m_summonBackground = addSprite(this, "summon/summon_bg.png", {.at = {240, 393}});
     m_summonBackground->setTextureRect({0, 0, 480, 988});
+    m_summon = addChild(CLayerSummon::create(0), 4);
+    m_summon->setShieldRect(kSummonShield);
 }
 
 void CLayerShop::InitCharge() {
@@ -73,6 +78,7 @@ void CLayerShop::OnCheck(Tab tab) {
 }
 
 void CLayerShop::showPage(Tab tab) {
+    m_summon->setVisible(tab == kSummonTab);
     m_summonBackground->setVisible(tab == kSummonTab);
     showWidget(this, kBanner, tab != kSummonTab);
     m_chargeTab->setVisible(tab == kChargeTab);
@@ -91,7 +97,10 @@ void CLayerShop::onQuickSwitch(ShopSwitch code) {
 void CLayerShop::doQuickSwitch() {
     switch (m_pendingSwitch) {
         case ShopSwitch::Summon:
-        case ShopSwitch::SummonHigh: OnCheck(kSummonTab); break;
+        case ShopSwitch::SummonHigh:
+            OnCheck(kSummonTab);
+            m_summon->onQuickSwitch(static_cast<int>(m_pendingSwitch));
+            break;
         case ShopSwitch::Recharge: OnCheck(kChargeTab); break;
         case ShopSwitch::Items: OnCheck(kItemTab); break;
         case ShopSwitch::GiftPacks: OnCheck(kPacketTab); break;
@@ -112,6 +121,7 @@ void CLayerShop::showTabBar(bool visible) {
 
 void CLayerShop::refreshlayer() {
     showTabBar(true);
+    m_summon->setShieldRect(kSummonShield);
 }
 
 void CLayerShop::OnBtnPacketClick(const Item& pack) {
@@ -123,6 +133,7 @@ void CLayerShop::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
         case msg::ShopList: onShopList(packet); break;
         case msg::ShopBuy: onBought(packet); break;
         case msg::BuyStamina: onStaminaBought(packet); break;
+        case msg::SummonAltars: onAltars(packet); break;
         case msg::Summon: onSummoned(packet); break;
         case msg::WeaponList: circlescene::hidecircle(); break;
         default: break;
@@ -187,15 +198,29 @@ void CLayerShop::onStaminaBought(Packet& packet) {
     circlescene::hidecircle();
 }
 
+void CLayerShop::onAltars(Packet& packet) {
+    if (const auto draws = readFreeDraws(packet)) m_summon->setFreeDraws(*draws);
+}
+
 void CLayerShop::onSummoned(Packet& packet) {
     circlescene::hidecircle();
     const SummonReply reply = readSummonReply(packet);
-    if (reply.result == SummonReply::kAltarClosed) showTip("shop_noopen");
-    if (reply.result != SummonReply::kSummoned) return;
-
-    showTabBar(false);
-    hideWidget(this, kBanner);
-    g_pNetMsgHandler->SendMsg(unitUpdateRequest(reply.unit.uid));
+    switch (reply.result) {
+        case SummonReply::kSummoned:
+            m_summon->noteDraw(Altar{reply.altar}, reply.paid);
+            m_summon->SetUnitInfo(reply.unit);
+            showTabBar(false);
+            hideWidget(this, kBanner);
+            g_pNetMsgHandler->SendMsg(unitUpdateRequest(reply.unit.uid));
+            break;
+        case SummonReply::kAltarClosed: showTip("shop_noopen"); [[fallthrough]];
+        case SummonReply::kNoCrystals:
+        case SummonReply::kNoTickets:
+            m_summon->resetbtn();
+            m_summon->showSummon();
+            break;
+        default: break;
+    }
 }
 
 }  // namespace kavo

@@ -12,6 +12,7 @@
 namespace kavo {
 
 class ChargeTab;
+class CLayerSummon;
 class ItemTab;
 class PacketTab;
 class Sprite;
@@ -31,6 +32,8 @@ public:
     void onQuickSwitch(ShopSwitch code);
     void GotoChongzhi();
     void GotoDaoju() { OnCheck(kItemTab); }
+
+    CLayerSummon& summonPane() const { return *m_summon; }
 
     // Brings the tabs back after a summon.
     void refreshlayer() override;
@@ -54,6 +57,7 @@ private:
     void onBought(Packet& packet);
     void receiveItem(std::uint32_t id);
     void onStaminaBought(Packet& packet);
+    void onAltars(Packet& packet);
     void onSummoned(Packet& packet);
 
     ShopCatalogue m_catalogue;
@@ -61,6 +65,7 @@ private:
     // The first selection is the shop's own, and makes no sound.
     bool m_firstSelection = true;
 
+    CLayerSummon* m_summon = nullptr;
     Sprite* m_summonBackground = nullptr;
     ItemTab* m_itemTab = nullptr;
     PacketTab* m_packetTab = nullptr;

@@ -67,6 +67,7 @@ void onPartners(CStateMain&, Packet& packet) {
 
 void onSummoned(CStateMain&, Packet& packet) {
     const SummonReply reply = readSummonReply(packet);
+    if (packet.wasShort()) return;
     if (reply.result == SummonReply::kSummoned) {
         g_pMyInfo->summonTickets = reply.summonTickets;
         return setCrystals(reply.crystals);

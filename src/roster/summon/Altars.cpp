@@ -1,0 +1,54 @@
+#include "roster/summon/Altars.h"
+
+#include "core/data/CGameInfo.h"
+
+namespace kavo {
+namespace {
+
+constexpr std::int32_t kJuniorWait = 10 * 60;
+constexpr std::int32_t kHighWait = 3 * 24 * 60 * 60;
+
+}  // namespace
+
+bool FreeDraws::isFree(Altar altar) const {
+    return (altar == Altar::Middle && middleFlag == 1) || (altar == Altar::High && highSeconds == 0);
+}
+
+std::int32_t FreeDraws::countdown(Altar altar) const {
+    return altar == Altar::Middle ? middleSeconds : highSeconds;
+}
+
+void FreeDraws::passSecond() {
+    for (std::int32_t* seconds : {&juniorSeconds, &middleSeconds, &highSeconds}) {
+        if (*seconds > 0) --*seconds;
+    }
+}
+
+void FreeDraws::noteDraw(Altar altar, bool paid) {
+    if (paid) return;
+    switch (altar) {
+        case Altar::Junior:
+            if (juniorLeft > 0) --juniorLeft;
+            juniorSeconds = kJuniorWait;
+            break;
+        case Altar::Middle: middleFlag = 0; break;
+        case Altar::High: highSeconds = kHighWait; break;
+        default: break;
+    }
+}
+
+PriceType priceTypeOf(Altar altar, DrawKind kind) {
+    const bool middle = altar == Altar::Middle;
+    if (kind == DrawKind::Single) return middle ? PriceType::SummonMiddle : PriceType::SummonHigh;
+    return middle ? PriceType::SummonMiddleTen : PriceType::SummonHighTen;
+}
+
+std::uint32_t crystalsNeeded(Altar altar, DrawKind kind, bool free, const CGameInfo& prices) {
+    const bool middle = altar == Altar::Middle;
+    const std::uint32_t single = middle ? 100 : 300;
+    if (kind == DrawKind::Single) return free ? 0 : single;
+    if (free && prices.GetPriceByType(priceTypeOf(altar, kind))) return middle ? 590 : 600;
+    return single * kTenDraws;
+}
+
+}  // namespace kavo

@@ -1,0 +1,229 @@
+#include "audio/Audio.h"
+#include "core/data/CGameInfo.h"
+#include "roster/detail/CLayerDetail.h"
+#include "roster/summon/AltarDlg.h"
+#include "roster/summon/CLayerSummon.h"
+#include "roster/summon/CLayerSummonJob.h"
+#include "roster/summon/CLayerSummonPick.h"
+#include "roster/summon/CLayerSummonWXShareDlg.h"
+#include "shop/CLayerShop.h"
+#include "shop/CLayerUpInfo.h"
+#include "shop/prompts/CLayerReChargeDlg.h"
+#include "support/MainTest.h"
+#include "ui/guide/CLeadMgr.h"
+#include "ui/widgets/CAvtIcon.h"
+
+namespace kavo::test {
+namespace {
+
+Query paneButton(int tag) {
+    return button(tag).in<CLayerSummon>();
+}
+
+Query itemTab() {
+    return tag(CLayerShop::kFirstTabBox + int{CLayerShop::kItemTab});
+}
+
+Packet refusal(std::uint8_t code) {
+    return Packet(msg::Summon).writeU8(Altar::High).writeU8(1).writeU8(code);
+}
+
+class SummonTest : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        tapBar(LAYER_SHOP);
+    }
+
+    void draw(AltarView::Button altar, AltarDlg::Button kind) {
+        tap(paneButton(altar));
+        tap(paneButton(kind));
+    }
+
+    void setAltars(const FreeDraws& draws) { push(Packet(msg::SummonAltars).writeU8(0) << draws); }
+
+    // The altar and the paid flag.
+    std::pair<int, int> lastOrder(MessageId id) {
+        Packet request = sent(id).at(sent(id).size() - 1);
+        return {request.readU8(), request.readU8()};
+    }
+};
+
+TEST(AltarsTest, TheCrystalsNeededDependOnTheFreeDrawAndThePriceTable) {
+    using enum DrawKind;
+    CGameInfo prices;
+    EXPECT_EQ(crystalsNeeded(Altar::Middle, Single, false, prices), 100u);
+    EXPECT_EQ(crystalsNeeded(Altar::High, Single, true, prices), 0u);
+    EXPECT_EQ(crystalsNeeded(Altar::High, Ten, true, prices), 3000u);
+    prices.updatePrices({{PriceType::SummonMiddleTen, 90}, {PriceType::SummonHighTen, 270}});
+    EXPECT_EQ(crystalsNeeded(Altar::Middle, Ten, true, prices), 590u);
+    EXPECT_EQ(crystalsNeeded(Altar::High, Ten, true, prices), 600u);
+    EXPECT_EQ(crystalsNeeded(Altar::Middle, Ten, false, prices), 1000u);
+}
+
+TEST_F(SummonTest, TheFreeDrawRevealsAHeroAndTheNextOneCostsCrystals) {
+    const CMyInfo before = *g_pMyInfo;
+    EXPECT_EQ(count(textKey("shop_mianfei")), 2u);
+    tap(paneButton(AltarView::kHighButton));
+    screenshot("summon_altar_dialog");
+    tap(paneButton(AltarDlg::kSingleButton));
+    EXPECT_EQ(lastOrder(msg::Summon), std::pair(2, 0));
+    EXPECT_FALSE(sees(itemTab()));
+    EXPECT_LT(audio::musicVolume(), 1);
+    stepSeconds(0.9f);
+    screenshot("summon_gathering");
+    stepSeconds(1.8f);
+    screenshot("summon_reveal");
+    waitFor(paneButton(CLayerSummon::kBackButton));
+    screenshot("summon_result");
+    EXPECT_EQ(audio::musicVolume(), 1);
+    EXPECT_EQ(g_pMyInfo->crystals, before.crystals);
+    EXPECT_EQ(frame().tutorialUnit(), account().units.back().uid);
+
+    tap(paneButton(CLayerSummon::kAgainButton));
+    EXPECT_EQ(lastOrder(msg::Summon), std::pair(2, 1));
+    tap(paneButton(CLayerSummon::kShareButton));
+    tap(button(CLayerSummonWXShareDlg::kShareButton).in<CLayerSummonWXShareDlg>());
+    EXPECT_TRUE(sees(textKey("dragon_no_open")));
+    screenshot("summon_share");
+    tap(button(CLayerSummonWXShareDlg::kCancelButton).in<CLayerSummonWXShareDlg>());
+    tap(paneButton(CLayerSummon::kBackButton));
+    EXPECT_EQ(g_pMyInfo->crystals, before.crystals - 300);
+    EXPECT_EQ(g_pMyInfo->units.size(), before.units.size() + 2);
+    EXPECT_TRUE(sees("71:59:"));
+    stepSeconds(3);
+    screenshot("summon");
+    tap(itemTab());
+    EXPECT_FALSE(sees<CLayerSummon>());
+}
+
+TEST_F(SummonTest, TenDrawsShowTenIconsAndJoinTheRoster) {
+    const std::size_t owned = g_pMyInfo->units.size();
+    draw(AltarView::kHighButton, AltarDlg::kTenButton);
+    waitFor(paneButton(CLayerSummon::kTenAgainButton));
+    stepSeconds(0.5f);
+    screenshot("summon_ten");
+    EXPECT_EQ(count(ofClass<CAvtIcon>()), 10u);
+    EXPECT_FALSE(sees(paneButton(CLayerSummon::kAgainButton)));
+
+    tap(paneButton(CLayerSummon::kTenAgainButton));
+    waitFor(paneButton(CLayerSummon::kBackButton));
+    EXPECT_EQ(count(ofClass<CAvtIcon>()), 10u);
+    EXPECT_EQ(g_pMyInfo->units.size(), owned + 20);
+    tap(paneButton(CLayerSummon::kBackButton));
+    EXPECT_FALSE(sees<CAvtIcon>());
+}
+
+TEST_F(SummonTest, OfTenTheLastHeroOfTheBestQualityIsShownAndAnUnknownOneLeavesAGap) {
+    const Ref<LayerDlg> pane = LayerDlg::create();
+    pane->initAnimLayer("pane");
+    SummonReveal reveal(*pane);
+    reveal.build();
+    reveal.reset(DrawKind::Ten);
+    std::uint32_t uid = 0;
+    for (const std::uint32_t kind : {10004, 10010, 10007, 20010, 7, 10001, 10001, 10001, 10001, 10009}) {
+        const bool complete = reveal.collect({.uid = ++uid, .base = {.unitId = kind}});
+        EXPECT_EQ(complete, uid == 10);
+    }
+    EXPECT_EQ(reveal.shownUnit().uid, 4u);
+}
+
+TEST_F(SummonTest, TheMiddleAltarIsFreeByItsFlagAndTheHighOneByItsCountdown) {
+    setAltars({.highSeconds = 2});
+    EXPECT_TRUE(sees(text("00:00:02" + getStringByName("shop_houmianfei"))));
+    EXPECT_FALSE(sees(textKey("shop_mianfei")));
+    stepSeconds(2.5f);
+    EXPECT_EQ(count(textKey("shop_mianfei")), 1u);
+
+    tap(paneButton(AltarView::kMiddleButton));
+    EXPECT_TRUE(sees(text("100").in<AltarDlg>()));
+    EXPECT_TRUE(sees(text("1000").in<AltarDlg>()));
+    tap(paneButton(AltarDlg::kSingleButton));
+    EXPECT_EQ(lastOrder(msg::Summon), std::pair(1, 1));
+}
+
+TEST_F(SummonTest, WithoutCrystalsNothingIsSent) {
+    g_pMyInfo->crystals = 599;
+    draw(AltarView::kHighButton, AltarDlg::kTenButton);
+    EXPECT_TRUE(sees<CLayerReChargeDlg>());
+    EXPECT_FALSE(sees<AltarDlg>());
+    EXPECT_TRUE(sent(msg::SummonTen).empty());
+}
+
+TEST_F(SummonTest, ARefusedTenDrawDoesNotSwallowTheNextSingleOne) {
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    server().forceReply(msg::SummonTen, {refusal(9)});
+    tap(paneButton(CLayerSummon::kTenButton));
+    EXPECT_TRUE(sees(textKey("shop_noopen")));
+    EXPECT_TRUE(sees(itemTab()));
+
+    draw(AltarView::kMiddleButton, AltarDlg::kSingleButton);
+    waitFor(paneButton(CLayerSummon::kAgainButton));
+}
+
+TEST_F(SummonTest, AfterATimeOutTheBackButtonLeadsToTheAltars) {
+    server().ignoreNext(msg::Summon);
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    EXPECT_FALSE(sees(paneButton(AltarView::kJobButton)));
+    tap(paneButton(CLayerSummon::kBackButton));
+    EXPECT_TRUE(sees(paneButton(AltarView::kJobButton)));
+}
+
+TEST_F(SummonTest, AJobAltarGivesHeroesOfItsJobUntilTheTicketsRunOut) {
+    editAccount([](server::Account& account) { account.summonTickets = 55; });
+    tap(paneButton(AltarView::kJobButton));
+    screenshot("summon_jobs");
+    tap(button(CLayerSummonJob::kFirstJobButton + int{kJobStaff}).in<CLayerSummonJob>());
+    screenshot("summon_job_altar");
+    tap(button(CLayerSummonPick::kSingleButton).in<CLayerSummonPick>());
+    EXPECT_FALSE(sees<CLayerSummonJob>());
+    tap(paneButton(CLayerSummon::kTenButton));
+    EXPECT_EQ(lastOrder(msg::SummonTen), std::pair(8, 1));
+    const auto units = account().units;
+    EXPECT_TRUE(std::all_of(units.end() - 11, units.end(), [](auto& unit) { return unit.base.job == kJobStaff; }));
+
+    tap(paneButton(CLayerSummon::kTenAgainButton));
+    EXPECT_TRUE(sees(picture("etc/addmoney_hunluoquan.png")));
+    EXPECT_TRUE(sees(paneButton(AltarView::kJobButton)));
+}
+
+TEST_F(SummonTest, TheFeaturedListCoversTheShop) {
+    tap(paneButton(AltarView::kFeaturedButton));
+    waitFor<CLayerUpInfo>();
+    tap(itemTab());
+    EXPECT_TRUE(sees<CLayerSummon>());
+}
+
+TEST_F(EnterMainTest, TheGuideLeadsANewcomerThroughTheFirstSummon) {
+    enterAsNewcomer([](server::Account& account) {
+        account.finishedGuides = kAllGuides & ~(1U << kGuideSummon);
+        account.mapStars = {{1001, 3}, {1002, 3}};
+    });
+    frame().RefreshGuide();
+    waitFor(textKey("MainToSoul"));
+    tap(Point(240, 400));
+    tapBar(LAYER_SHOP);
+    EXPECT_TRUE(sees(textKey("yd_unit_req2")));
+    screenshot("summon_guide");
+    tap(paneButton(AltarView::kHighButton));
+    EXPECT_FALSE(sees<AltarDlg>());
+    tap(paneButton(AltarView::kMiddleButton));
+    tap(paneButton(AltarDlg::kSingleButton));
+    waitFor(textKey("yd_unit_req3"));
+    screenshot("summon_guide_result");
+    tap(paneButton(CLayerSummon::kBackButton));
+    waitFor(textKey("yd_unit_req7"));
+    tap(Point(240, 400));
+
+    EXPECT_EQ(guides().currentStep(), 5);
+    EXPECT_TRUE(guides().isStepShowing());
+    EXPECT_EQ(account().finishedGuides, kAllGuides);
+    const ObjectUnitInfo* drawn = g_pMyInfo->GetObjectUnitInfoByid(frame().tutorialUnit());
+    ASSERT_NE(drawn, nullptr);
+    for (std::uint32_t slot = 1; slot <= kTeamSize; ++slot) {
+        EXPECT_NE(g_pMyInfo->unitInSlot(slot)->base.unitId, drawn->base.unitId);
+    }
+}
+
+}  // namespace
+}  // namespace kavo::test
