@@ -26,6 +26,12 @@ void grantSpareHeroes(Account& account, const GameTables& tables) {
     }
 }
 
+void grantArms(Account& account, const GameTables& tables, std::uint8_t job) {
+    const WeaponCell* arms = findRow(
+        tables.weapons, [job](const WeaponCell& row) { return row.slotType == SlotType::Arms && row.job() == job; });
+    if (arms) grantWeapon(account, tables, arms->id);
+}
+
 }  // namespace
 
 Account newAccount(const GameTables&) {
@@ -50,11 +56,10 @@ void equipNewcomer(Account& account, const GameTables& tables, std::uint32_t fir
     }
     grantSpareHeroes(account, tables);
 
+    // One guide has the leader put on a weapon, another strengthens an item of the bag's first tab.
     const UnitInfo* leader = tables.unit(team.front());
-    const WeaponCell* arms = findRow(tables.weapons, [leader](const WeaponCell& row) {
-        return leader && row.slotType == SlotType::Arms && row.job() == leader->base.job;
-    });
-    if (arms) grantWeapon(account, tables, arms->id);
+    if (leader && leader->base.job != kJobShield) grantArms(account, tables, leader->base.job);
+    grantArms(account, tables, kJobShield);
 }
 
 }  // namespace kavo::server
