@@ -2,6 +2,7 @@
 #include "equipment/WeaponWidgets.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "equipment/dialogs/LayerEquipCmp.h"
+#include "shop/CLayerShop.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/overlays/BusyCircle.h"
 
@@ -136,6 +137,16 @@ TEST_F(ItemDialogTest, ATableRowIsOnlyShown) {
     tap(own(button(kBack)));
     EXPECT_FALSE(sees<HeroWeaponOperate>());
     EXPECT_FALSE(HeroWeaponOperate::createForRow(1));
+}
+
+TEST_F(ItemDialogTest, AWeaponOnSaleInTheShopCanBeInspected) {
+    tapBar(LAYER_SHOP);
+    tap(button(CLayerShop::kFirstTabBox + int{CLayerShop::kItemTab}));
+    scrollTo(picture("weaponicon/53011.png"));
+    tap(picture("weaponicon/53011.png"));
+    EXPECT_TRUE(sees(own(text("Runed Sword"))));
+    tap(own(button(kBack)));
+    EXPECT_FALSE(sees<HeroWeaponOperate>());
 }
 
 TEST_F(ItemDialogTest, AChatLinkShowsItsOwnFiguresAndSurvivesAnUnknownRow) {
