@@ -20,6 +20,13 @@ constexpr double kMaxBoneZOrder = 2e9;
 constexpr float kZOrdersPerVertexZ = 10000;
 constexpr std::size_t kMaxBoneDepth = 256;
 
+// Two lines for every armature would drown the rest of a release build's log.
+#ifdef NDEBUG
+constexpr bool kLogsEveryArmature = false;
+#else
+constexpr bool kLogsEveryArmature = true;
+#endif
+
 std::bitset<ARMATURE_MAX_COUNT> g_internalZOrdersTaken;
 int g_nextInternalZOrder = 0;
 
@@ -30,7 +37,7 @@ Ref<Armature> Armature::create(std::string_view name, std::string_view batchKey)
 }
 
 bool Armature::init(std::string_view name, std::string_view batchKey, Armature* outer) {
-    logLine("Armature (", name, ")  create.");
+    if (kLogsEveryArmature) logLine("Armature (", name, ")  create.");
     const ArmatureDataManager& store = *ArmatureDataManager::sharedArmatureDataManager();
     const auto fileInfo = store.getArmatureFileInfo(name);
     auto animationData = store.getAnimationData(name);
@@ -138,7 +145,7 @@ void Armature::internalSort() {
     }
     m_internalZOrder = g_nextInternalZOrder;
     g_internalZOrdersTaken.set(g_nextInternalZOrder);
-    logLine("Armature internal zorder : ", static_cast<float>(g_nextInternalZOrder));
+    if (kLogsEveryArmature) logLine("Armature internal zorder : ", static_cast<float>(g_nextInternalZOrder));
 }
 
 void Armature::uninit() {
