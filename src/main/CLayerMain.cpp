@@ -20,6 +20,7 @@
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
+#include "world/BattleEntry.h"
 #include "shop/vip/CLayerVip.h"
 #include "ui/layout/Buttons.h"
 
@@ -27,7 +28,6 @@ namespace kavo {
 namespace {
 
 enum Look { kFirstMarker = 37, kLastMarker = 41, kNewChatMark = 60, kQuietChatLook = 105, kNewChatLook = 106 };
-enum Refusal : std::uint8_t { kNoStamina = 1, kNoSuchMap = 2, kRosterFull = 3 };
 
 constexpr int kMenuZ = 200;
 constexpr int kMenuPriority = -2900;
@@ -191,13 +191,7 @@ void CLayerMain::callback_LoadingFadeInEnd() {
 }
 
 void CLayerMain::CombatFaild(std::uint8_t code) {
-    circlescene::hidecircle();
-    switch (code) {
-        case kNoStamina: circlescene::QuickBuyTili(); break;
-        case kNoSuchMap: circlescene::createquicktip("NOMAP"); break;
-        case kRosterFull: circlescene::QuickBuyBag(); break;
-        default: break;
-    }
+    explainBattleRefusal(code, "NOMAP");
 }
 
 void CLayerMain::RefreshGuide() {

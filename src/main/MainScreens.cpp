@@ -9,6 +9,7 @@
 #include "main/lobby/CLayerLobby2.h"
 #include "roster/team/CLayerSouls.h"
 #include "scene/Scene.h"
+#include "world/map/CLayerMap.h"
 #include "shop/CLayerShop.h"
 
 namespace kavo {
@@ -44,6 +45,10 @@ ILayer* openSouls(CStateMain& state) {
     return lineup;
 }
 
+ILayer* openMap(CStateMain& state) {
+    return addScreen(state, CLayerMap::create());
+}
+
 }  // namespace
 
 ScreenOpener screenOpener(LayerTag tag) {
@@ -51,6 +56,7 @@ ScreenOpener screenOpener(LayerTag tag) {
         case LAYER_LOBBY: return openLobby;
         case LAYER_SOULS: return openSouls;
         case LAYER_SHOP: return openShop;
+        case LAYER_MAP: return openMap;
         default: return nullptr;
     }
 }

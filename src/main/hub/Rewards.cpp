@@ -11,6 +11,7 @@
 #include "shop/GiftClaim.h"
 #include "shop/SignInState.h"
 #include "ui/circlescene.h"
+#include "world/map/CLayerMap.h"
 
 namespace kavo::hub {
 namespace {
@@ -23,6 +24,7 @@ void onGifts(CStateMain& state, Packet&) {
 void takeGift(CStateMain& state, const GiftClaimReply& reply) {
     state.frame().PlayGetEft();
     if (reply.kind == GiftKind::Level) g_pGameInfo->gifts.remove(reply.kind, reply.id);
+    if (auto* map = state.screen<CLayerMap>(); map && reply.kind == GiftKind::Star) map->RefreshStarBtn();
     sendRequests({msg::Gifts, msg::Stamina});
     if (reply.unitsWon) sendRequest(msg::UnitList);
     if (reply.weaponWon) sendRequest(msg::WeaponList);

@@ -11,18 +11,27 @@
 #include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "world/dispatch/DispatchState.h"
+#include "world/map/CLayerMap.h"
 
 namespace kavo::hub {
 namespace {
 
 void onBattleStart(CStateMain& state, Packet& packet) {
-    if (const std::uint8_t refusal = packet.readU8()) return state.frame().CombatFaild(refusal);
+    auto* map = state.screen<CLayerMap>();
+    if (const std::uint8_t refusal = packet.readU8()) {
+        return map ? map->CombatFaild(refusal) : state.frame().CombatFaild(refusal);
+    }
     RecvGame_Start(packet);
-    if (state.screen<CLayerLobby2>()) state.MainEnterGame();
+    if (map) {
+        map->StartCombat(g_nCombatMapID);
+    } else if (state.screen<CLayerLobby2>()) {
+        state.MainEnterGame();
+    }
 }
 
 // The client core has stored the results.
 void onMapResults(CStateMain& state, Packet&) {
+    if (auto* map = state.screen<CLayerMap>()) map->onMapResults();
     state.frame().RefreshGuide();
     g_bMapResAccept = true;
     openOnScene(LayerLoginNewWeb::createonly(getAnnouncementRealUrl()), kNoticePageModal);
@@ -34,7 +43,7 @@ std::uint32_t dispatchTierOf(std::uint32_t playerLevel) {
     return playerLevel <= 40 ? 1 : 2;
 }
 
-void onDispatchState(CStateMain&, Packet& packet) {
+void onDispatchState(CStateMain& state, Packet& packet) {
     circlescene::hidecircle();
     if (!succeeded(packet)) return;
 
@@ -44,6 +53,7 @@ void onDispatchState(CStateMain&, Packet& packet) {
     for (auto& percent : g_buffvalue) percent = packet.readU32() * kBuffPercentPerLevel;
     packet >> info.bestResult >> info.stars >> info.entryFigure >> info.stageReached >> info.runningLine;
     info.tier = dispatchTierOf(g_pMyInfo->level);
+    if (auto* map = state.screen<CLayerMap>()) map->StartDispatch();
 }
 
 void onDispatchNotes(CStateMain&, Packet& packet) {

@@ -24,8 +24,8 @@ bool hasNewMarker(NodePtr button) {
     return button && button->getChildByTag(kMarkerTag);
 }
 
-void pulse(Node& node) {
-    node.runAction(act::repeatForever(act::sequence({act::scaleTo(0.5f, 1.2f), act::scaleTo(0.5f, 1)})));
+void pulse(Node& node, float peakScale) {
+    node.runAction(act::repeatForever(act::sequence({act::scaleTo(0.5f, peakScale), act::scaleTo(0.5f, 1)})));
 }
 
 }  // namespace kavo

@@ -10,6 +10,7 @@ void setNewMarker(NodePtr button, bool shown);
 bool hasNewMarker(NodePtr button);
 
 // Lets any node pulse as the marker does.
-void pulse(Node& node);
+void pulse(Node& node, float peakScale = 1.2f);
+inline constexpr float kGentlePulse = 1.1f;
 
 }  // namespace kavo

@@ -96,6 +96,53 @@ void map(Canvas& canvas, const Motif& motif) {
     drawVignette(canvas, box, 0.45);
 }
 
+// Open water, for isles to lie in.
+void sea(Canvas& canvas, const Motif& motif) {
+    Land land(motif);
+    paintSea(canvas, land, motif.box);
+    for (int shallow = 0; shallow < 9; ++shallow) {
+        const Spot at = land.anywhereIn(motif.box);
+        canvas.glow(Box::around(at.x, at.y, land.between(90, 180)), motif.tone.light.alpha(0.16));
+    }
+    drawVignette(canvas, motif.box, 0.45);
+}
+
+// Peaks stand along the far shore and trees along the others, which leaves the middle free for a landmark.
+void plantShores(Canvas& canvas, Land& land, const Box& ground) {
+    paintPeaks(canvas, land, {ground.x + ground.w * 0.32, ground.y + ground.h * 0.16});
+    constexpr int kRows = 7;
+    for (int row = 1; row < kRows; ++row) {
+        const double angle = std::numbers::pi * (row + 0.5) / (kRows + 1);
+        for (const double side : {-1.0, 1.0}) {
+            const double reach = land.between(0.33, 0.43);
+            const Spot at{ground.midX() + side * std::sin(angle) * reach * ground.w,
+                          ground.midY() - std::cos(angle) * reach * ground.h - 4};
+            const bool tall = row % 3 != 0;
+            drawEmoji(canvas, Box::around(at.x, at.y, tall ? land.between(10, 15) : 7),
+                      tall ? land.anyLandmark() : land.anyLitter());
+        }
+    }
+}
+
+// One small island with its cliffs and surf, and nothing around it.
+void isle(Canvas& canvas, const Motif& motif) {
+    constexpr double kCliff = 11;
+    Land land(motif);
+    const Box ground = motif.box.inset(14, 18).moved(0, -kCliff / 2);
+    const Hue high = Hue::hex(land.mood().farGround), low = Hue::hex(land.mood().nearGround);
+    const std::vector<Spot> coast = coastline(land, ground, 18, 0.24);
+    std::vector<Spot> foot = coast;
+    for (Spot& spot : foot) spot.y += kCliff;
+
+    canvas.blob(foot).halo(tone("teal").light.alpha(0.7), 14).stroke(kLight.alpha(0.75), 5);
+    canvas.blob(foot).fill(tone("wood").base.mix(low, 0.4).darker(0.3));
+    canvas.blob(coast)
+        .stroke(high.lighter(0.4), 3)
+        .fill(Paint::down(ground, {high.lighter(0.12), high.mix(low, 0.45)}))
+        .innerGlow(low.alpha(0.6), 9);
+    plantShores(canvas, land, ground);
+}
+
 // Ground seen from above. What leaves at one edge comes in at the other, so tiles join without a seam.
 void tile(Canvas& canvas, const Motif& motif) {
     Land land(motif);
@@ -144,6 +191,8 @@ constexpr Style kStyles[] = {
     {"hall", paintHall, "plum"},
     {"wall", wall, "navy"},
     {"map", map, "black"},
+    {"sea", sea, "teal"},
+    {"isle", isle, "black"},
     {"tile", tile, "black"},
     {"road", road, "parchment"},
 };

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "packer/pictures/styles/Styles.h"
+#include "packer/source/Pattern.h"
 
 namespace kavo::packer {
 namespace {
@@ -62,7 +63,43 @@ void beam(Canvas& canvas, const Motif& motif) {
         .fill(Paint::down(motif.box, {edge, glow, tone.base, kLight, tone.base, glow, edge}));
 }
 
-constexpr Style kStyles[] = {{"route", route, "gold"}, {"pointer", pointer, "gold"}, {"beam", beam, "gold"}};
+std::vector<Spot> waypoints(const Value& steps) {
+    std::vector<Spot> spots;
+    for (const std::string& step : split(steps.text(), '/')) {
+        const std::vector<std::string> pair = split(step, ',');
+        if (pair.size() != 2) steps.fail("a waypoint is x,y");
+        const auto number = [&](const std::string& text) { return Value(steps.kind(), steps.where(), text).number(); };
+        spots.push_back({number(pair[0]), number(pair[1])});
+    }
+    return spots;
+}
+
+// A dotted curve through the waypoints.
+void footpath(Canvas& canvas, const Motif& motif) {
+    constexpr double kDots[] = {0.1, 13};
+    constexpr double kSlack = 0.22;
+    const std::vector<Spot> spots = waypoints(motif.recipe.at("steps"));
+    const auto bearing = [&spots](std::size_t at) {
+        const Spot from = spots[at == 0 ? 0 : at - 1], to = spots[std::min(at + 1, spots.size() - 1)];
+        return Spot{(to.x - from.x) * kSlack, (to.y - from.y) * kSlack};
+    };
+    cairo_t* const context = canvas.context();
+    cairo_move_to(context, spots.front().x, spots.front().y);
+    for (std::size_t at = 1; at < spots.size(); ++at) {
+        const Spot from = spots[at - 1], to = spots[at], out = bearing(at - 1), in = bearing(at);
+        cairo_curve_to(context, from.x + out.x, from.y + out.y, to.x - in.x, to.y - in.y, to.x, to.y);
+    }
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_dash(context, kDots, std::size(kDots), 0);
+    canvas.stroke(kShadow.alpha(0.45), 9).stroke(motif.tone.light, 6);
+}
+
+constexpr Style kStyles[] = {
+    {"route", route, "gold"},
+    {"pointer", pointer, "gold"},
+    {"beam", beam, "gold"},
+    {"footpath", footpath, "parchment"},
+};
 
 }  // namespace
 

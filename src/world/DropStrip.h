@@ -1,0 +1,32 @@
+// A row of icons for what a stage may drop. It covers its parent, in whose space the slots are given.
+#pragma once
+
+#include "scene/Node.h"
+
+namespace kavo {
+
+struct Mapdiaoluounit;
+
+class DropStrip : public Node {
+public:
+    struct Look {
+        Point firstSlot;
+        float pitch = 0;
+        std::size_t slots = 2;
+        std::size_t framesWhenEmpty = 2;
+        float unitScale = 1;
+    };
+
+    // A tap on an icon opens its details on `screen`.
+    static Ref<DropStrip> create(Node* screen, const Mapdiaoluounit& stage, const Look& look) {
+        return makeInitialized<DropStrip>(screen, stage, look);
+    }
+    bool init(Node* screen, const Mapdiaoluounit& stage, const Look& look);
+
+private:
+    void OnWeaponClick(std::uint32_t dropId) const;
+
+    WeakRef<Node> m_screen;
+};
+
+}  // namespace kavo

@@ -1,0 +1,70 @@
+#include "world/map/MapEffects.h"
+
+#include "armature/CEffect.h"
+#include "ui/ILayer.h"
+#include "world/map/MapGeography.h"
+
+namespace kavo {
+namespace {
+
+constexpr int kEffectZ = 100;
+
+struct PageEffect {
+    int page;
+    std::string_view name;
+    Point at;
+};
+
+// Shuibo are ripples, qizi a flag, fuwen runes, guangdian points of light, yanjiang lava and zhaozhe a swamp.
+constexpr PageEffect kPageEffects[] = {
+    {1, "map_effct3_shuibo1", {50, 570}},
+    {1, "map_effct3_shuibo1", {130, 580}},
+    {1, "map_effct3_shuibo1", {180, 520}},
+    {1, "map_effct3_shuibo1", {350, 260}},
+    {1, "map_effct3_shuibo1", {280, 230}},
+    {1, "map_effct3_qizi", {50, 570}},
+    {1, "map_effct3_fuwen1", {50, 567}},
+    {1, "map_effct3_shuibo3", {190, 620}},
+    {1, "map_effct3_shuibo2", {40, 620}},
+    {2, "map_effct4_boat", {140, 470}},
+    {2, "map_effct4_guangdian3", {84, 603}},
+    {2, "map_effct4_yanjiang5", {37, 285}},
+    {2, "map_effct4_guangdian1", {406, 495}},
+    {2, "map_effct4_zhaozhe1", {228, 220}},
+    {2, "map_effct4_yanjiang", {142, 240}},
+    {2, "map_effct4_yanjiang1", {145, 260}},
+    {3, "map3_effect_1", {0, 800}},
+    {3, "map3_effect_2", {0, 800}},
+    {3, "map3_effect_3", {0, 800}},
+    {3, "map3_effect_5", {0, 800}},
+};
+
+}  // namespace
+
+void MapEffects::build(ILayer& map) {
+    for (const auto& [page, name, at] : kPageEffects) {
+        CEffect* effect = map.addAnim(CEffect::read(name));
+        effect->setPosition(at);
+        effect->setZOrder(kEffectZ);
+        m_effects.push_back({page, effect});
+    }
+}
+
+void MapEffects::hide() {
+    for (const Placed& placed : m_effects) placed.effect->setVisible(false);
+}
+
+void MapEffects::refreshMapEft(int page) {
+    hide();
+    for (const auto& [itsPage, effect] : m_effects) {
+        if (itsPage != page) continue;
+        if (page == kLastChapterPage) {
+            effect->showLooping();
+        } else {
+            effect->setVisible(true);
+            effect->play("map_effct", CAnim::kLoop);
+        }
+    }
+}
+
+}  // namespace kavo
