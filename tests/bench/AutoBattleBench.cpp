@@ -2,12 +2,9 @@
 #include <GLES2/gl2.h>
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-
 #include "battle/BattleFixture.h"
 #include "battle/board/AutoBattle.h"
+#include "bench/FrameTimes.h"
 #include "render/Renderer.h"
 
 namespace kavo::test {
@@ -17,21 +14,6 @@ constexpr double kLogicBudgetMs = 1;
 constexpr double kFrameBudgetMs = 16;
 // A chapter's last stage: weather, a boss talk, a shield and enemies that last long enough for skills to fire.
 constexpr std::uint32_t kMap = 10035;
-
-double milliseconds(clockid_t clock) {
-    timespec now{};
-    ::clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// Prints how the samples are spread and returns their 99th percentile.
-double report(const char* what, std::vector<double> samples) {
-    std::ranges::sort(samples);
-    const double p99 = samples.at(samples.size() * 99 / 100);
-    std::printf("%-18s median %7.3f   99%% %7.3f   worst %7.3f   (%zu frames)\n", what, samples[samples.size() / 2], p99,
-                samples.back(), samples.size());
-    return p99;
-}
 
 class AutoBattleBench : public BattleFixture {
 protected:

@@ -15,13 +15,15 @@ namespace {
 // One of each job; the opening lets the player choose which of them leads.
 constexpr std::array<std::uint32_t, kTeamSize> kFirstHeroes{10009, 20014, 30017, 40013};
 constexpr int kSpareHeroes = 3;
+// Enough for the first level-up to gain a level.
+constexpr std::uint32_t kSpareHeroLevel = 4;
 
 void grantSpareHeroes(Account& account, const GameTables& tables) {
     int granted = 0;
     for (const UnitInfo& kind : tables.units) {
         const bool plain = kind.base.cardType == CardType::Hero && kind.base.quality <= kQualityB;
         if (!plain || account.collectedUnits.contains(kind.base.unitId)) continue;
-        grantUnit(account, tables, kind.base.unitId);
+        grantUnit(account, tables, kind.base.unitId, kSpareHeroLevel);
         if (++granted == kSpareHeroes) return;
     }
 }
@@ -36,7 +38,7 @@ void grantArms(Account& account, const GameTables& tables, std::uint8_t job) {
 
 Account newAccount(const GameTables&) {
     Account account;
-    account.gold = 20'000;
+    account.gold = 35'000;
     account.crystals = 500;
     account.skillStones = 50;
     account.summonTickets = 5;

@@ -14,6 +14,16 @@ std::uint32_t defaultSkill(const std::vector<Skill_Random>& skills) {
     return skills.empty() ? 0 : skills.front().skillId;
 }
 
+// A material gives a share of its own experience, so a card is only worth something if it comes with some.
+std::uint32_t levelOfCard(CardKind kind) {
+    switch (kind) {
+        case CardKind::SmallExp: return 10;
+        case CardKind::BigExp: return 15;
+        case CardKind::SuperExp: return 22;
+        default: return 1;
+    }
+}
+
 std::uint32_t sum(const Attributes& attributes) {
     return std::accumulate(attributes.begin(), attributes.end(), 0U);
 }
@@ -23,7 +33,8 @@ std::uint32_t sum(const Attributes& attributes) {
 ObjectUnitInfo makeUnit(const UnitInfo& kind, std::uint32_t level) {
     ObjectUnitInfo unit{
         .base = kind.base, .skillId = defaultSkill(kind.activeSkills), .skillId2 = defaultSkill(kind.passiveSkills)};
-    addUnitExp(unit, unitExpAtLevel(level, unit.base.quality));
+    // The client does not list a war soul without any experience.
+    addUnitExp(unit, std::max(1U, unitExpAtLevel(std::max(level, levelOfCard(kind.base.cardKind)), unit.base.quality)));
     return unit;
 }
 

@@ -5,6 +5,7 @@
 #include "main/CPartnerInfo.h"
 #include "main/hub/Hub.h"
 #include "roster/RosterMessages.h"
+#include "roster/list/CLayerSoulList.h"
 #include "ui/circlescene.h"
 
 namespace kavo::hub {
@@ -106,7 +107,7 @@ void onSlotsBought(CStateMain&, Packet& packet) {
         case SlotPurchase::Bought:
             packet >> g_pMyInfo->soulCapacity;
             setCrystals(packet.readU32());
-            showTip("buybagchenggong");
+            g_pSoulList ? g_pSoulList->BuySlot() : showTip("buybagchenggong");
             break;
         case SlotPurchase::NoCrystals: circlescene::ShowGotoChongzhi("shuijin"); break;
     }
@@ -116,6 +117,7 @@ void onUnitsSold(CStateMain&, Packet& packet) {
     circlescene::hidecircle();
     setGold(packet.readU32());
     showTip("soul_sell_suc");
+    if (g_pSoulList) g_pSoulList->SellUnit();
 }
 
 void onFragments(CStateMain&, Packet& packet) {

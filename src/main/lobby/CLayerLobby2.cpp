@@ -9,6 +9,8 @@
 #include "main/system/CLayerMail.h"
 #include "main/system/CLayerPicture.h"
 #include "main/system/CLayerSystem.h"
+#include "roster/growth/CLayerEvolve.h"
+#include "roster/list/CLayerSoulList.h"
 #include "shop/alchemy/CLayerLianjin.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
@@ -126,11 +128,20 @@ void CLayerLobby2::OnBtnClick(int tag) {
 void CLayerLobby2::OpenFuncByTag(int tag) {
     clearBadgeOnServer(tag);
     switch (tag) {
+        case kSouls: openSoulList(); break;
+        case kEvolve: openSubScreen(CLayerEvolve::create()); break;
         case kHandbook: openSubScreen(CLayerPicture::create(HandbookCategory::Heroes)); break;
         case kSystem: openSubScreen(CLayerSystem::create()); break;
         case kMail: openSubScreen(CLayerMail::create()); break;
         default: break;
     }
+}
+
+void CLayerLobby2::openSoulList() {
+    if (m_soulList) return;
+    m_soulList = openSubScreen(CLayerSoulList::create(0, true));
+    m_soulList->setParameter(kBrowseOnly, PickRules::Anyone);
+    m_soulList->setOwener(this);
 }
 
 void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
@@ -167,6 +178,7 @@ void CLayerLobby2::removeChild(Node* child, bool cleanup) {
 }
 
 void CLayerLobby2::refreshlayer() {
+    closeSoulPicker(m_soulList);
     setVisible(true);
     setTouchEnabled(true);
     refreshAnimLayer();

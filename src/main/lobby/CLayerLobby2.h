@@ -8,6 +8,8 @@
 
 namespace kavo {
 
+class CLayerSoulList;
+
 class CLayerLobby2 : public ILayer {
 public:
     // The function buttons, by their tags.
@@ -75,6 +77,7 @@ private:
 
     void bindButtons();
     void OnBtnClick(int tag);
+    void openSoulList();
     void OnGiftClick(GiftRow::Entry entry);
     void OnWebBtnClick();
     void setBadge(Function function, bool shown);
@@ -82,6 +85,7 @@ private:
 
     GiftRow m_gifts;
     WeakRef<ILayer> m_current;
+    WeakRef<CLayerSoulList> m_soulList;
     std::vector<WeakRef<ILayer>> m_subScreens;
 };
 

@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "roster/list/SoulPicks.h"
+#include "roster/list/SoulListing.h"
 #include "ui/DlgBase.h"
 #include "ui/LayerDlg.h"
 
 namespace kavo {
 
+class CLayerLittlePartner;
 class GrowthPanels;
 class SoulGrid;
-class SoulSale;
-struct ObjectUnitInfo;
+enum class GrowthMode;
 
 class CLayerSoulList : public LayerDlg, public DlgBase {
 public:
@@ -26,6 +26,7 @@ public:
     ~CLayerSoulList() override;
     bool init(std::uint32_t excludedUid, bool tabBar, unsigned extra);
 
+    // Those in `g_vecSeluid` at this moment stay taken, however the list is sorted later.
     void setParameter(unsigned maxPicks, PickRules rules);
 
     // On OK and on Back the owner's `refreshlayer` is called, which reads `picks` and removes the list.
@@ -42,7 +43,38 @@ public:
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
 
 private:
+    void bindButtons();
+    void SetView();
+    void showControls();
+    void showPickButtons();
+    void showCount(std::size_t count);
+    CLayerLittlePartner* partnerScreen() const;
+
+    void onCellTapped(const ObjectUnitInfo& unit);
+    std::string_view teamChangeRefusal(const ObjectUnitInfo& unit) const;
+    void selectCell(const ObjectUnitInfo& unit);
+    void SelectSell(const ObjectUnitInfo& unit);
+    void CheckQuality(const ObjectUnitInfo& unit);
+    void setSelling(bool selling);
+    void OnBtnSortClick();
+    void OnBtnOkClick();
+    void OnBtnBackClick();
+
+    void OnBtnSoulChakanClick();
+    void OnBtnSoulShengjiClick();
+    void OnBtnSoulJinhuaClick();
+    void OnBtnZuobianClicked();
+    void OnBtnSelectSoulClicked();
+    void onBtnokClicked();
+    void openPanel(GrowthMode mode);
+    void returnToPanel();
+
+    SoulQuery m_query;
+    bool m_hasTabs = false;
+    bool m_partnerMode = false;
+    bool m_selling = false;
     std::unique_ptr<SoulGrid> m_grid;
+    std::unique_ptr<GrowthPanels> m_panels;
     WeakRef<ILayer> m_owner;
 };
 

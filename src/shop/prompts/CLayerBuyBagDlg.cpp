@@ -2,6 +2,7 @@
 
 #include "core/net/Requests.h"
 #include "main/CStateMain.h"
+#include "roster/growth/CLayerEvolve.h"
 #include "roster/list/CLayerSoulList.h"
 
 namespace kavo {
@@ -31,6 +32,7 @@ bool CLayerBuyBagDlg::init() {
 }
 
 void CLayerBuyBagDlg::updatelevel() {
+    if (ILayer* host = hostScreen()) host->addChild(CLayerEvolve::create(), kHostedZ);
     removeFromParent();
 }
 

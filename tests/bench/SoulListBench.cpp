@@ -1,0 +1,48 @@
+// Opens and scrolls the war-soul list of a player with 500 heroes.
+#include <GLES2/gl2.h>
+
+#include "bench/FrameTimes.h"
+#include "roster/SoulListFixture.h"
+#include "widgets/TableView.h"
+
+namespace kavo::test {
+namespace {
+
+constexpr double kFrameBudgetMs = 33;
+constexpr std::uint32_t kHeroes = 500;
+constexpr float kPointsPerFrame = 60;
+
+class SoulListBench : public SoulListFixture {
+protected:
+    void prepare(server::Account& account) override {
+        for (std::uint32_t i = 0; account.units.size() < kHeroes; ++i) {
+            server::grantUnit(account, g_tables, g_tables.units[i % g_tables.units.size()].base.unitId, 1 + i % 40);
+        }
+    }
+
+    double timeFrame(const std::function<void()>& change) {
+        const double start = milliseconds(CLOCK_MONOTONIC);
+        change();
+        device().advance(1.0f / kFramesPerSecond);
+        device().draw();
+        glFinish();
+        return milliseconds(CLOCK_MONOTONIC) - start;
+    }
+};
+
+TEST_F(SoulListBench, OpensAndScrolls) {
+    device().surface();
+    timeFrame([] {});
+    EXPECT_LE(report("opening, ms", {timeFrame([] { state().OpenZhanhun(); })}), kFrameBudgetMs);
+
+    step();
+    TableView& list = waitFor<TableView>();
+    std::vector<double> frames;
+    while (list.getContentOffset().y < -kPointsPerFrame) {
+        frames.push_back(timeFrame([&] { list.setContentOffset(list.getContentOffset() + Point(0, kPointsPerFrame)); }));
+    }
+    EXPECT_LE(report("scrolling, ms", frames), kFrameBudgetMs);
+}
+
+}  // namespace
+}  // namespace kavo::test

@@ -1,0 +1,159 @@
+#include "roster/SoulListFixture.h"
+#include "roster/detail/CLayerDetail.h"
+#include "roster/growth/CLayerEvolve.h"
+#include "ui/circlescene.h"
+
+namespace kavo::test {
+namespace {
+
+using Uids = std::vector<std::uint32_t>;
+
+constexpr int kCapacityButton = 100023;
+constexpr int kStartSellingButton = 100030;
+constexpr int kSellButton = 100031;
+
+class SoulListTest : public SoulListFixture {
+protected:
+    class Owner : public ILayer {
+    public:
+        void refreshlayer() override { picks = closeSoulPicker(picker); }
+
+        WeakRef<CLayerSoulList> picker;
+        std::optional<Uids> picks;
+    };
+
+    Owner& openPicker(unsigned maxPicks, PickRules rules) {
+        Owner& owner = *mainScreen<CLayerLobby2>()->addChild(makeRef<Owner>(), 100);
+        owner.picker = openSoulPicker(owner, maxPicks, rules, 1);
+        step();
+        return owner;
+    }
+
+    bool isBefore(std::uint32_t first, std::uint32_t second) {
+        const Point a = centerOf(cell(first));
+        const Point b = centerOf(cell(second));
+        return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+    }
+};
+
+TEST_F(SoulListTest, TheTeamComesFirstAndTheOrdersCycle) {
+    openList();
+    screenshot("soul_list");
+    EXPECT_TRUE(isBefore(leader, partner) && isBefore(partner, rare) && isBefore(rare, spareC[0]));
+    tap(button(kSort));
+    EXPECT_TRUE(isBefore(leader, spareC[0]) && isBefore(spareC[0], twinB[0]) && isBefore(twinB[0], rare));
+    tap(button(kSort + 1));
+    EXPECT_TRUE(isBefore(rare, spareC[0]) && isBefore(twinB[1], rare));
+    tap(button(kSort + 2));
+    EXPECT_TRUE(sees(button(kSort)));
+
+    tap(button(kBack));
+    EXPECT_FALSE(g_pSoulList);
+    openList();
+    tap(cell(rare));
+    waitFor<CLayerDetail>();
+}
+
+TEST_F(SoulListTest, ALargeRosterBuildsOnlyTheRowsInViewAndADragPicksNothing) {
+    std::uint32_t last = 0;
+    for (std::uint32_t i = 0; i < 500; ++i) {
+        ObjectUnitInfo unit = server::makeUnit(*g_tables.unit(40003));
+        unit.uid = last = 5000 + i;
+        if (i == 0) unit.teamSlot = ObjectUnitInfo::kAsleep, unit.base.wakeSeconds = 3723;
+        g_pMyInfo->units.push_back(unit);
+    }
+    Owner& owner = openPicker(kOnePick, PickRules::Anyone);
+    EXPECT_LE(count(picture("icons/main_icon_lv.png")), 24u);
+    EXPECT_FALSE(sees(cell(last)));
+    EXPECT_TRUE(sees("01:02:03"));
+    tap(cell(5000));
+    drag(centerOf(cell(5001)), centerOf(cell(leader)));
+    EXPECT_FALSE(sees(cell(leader)));
+    EXPECT_TRUE(owner.picker->picks().empty());
+    tap(cell(5008));
+    EXPECT_EQ(owner.picker->picks(), Uids{5008});
+}
+
+TEST_F(SoulListTest, SellingPaysTheQuotedGoldAndRefusesThoseInUse) {
+    const std::uint32_t gold = g_pMyInfo->gold;
+    openList();
+    tap(button(kStartSellingButton));
+    for (const auto& [uid, tip] : {std::pair(leader, "soul_sell_no"), {partner, "little_partner_tip6"}}) {
+        tap(cell(uid));
+        EXPECT_TRUE(sees(textKey(tip)));
+    }
+    tapCells({rare, spareC[0], spareC[1]});
+    EXPECT_TRUE(sees(getStringByName("list_xiyou")));
+    tap(cell(rare));
+    tap(button(kSellButton));
+    EXPECT_TRUE(sees(textKey("dlg_sellweapon_recheck", 400)));
+    screenshot("soul_sale");
+    tap(button(2).in<CLayerSoulList>());
+    waitUntilGone(cell(spareC[0]));
+    EXPECT_EQ(g_pMyInfo->gold, gold + 400);
+    EXPECT_TRUE(owns(rare) && !owns(spareC[1]));
+    EXPECT_EQ(account().units.size(), g_pMyInfo->units.size());
+
+    tap(button(kBack));
+    EXPECT_TRUE(sees(button(kStartSellingButton)));
+}
+
+TEST_F(SoulListTest, CapacityIsBoughtForCrystals) {
+    const std::uint32_t capacity = g_pMyInfo->soulCapacity;
+    openList();
+    tap(button(kCapacityButton));
+    screenshot("soul_capacity");
+    tap(button("etc/knight_talent_confirm.png"));
+    EXPECT_GT(g_pMyInfo->soulCapacity, capacity);
+    EXPECT_TRUE(sees(text(formatText("12/%d", g_pMyInfo->soulCapacity))));
+    EXPECT_TRUE(heard("music/chenggong.mp3"));
+}
+
+TEST_F(SoulListTest, ASinglePickMovesAndASortDropsIt) {
+    g_pMyInfo->teamUnitKinds = {20011};
+    Owner& owner = openPicker(kOnePick, PickRules::TeamChange);
+    tap(cell(rare));
+    EXPECT_TRUE(sees(textKey("mail_same_zhanhun")));
+    tap(cell(spareC[0]));
+    tap(button(kSort));
+    tap(button(kOk));
+    EXPECT_FALSE(owner.picks);
+
+    tapCells(spareC);
+    tap(button(kOk));
+    EXPECT_EQ(owner.picks, Uids{spareC[1]});
+    EXPECT_EQ(g_vecSeluid, Uids{spareC[1]});
+
+    Owner& other = openPicker(kOnePick, PickRules::TeamChange);
+    tap(cell(spareC[0]));
+    tap(button(kBack));
+    EXPECT_EQ(other.picks, Uids{});
+}
+
+TEST_F(SoulListTest, SixMaterialsAreNumberedAndARareOneBringsAWarning) {
+    Owner& owner = openPicker(kMaterialSlots, PickRules::Materials);
+    tap(cell(rare));
+    EXPECT_TRUE(sees(textKey("teamxiyouzhanhun")));
+    screenshot("soul_rare_warning");
+    tap(button(300010));
+    tapCells({twinB[0], twinB[1], spareC[0], spareC[1], clover, evolutionCard, rare});
+    EXPECT_EQ(centerOf(picture("icons/main_select_1.png")), centerOf(cell(twinB[0])));
+    tap(button(kOk));
+    EXPECT_EQ(owner.picks, (Uids{twinB[0], twinB[1], spareC[0], spareC[1], clover}));
+}
+
+TEST_F(SoulListTest, TheBagFullPromptLeadsToSellingAndToLevellingUp) {
+    circlescene::QuickBuyBag();
+    tap(button("knight/team/system_library_sellsoul2.png"));
+    EXPECT_TRUE(sees(button(kSellButton)));
+    tap(button(kBack));
+    tap(button(kBack));
+    EXPECT_FALSE(g_pSoulList);
+
+    circlescene::QuickBuyBag();
+    tap(button("etc/main_zhanhunlevelup.png"));
+    EXPECT_TRUE(sees<CLayerEvolve>());
+}
+
+}  // namespace
+}  // namespace kavo::test
