@@ -33,8 +33,9 @@ std::uint32_t sum(const Attributes& attributes) {
 ObjectUnitInfo makeUnit(const UnitInfo& kind, std::uint32_t level) {
     ObjectUnitInfo unit{
         .base = kind.base, .skillId = defaultSkill(kind.activeSkills), .skillId2 = defaultSkill(kind.passiveSkills)};
+    addUnitExp(unit, unitExpAtLevel(level, unit.base.quality));
     // The client does not list a war soul without any experience.
-    addUnitExp(unit, std::max(1U, unitExpAtLevel(std::max(level, levelOfCard(kind.base.cardKind)), unit.base.quality)));
+    unit.exp = std::max({unit.exp, unitExpAtLevel(levelOfCard(kind.base.cardKind), unit.base.quality), 1U});
     return unit;
 }
 
