@@ -9,8 +9,9 @@
 #include "main/lobby/CLayerLobby2.h"
 #include "roster/team/CLayerSouls.h"
 #include "scene/Scene.h"
-#include "world/map/CLayerMap.h"
 #include "shop/CLayerShop.h"
+#include "social/LayerSheJiao.h"
+#include "world/map/CLayerMap.h"
 
 namespace kavo {
 namespace {
@@ -49,12 +50,17 @@ ILayer* openMap(CStateMain& state) {
     return addScreen(state, CLayerMap::create());
 }
 
+ILayer* openSocial(CStateMain& state) {
+    return addScreen(state, LayerSheJiao::create());
+}
+
 }  // namespace
 
 ScreenOpener screenOpener(LayerTag tag) {
     switch (tag) {
         case LAYER_LOBBY: return openLobby;
         case LAYER_SOULS: return openSouls;
+        case LAYER_SOCIAL: return openSocial;
         case LAYER_SHOP: return openShop;
         case LAYER_MAP: return openMap;
         default: return nullptr;
