@@ -1,5 +1,6 @@
 #include "battle/CStateCombat.h"
 
+#include "battle/outcome/ClosingReplies.h"
 #include "battle/outcome/Outcome.h"
 #include "battle/tutorial/CLayerCombatSecondMap.h"
 #include "battle/worldboss/WorldBoss.h"
@@ -15,7 +16,7 @@
 namespace kavo {
 namespace {
 
-enum class Result : std::uint8_t { Ok = 0, NoMoney = 1 };
+enum class Result : std::uint8_t { Ok = 0 };
 
 Ref<CLayerCombat> createScreen() {
     // The staged battles are not dealt, so the map id is still that of the battle before.
@@ -39,23 +40,6 @@ void onNextBattle(Packet& packet) {
     }
     RecvGame_Start(packet);
     g_pStateMgr->request(StateId::Combat);
-}
-
-void passToOutcome(Outcome& outcome, Packet& packet) {
-    switch (packet.id()) {
-        case msg::BattleResult:
-            if (packet.read<Result>() == Result::Ok) outcome.receive_playerResult(packet);
-            break;
-        case msg::WeaponsGained: outcome.receive_playerWeaponGet(packet); break;
-        case msg::QuitBattle: outcome.receive_playerQuit(); break;
-        case msg::QuitBattlePaying: {
-            const auto result = packet.read<Result>();
-            if (result == Result::Ok) outcome.receive_playerQuit();
-            if (result == Result::NoMoney) showTip("cancel_game_no_money");
-            break;
-        }
-        default: break;
-    }
 }
 
 void passToWorldBoss(WorldBoss& boss, Packet& packet) {
@@ -92,7 +76,8 @@ void CStateCombat::PaserMsg(Packet& packet) {
     }
     const Ref<CLayerCombat> screen = m_screen.lock();
     if (!screen) return;
-    passToOutcome(screen->part<Outcome>(), packet);
+    if (packet.id() == msg::WeaponsGained) screen->part<Outcome>().receive_playerWeaponGet(packet);
+    passClosingReply(screen->part<Outcome>(), packet);
     if (screen->state().m_bWorldBoss) passToWorldBoss(screen->part<WorldBoss>(), packet);
 }
 

@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+#include "base/Ref.h"
+
 namespace kavo {
+
+class CLayerStartCG;
 
 enum OpeningStep : std::uint8_t {
     kOpeningNotBegun = 0,
@@ -17,7 +21,17 @@ public:
     // Until the first hero is chosen there is nothing to play with.
     bool heroChosen() const { return m_ucOpeningStep >= kOpeningHeroChosen; }
 
+    // The story screen, which is made on first use and only once: null after it has been destroyed.
+    Ref<CLayerStartCG> getLayer();
+    // The same for the scene that is to own the screen from now on.
+    Ref<CLayerStartCG> takeLayer();
+
     std::uint8_t m_ucOpeningStep = kOpeningNotBegun;
+
+private:
+    WeakRef<CLayerStartCG> m_pLayer;
+    Ref<Object> m_heldUntilTaken;
+    bool m_bCreated = false;
 };
 
 // This run began with the opening, which then leads into the main state by itself.

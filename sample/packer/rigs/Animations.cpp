@@ -50,9 +50,10 @@ Rig makeRig(const Value& recipe) {
         {"sparkle", sparkleRig},
         {"slash", slashRig},
         {"projectile", projectileRig},
+        {"film", filmRig},
     };
     recipe.allowOnly({"rig", "size", "tone", "emoji", "caption", "picture", "weapon", "offhand", "hat", "facing", "at",
-                      "to", "count", "play", "movements", "with"});
+                      "to", "count", "play", "movements", "with", "seconds", "cast"});
     const auto maker = kRigs.find(recipe.at("rig").text());
     if (maker == kRigs.end()) recipe.fail("there is no rig " + recipe.at("rig").text());
     Rig rig = maker->second(recipe);

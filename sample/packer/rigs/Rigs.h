@@ -23,4 +23,7 @@ Rig sparkleRig(const Value& recipe);
 Rig slashRig(const Value& recipe);
 Rig projectileRig(const Value& recipe);
 
+// The origin is the top-left corner of the screen.
+Rig filmRig(const Value& recipe);
+
 }  // namespace kavo::packer

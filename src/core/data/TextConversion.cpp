@@ -1,5 +1,7 @@
 #include "core/data/TextConversion.h"
 
+#include <algorithm>
+
 namespace kavo {
 namespace {
 
@@ -15,6 +17,10 @@ void appendUtf8(std::string& out, char32_t code) {
     for (int left = continuations - 1; left >= 0; --left) {
         out += static_cast<char>(0x80 | (code >> (kContinuationBits * left) & kContinuationMask));
     }
+}
+
+bool startsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
 }
 
 }  // namespace
@@ -50,6 +56,15 @@ std::string WStrToUTF8(std::wstring_view text) {
         appendUtf8(utf8, code <= kLastCodePoint ? code : U'?');
     }
     return utf8;
+}
+
+std::size_t utf8Length(std::string_view utf8) {
+    return std::ranges::count_if(utf8, startsCharacter);
+}
+
+std::string_view utf8Prefix(std::string_view utf8, std::size_t bytes) {
+    while (bytes > 0 && bytes < utf8.size() && !startsCharacter(utf8[bytes])) --bytes;
+    return utf8.substr(0, bytes);
 }
 
 }  // namespace kavo

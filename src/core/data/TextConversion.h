@@ -15,4 +15,9 @@ std::string TCHARtoCHAR(std::u16string_view units);
 // A value beyond the last code point becomes "?".
 std::string WStrToUTF8(std::wstring_view text);
 
+// In characters.
+std::size_t utf8Length(std::string_view utf8);
+// The whole characters that fit into `bytes`.
+std::string_view utf8Prefix(std::string_view utf8, std::size_t bytes);
+
 }  // namespace kavo

@@ -14,7 +14,7 @@
 #include "core/state/CStateMgr.h"
 #include "equipment/stones/StoneMessages.h"
 #include "main/CStateMain.h"
-#include "opening/CLayerStartCGMgr.h"
+#include "opening/CLayerStartCG.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 
@@ -66,11 +66,23 @@ void onFriendGifts(Packet& packet) {
     packet >> g_pMyInfo->staminaTakesLeft >> g_pMyInfo->pendingStaminaGifts;
 }
 
+void onNamed(Packet& packet) {
+    const auto result = packet.read<NamingResult>();
+    if (packet.wasShort()) return;
+    if (const auto story = CSingleton<CLayerStartCGMgr>::getMe()->getLayer()) story->onNamedFinish(result);
+}
+
 void onFirstHero(Packet& packet) {
-    if (!succeeded(packet)) return;
-    g_pMyInfo->units.push_back(packet.read<ObjectUnitInfo>());
+    const auto result = packet.read<FirstHeroResult>();
+    const bool granted = result == FirstHeroResult::Granted;
+    if (granted) {
+        const auto hero = packet.read<ObjectUnitInfo>();
+        if (packet.wasShort()) return;
+        g_pMyInfo->units.push_back(hero);
+    }
     // The three companions follow the chosen hero, each in a reply of its own.
-    if (g_pMyInfo->units.size() >= kTeamSize) circlescene::hidecircle();
+    if (!granted || g_pMyInfo->units.size() >= kTeamSize) circlescene::hidecircle();
+    if (const auto story = CSingleton<CLayerStartCGMgr>::getMe()->getLayer()) story->onUnitSelFinish(result);
 }
 
 void onOpeningStep(Packet& packet) {
@@ -180,6 +192,7 @@ constexpr Route kRoutes[] = {
     {msg::ChangeHeadIcon, onHeadIcon},
     {msg::MapResults, onMapResults},
     {msg::FriendGifts, onFriendGifts},
+    {msg::NameCharacter, onNamed},
     {msg::ChooseFirstHero, onFirstHero},
     {msg::OpeningStep, onOpeningStep},
     {msg::FinishedGuides, onFinishedGuides},

@@ -6,6 +6,8 @@
 #include "core/state/CStateLogo.h"
 #include "core/state/CStateMgr.h"
 #include "main/CStateMain.h"
+#include "opening/CStateCG.h"
+#include "opening/CStateTutorial.h"
 
 namespace kavo {
 
@@ -17,6 +19,8 @@ Ref<IState> CStateMgr::createState(StateId id, StateId loadingTarget) {
         case StateId::Loading: return makeRef<CStateLoading>(loadingTarget);
         case StateId::Combat: return makeRef<CStateCombat>();
         case StateId::Main: return makeRef<CStateMain>();
+        case StateId::Tutorial: return makeRef<CStateTutorial>();
+        case StateId::OpeningMovie: return makeRef<CStateCG>();
         default: return nullptr;
     }
 }

@@ -6,6 +6,7 @@
 #include "main/hub/Hub.h"
 #include "roster/RosterMessages.h"
 #include "roster/list/CLayerSoulList.h"
+#include "roster/team/LineupChange.h"
 #include "ui/circlescene.h"
 
 namespace kavo::hub {
@@ -44,18 +45,7 @@ void onTeams(CStateMain&, Packet& packet) {
 }
 
 void onLineupChanged(CStateMain&, Packet& packet) {
-    const LineupReply reply = readLineupReply(packet);
-    if (reply.result != 0) {
-        showTip("unit_change_fail");
-        return circlescene::hidecircle();
-    }
-    for (ObjectUnitInfo& unit : g_pMyInfo->units) {
-        if (unit.teamSlot == reply.slot) unit.teamSlot = 0;
-        if (unit.uid == reply.uid) unit.teamSlot = reply.slot;
-    }
-    sortUnits();
-    g_pMyInfo->CalLineup();
-    if (reply.slot != 0) circlescene::hidecircle();
+    if (takeLineupChange(packet)) g_pMyInfo->CalLineup();
 }
 
 void onPartners(CStateMain&, Packet& packet) {

@@ -15,7 +15,6 @@ protected:
 
 TEST_F(DispatchOverlays, TheWaitForTheFirstHeroEndsWithTheFullTeam) {
     circlescene::showcircle();
-    receive(Packet(msg::ChooseFirstHero).writeU8(1));
     for (std::uint32_t uid = 1; uid <= kTeamSize; ++uid) {
         EXPECT_NE(BusyCircle::current(), nullptr);
         receive(Packet(msg::ChooseFirstHero).writeU8(0) << ObjectUnitInfo{.uid = uid});

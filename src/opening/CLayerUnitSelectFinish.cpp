@@ -1,0 +1,77 @@
+#include "opening/CLayerUnitSelectFinish.h"
+
+#include "battle/figures/CAvatar.h"
+#include "core/data/CMyInfo.h"
+#include "core/data/tables/UnitTables.h"
+#include "core/state/CStateMgr.h"
+#include "opening/PulsingTitle.h"
+#include "ui/layout/AddWidgets.h"
+#include "ui/layout/ScreenPos.h"
+#include "ui/widgets/CAvtIcon.h"
+
+namespace kavo {
+namespace {
+
+constexpr std::string_view kJobPictures[] = {"cg/start_shield.png", "cg/start_sword.png", "cg/start_staff.png",
+                                             "cg/start_arrow.png"};
+constexpr float kFigureColumns[kTeamSize] = {24, 137, 251, 366};
+constexpr float kFrameColumns[kTeamSize] = {17, 126, 235, 344};
+
+}  // namespace
+
+bool CLayerUnitSelectFinish::init() {
+    setZOrder(100);
+    setShieldRect(kDesignRect);
+    if (!LayerDlg::init() || !initAnimLayer("LayerUnitSelectFinish")) return false;
+    Menu* buttons = addMenu(this, 100);
+    addSprite(this, "cg/start_bg4.png", {.at = kDesignSize.center()});
+    for (const ObjectUnitInfo& unit : g_pMyInfo->units) {
+        if (m_slots.size() < kTeamSize) addSlot(unit, *buttons);
+    }
+    addButton(
+        buttons, "cg/start_fight.png", {.at = GetScreenPos(146, 701, 189, 49), .z = 2}, [this] { onOkClick(); },
+        sound::kNone);
+    addAt(this, PulsingTitle::create("cg/start_team_name.png"), {.at = {260, 700}, .z = 12});
+    m_name = addLabel(this, "", {.size = 16, .align = TextAlignment::Left}, {.at = GetScreenPos(181, 619, 149, 17)});
+    m_jobPicture = addAt(this, Sprite::create(), {.at = GetScreenPos(5, 655, 369, 32)});
+    if (!m_slots.empty()) refreshUI(0);
+    scheduleUpdate();
+    return true;
+}
+
+void CLayerUnitSelectFinish::addSlot(const ObjectUnitInfo& unit, Menu& buttons) {
+    const std::size_t index = m_slots.size();
+    const Point feet = GetScreenPos(kFigureColumns[index], 285, 105, 161);
+    CAvatar* figure = addAnim(CAvatar::create(unit.base.unitId));
+    figure->setPosition(feet);
+    figure->setZOrder(1);
+    figure->playIdle();
+    addSprite(this, "pvp/statistics_get_bg_shadow.png", {.at = feet, .scale = 0.8f});
+
+    const Rect box(kFrameColumns[index], 478, 119, 125);
+    const Point center = GetScreenPos(box);
+    addAt(this, CAvtIcon::create(&unit), {.at = center});
+    addTouchArea(buttons, box.size(), {.at = center, .z = 6}, [this, index] { onAvtClick(index); });
+    m_slots.push_back({unit.base.unitId, figure, addSprite(this, "cg/start_team_choose.png", {.at = center, .z = 5})});
+}
+
+void CLayerUnitSelectFinish::refreshUI(std::size_t index) {
+    m_selected = index;
+    const Slot& selected = m_slots[index];
+    for (const Slot& slot : m_slots) slot.frame->setVisible(&slot == &selected);
+    if (const UnitInfo* hero = GetUnitInfoByid(selected.unitId)) {
+        m_name->setString(hero->name);
+        if (hero->base.job < std::size(kJobPictures)) m_jobPicture->setPicture(kJobPictures[hero->base.job]);
+    }
+    selected.figure->playAttack({});
+}
+
+void CLayerUnitSelectFinish::onAvtClick(std::size_t index) {
+    if (index != m_selected) refreshUI(index);
+}
+
+void CLayerUnitSelectFinish::onOkClick() {
+    g_pStateMgr->request(StateId::Main);
+}
+
+}  // namespace kavo
