@@ -7,6 +7,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 #include "ui/widgets/NewMarker.h"
 
 namespace kavo {
