@@ -36,7 +36,7 @@ public:
     // Puts the change and back buttons side by side.
     void changePosition();
     void hideChange();
-    // 1 celebrates an evolution, 2 mourns one.
+    // Celebrates an evolution: 1 to quality S, 2 to quality A.
     void playEvoEffect(unsigned kind);
 
     // The screen that is refreshed when the page closes.

@@ -30,13 +30,13 @@ void dressCard(Node& card, const ObjectUnitInfo& unit, const UnitInfoBase& kind)
 
     Sprite* portrait = part(kCardCenter);
     Sprite* badge = part({21.5f, 74});
-    Sprite* marker = part({68, 16});
+    Sprite* marker = part({66, 19});
     if (kind.cardType == CardType::Exp || kind.cardType == CardType::Evolution) {
-        return SetSoulSpritejingyan(portrait, frame, badge, part({68, 16}), marker, &unit);
+        return SetSoulSpritejingyan(portrait, frame, badge, part({66, 19}), marker, &unit);
     }
-    Sprite* tens = part({70, 15});
-    SetSoulSprite(portrait, frame, badge, tens, part({85, 15}), marker, &unit);
-    if (tens->isVisible()) addSprite(card, "icons/main_icon_lv.png", {.at = {50, 15}});
+    Sprite* tens = part({67, 19});
+    SetSoulSprite(portrait, frame, badge, tens, part({81, 19}), marker, &unit);
+    if (tens->isVisible()) addSprite(card, "icons/main_icon_lv.png", {.at = {47, 18}});
 }
 
 void addWakeTime(Node& cell, const ObjectUnitInfo& unit) {
