@@ -8,7 +8,6 @@
 #include "main/CPartnerInfo.h"
 #include "main/CStateMain.h"
 #include "render/Label.h"
-#include "roster/list/CLayerSoulList.h"
 #include "roster/team/CLayerSouls.h"
 #include "roster/team/CombinationList.h"
 #include "roster/team/MemberPicker.h"
@@ -138,12 +137,6 @@ void CLayerLittlePartner::setSelPartner(std::uint32_t uid) {
 void CLayerLittlePartner::setCurSelPartnerInfo() {
     sendWithCircle(setPartnerRequest(m_selectedSlot, m_partners[m_selectedSlot]));
     refreshPartnerInfo();
-}
-
-void CLayerLittlePartner::refreshlayer() {
-    // After OK the picker still has to hand over its choice, and then removes itself.
-    CLayerSoulList* picker = memberPickerOf(*this);
-    if (picker && (!picker->isVisible() || picker->picks().empty())) picker->removeFromParent();
 }
 
 void CLayerLittlePartner::refreshLayerInfo() {

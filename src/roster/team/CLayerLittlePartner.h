@@ -27,7 +27,6 @@ public:
     void refreshMenuInfo();
     void refreshPartnerInfo();
 
-    void refreshlayer() override;
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
 
 private:

@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <map>
+
+#include "armature/CAnim.h"
+#include "armature/skeleton/Animation.h"
+#include "armature/skeleton/Armature.h"
+#include "core/data/CMyInfo.h"
+#include "core/data/tables/GameTables.h"
+#include "core/net/MessageIds.h"
+#include "main/lobby/CLayerLobby2.h"
+#include "main/system/CLayerPicture.h"
+#include "roster/detail/CLayerDetail.h"
+#include "roster/detail/CLayerDetailDlg.h"
+#include "roster/detail/HeroStatistics.h"
+#include "roster/detail/LineupPanel.h"
+#include "support/MainTest.h"
+#include "ui/widgets/CAvtIcon.h"
+#include "widgets/TableView.h"
+#include "world/worldboss/LuckyLineupFlag.h"
+
+namespace kavo::test {
+namespace {
+
+enum Tag {
+    kBack = 7030,
+    kBonds = 7031,
+    kChange = 7047,
+    kAttributesTab = 7141,
+    kShowInChat = 7400,
+    kLife = 9116,
+    kAttackValue = 9120,
+    kName = 10110,
+    kLevel = 10114,
+};
+
+constexpr std::uint32_t kBondedHero = 10009;
+
+class HeroDetailTest : public MainTest {
+protected:
+    static const ObjectUnitInfo& leader() { return *g_pMyInfo->unitInSlot(1); }
+
+    template <class Subject>
+    void open(DetailMode mode, const Subject& subject) {
+        ASSERT_TRUE(state().createDetail(mode));
+        state().setDetail(subject);
+        state().show();
+        step();
+    }
+
+    std::uint32_t number(int label) { return std::stoul(textOf(tag(label))); }
+
+    // The combat power, read off its digit pictures from left to right.
+    std::string drawnPower() {
+        std::map<float, char> digits;
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const Query query = picture(std::string("etc/battle_addatk_") + digit + ".png");
+            for (std::size_t i = 0; i < count(query); ++i) digits[centerOf(query.nth(i)).x] = digit;
+        }
+        std::string power;
+        for (const auto& [x, digit] : digits) power += digit;
+        return power;
+    }
+};
+
+TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
+    g_pMyInfo->lineupBonus[0] = {10};
+    const Attributes expected = finalAttributes(leader().base.values(), {10}, flatBonus(*g_pMyInfo, leader().uid),
+                                                g_pMyInfo->getTierBySlot(1));
+    open(DetailMode::Own, leader());
+    EXPECT_EQ(textOf(tag(kName)), GetUnitInfoByid(leader().base.unitId)->name);
+    EXPECT_EQ(number(kLevel), 60u);
+    EXPECT_EQ(drawnPower(), std::to_string(attributeSum(expected)));
+    EXPECT_EQ(std::ranges::count(textOf(textWith(getStringByName("qmv_dlg_wepaonop_0"))), ':'), 3);
+    EXPECT_FALSE(sees(tag(kLife)));
+    screenshot("hero_detail");
+
+    tap(button(kAttributesTab));
+    EXPECT_EQ(number(kLife), expected[kHp]);
+    EXPECT_EQ(drawnPower(), "");
+    drag({240, 700}, {240, 370});
+    screenshot("hero_detail_attributes");
+
+    tap(button(kShowInChat));
+    ASSERT_EQ(sent(msg::Chat).size(), 1u);
+    EXPECT_EQ(sent(msg::Chat)[0].rewind().skip(1).readString(), "zhanhun");
+    tap(button(kBack));
+    EXPECT_FALSE(sees<CLayerDetail>());
+}
+
+TEST_F(HeroDetailTest, TakingAnItemOffEmptiesItsSlotUnlessRefused) {
+    const Query emptyWeaponSlot = picture("zhuangbei/knight_equipment_icon1.png");
+    const std::uint32_t item = g_pMyInfo->GetWeaponOnlyidByUnitPos(leader().uid, kPosArms);
+    const auto takeOff = [&](std::uint8_t result) {
+        push(Packet(msg::EquipWeapon).writeU32(item).writeU32(leader().uid).writeU8(0).writeU8(kPosArms).writeU8(result));
+        step(3);
+    };
+    open(DetailMode::Own, leader());
+    const std::string power = drawnPower();
+
+    takeOff(1);
+    EXPECT_FALSE(sees(emptyWeaponSlot));
+    takeOff(0);
+    EXPECT_TRUE(sees(emptyWeaponSlot));
+    EXPECT_LT(std::stoul(drawnPower()), std::stoul(power));
+}
+
+TEST_F(HeroDetailTest, LuckyLineupsCountOnlyAgainstTheWorldBoss) {
+    g_tables.luckyLineups = {{.members = {leader().base.unitId}, .bonusPercent = {0, 0, 100}}};
+    const auto shownAttack = [this] {
+        open(DetailMode::Own, leader());
+        tap(button(kAttributesTab));
+        return number(kAttackValue);
+    };
+    const std::uint32_t plain = shownAttack();
+    g_bBoss = true;
+    EXPECT_GE(shownAttack(), plain + leader().base.attr[kAttack].value);
+    EXPECT_EQ(count(ofClass<CLayerDetail>()), 1u);
+}
+
+TEST_F(HeroDetailTest, ASummonedHeroSlidesInWithoutEquipment) {
+    open(DetailMode::Summoned, leader());
+    EXPECT_EQ(frame().tutorialUnit(), leader().uid);
+    EXPECT_FALSE(sees(button(kChange)));
+    EXPECT_FALSE(sees(picture("etc/main_icon.png")));
+    stepSeconds(0.5f);
+    EXPECT_EQ(find<CLayerDetail>()->anims().at(0)->getPosition(), Point(105, 490));
+    screenshot("hero_detail_summoned");
+}
+
+TEST_F(HeroDetailTest, TheFigureCheersWhenTappedAndComesToRest) {
+    open(DetailMode::Own, leader());
+    const auto& animation = find<CLayerDetail>()->anims().at(0)->getArmature()->getAnimation();
+    for (int round = 0; round < 2; ++round) {
+        tap(Point(105, 200));
+        EXPECT_EQ(animation.getMovementId(), "win");
+        waitUntil([&] { return animation.getMovementId() == "idle"; });
+    }
+}
+
+TEST_F(HeroDetailTest, AnEvolutionPlaysItsEffectsAfterAPause) {
+    open(DetailMode::Evolved, GetUnitInfoByid(kBondedHero)->base);
+    state().playEvoEffect(1);
+    state().playEvoEffect(3);
+    EXPECT_TRUE(sees(picture("knight/xiangxi/interface_chat_character_bg13.png")));
+    const auto& anims = find<CLayerDetail>()->anims();
+    stepSeconds(1.5f);
+    EXPECT_EQ(anims.size(), 1u);
+    stepSeconds(0.5f);
+    EXPECT_EQ(anims.size(), 3u);
+}
+
+TEST_F(HeroDetailTest, TheHandbookOpensHeroesAndMonsters) {
+    constexpr int kMonstersTab = 63203;
+    tap(button(CLayerLobby2::kHandbook).in<CLayerLobby2>());
+    tap(ofClass<CAvtIcon>().in<CLayerPicture>().nth(0));
+    const UnitInfo& hero = *GetUnitInfoByid(Handbook::entries(HandbookCategory::Heroes, 0)[0]);
+    EXPECT_EQ(textOf(tag(kName)), hero.name);
+    EXPECT_EQ(drawnPower(), std::to_string(grownPower(hero.base, hero.base)));
+    screenshot("hero_detail_handbook");
+    tap(button(kAttributesTab));
+    screenshot("hero_detail_handbook_attributes");
+    tap(button(kBack));
+
+    tap(button(kMonstersTab));
+    tap(ofClass<MenuItem>().in<TableView>().nth(0));
+    EXPECT_EQ(find<CLayerDetail>()->anims().size(), 1u);
+    screenshot("monster_detail");
+    tap(button(kAttributesTab));
+    EXPECT_EQ(count(text("???")), 8u);
+    screenshot("monster_detail_attributes");
+    tap(button(kBack));
+    EXPECT_FALSE(sees<CLayerDetail>());
+}
+
+TEST_F(HeroDetailTest, OnlyAUnitWithoutAJobOffersTheCombinationPanel) {
+    UnitInfoBase unit = GetUnitInfoByid(kBondedHero)->base;
+    open(DetailMode::Handbook, unit);
+    EXPECT_FALSE(sees(button(kBonds)));
+
+    unit.job = kJobCount;
+    open(DetailMode::Handbook, unit);
+    tap(button(kBonds));
+    EXPECT_TRUE(sees(text(combinationsOf(kBondedHero).at(0)->name).in<LineupPanel>()));
+    screenshot("hero_detail_bonds");
+    tap(button(200030));
+    EXPECT_FALSE(sees<LineupPanel>());
+}
+
+TEST_F(HeroDetailTest, TheDialogShowsAKindWithoutAnyBonus) {
+    EXPECT_EQ(openUnitDetail(state().scene(), 123, {}), nullptr);
+    const UnitInfo& hero = *GetUnitInfoByid(kBondedHero);
+    CLayerDetailDlg* dialog = openUnitDetail(state().scene(), kBondedHero, {.z = 400});
+    step();
+    EXPECT_EQ(drawnPower(), std::to_string(2 * grownPower(hero.base, hero.base)));
+    EXPECT_FALSE(sees(button(CLayerDetailDlg::kChangeButton)));
+    screenshot("unit_dialog");
+
+    dialog->SetUnitInfo(leader());
+    tap(button(2641));
+    EXPECT_EQ(number(4612), 60u);
+    EXPECT_EQ(number(4616), leader().base.attr[kHp].value);
+    EXPECT_EQ(number(4623), GetUnitInfoByid(leader().base.unitId)->base.attr[kMagicAttack].growth);
+    drag({240, 680}, {240, 400});
+    screenshot("unit_dialog_attributes");
+    tap(button(CLayerDetailDlg::kBackButton));
+    EXPECT_FALSE(sees<CLayerDetailDlg>());
+}
+
+}  // namespace
+}  // namespace kavo::test
