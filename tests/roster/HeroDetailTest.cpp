@@ -6,6 +6,7 @@
 #include "armature/skeleton/Armature.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/GameTables.h"
+#include "core/data/tables/Levels.h"
 #include "core/net/MessageIds.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerPicture.h"
@@ -64,9 +65,12 @@ protected:
 
 TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
     g_pMyInfo->lineupBonus[0] = {10};
-    const Attributes expected = finalAttributes(leader().base.values(), {10}, flatBonus(*g_pMyInfo, leader().uid),
-                                                g_pMyInfo->getTierBySlot(1));
-    open(DetailMode::Own, leader());
+    const Attributes expected =
+        finalAttributes(leader().base.values(), {10}, flatBonus(*g_pMyInfo, leader().uid), g_pMyInfo->getTierBySlot(1));
+    ObjectUnitInfo hero = leader();
+    hero.exp += UnitTransformLvl(60, hero.base.quality) / 3;
+    open(DetailMode::Own, hero);
+    EXPECT_EQ(find(picture("knight/team/main_exp_red.png"))->getScaleX(), 78);
     EXPECT_EQ(textOf(tag(kName)), GetUnitInfoByid(leader().base.unitId)->name);
     EXPECT_EQ(number(kLevel), 60u);
     EXPECT_EQ(drawnPower(), std::to_string(attributeSum(expected)));
@@ -91,7 +95,12 @@ TEST_F(HeroDetailTest, TakingAnItemOffEmptiesItsSlotUnlessRefused) {
     const Query emptyWeaponSlot = picture("zhuangbei/knight_equipment_icon1.png");
     const std::uint32_t item = g_pMyInfo->GetWeaponOnlyidByUnitPos(leader().uid, kPosArms);
     const auto takeOff = [&](std::uint8_t result) {
-        push(Packet(msg::EquipWeapon).writeU32(item).writeU32(leader().uid).writeU8(0).writeU8(kPosArms).writeU8(result));
+        push(Packet(msg::EquipWeapon)
+                 .writeU32(item)
+                 .writeU32(leader().uid)
+                 .writeU8(0)
+                 .writeU8(kPosArms)
+                 .writeU8(result));
         step(3);
     };
     open(DetailMode::Own, leader());

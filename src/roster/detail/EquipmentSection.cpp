@@ -18,6 +18,7 @@ enum Wording { kSetsHeading = 0, kTwoPieces = 1, kRaises = 4, kFirstBonusName = 
 
 constexpr int kSlots = 4;
 constexpr float kSlotsHeight = 110;
+constexpr float kSetTextWidth = 384;
 constexpr float kSetTextPadding = 50;
 constexpr int kFontSize = 16;
 constexpr int kMenuPriority = -2;
@@ -45,7 +46,7 @@ void pushSetLine(CCNodePastry& text, const WeaponTier& set, std::size_t tier) {
 Ref<Sprite> getTaozhuang(const std::vector<WeaponTier>& sets) {
     const Ref<Sprite> holder = Sprite::createOrBlank("knight/team/goods_suit1.png");
     CCNodePastry* text = addAt(holder, CCNodePastry::create(), corner(10, 20));
-    text->setContentSize({384, 0});
+    text->setContentSize({kSetTextWidth, 0});
     text->setHorizontalAlignment(TextAlignment::Left);
     text->setVerticalAlignment(VerticalAlignment::Bottom);
     text->enableMultLine(true);
@@ -60,6 +61,7 @@ Ref<Sprite> getTaozhuang(const std::vector<WeaponTier>& sets) {
     text->end();
 
     const Size size = text->layoutSize();
+    text->setContentSize({kSetTextWidth, size.height});
     if (size.height <= 56) text->setPositionY(size.height <= 38 ? 57 : 37);
     holder->setContentSize(size);
     return holder;

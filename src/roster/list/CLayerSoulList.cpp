@@ -112,7 +112,8 @@ bool CLayerSoulList::init(std::uint32_t excludedUid, bool tabBar, unsigned extra
     LayerDlg::init(MsgType::EveryClaimant);
     buildScreen({.file = "knight/team/soullist.xml", .animLayer = "LayerSoulList", .tagBase = kTagBase, .menuZ = 2});
     addTitleEffect();
-    m_grid = std::make_unique<SoulGrid>(widget<TableView>(this, kList), std::bind_front(&CLayerSoulList::onCellTapped, this));
+    m_grid = std::make_unique<SoulGrid>(widget<TableView>(this, kList),
+                                        std::bind_front(&CLayerSoulList::onCellTapped, this));
     m_panels = std::make_unique<GrowthPanels>(*this);
     bindButtons();
 
@@ -129,7 +130,8 @@ bool CLayerSoulList::init(std::uint32_t excludedUid, bool tabBar, unsigned extra
 
 void CLayerSoulList::bindButtons() {
     bindButton(this, kOkButton, [this] { OnBtnOkClick(); });
-    bindButton(this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
     for (int mode = 0; mode < kSortModes; ++mode) {
         bindButton(this, kFirstSortButton + mode, [this] { OnBtnSortClick(); });
     }
@@ -137,9 +139,12 @@ void CLayerSoulList::bindButtons() {
     bindButton(this, kStartSellingButton, [this] { OnBtnSellStartClick(); });
     bindButton(this, kSellButton, [this] { openSaleDialog(this, picks()); });
 
-    bindButton(this, kViewTab, [this] { OnBtnSoulChakanClick(); }, sound::kPage);
-    bindButton(this, kLevelUpTab, [this] { OnBtnSoulShengjiClick(); }, sound::kPage);
-    bindButton(this, kEvolutionTab, [this] { OnBtnSoulJinhuaClick(); }, sound::kPage);
+    bindButton(
+        this, kViewTab, [this] { OnBtnSoulChakanClick(); }, sound::kPage);
+    bindButton(
+        this, kLevelUpTab, [this] { OnBtnSoulShengjiClick(); }, sound::kPage);
+    bindButton(
+        this, kEvolutionTab, [this] { OnBtnSoulJinhuaClick(); }, sound::kPage);
     bindButton(this, kConfirmButton, [this] { onBtnokClicked(); });
     bindButton(this, GrowthPanels::kTargetButton, [this] { OnBtnZuobianClicked(); });
     for (int slot = 0; slot < int{kMaterialSlots}; ++slot) {
@@ -269,12 +274,10 @@ void CLayerSoulList::OnBtnOkClick() {
     const Ref<CLayerLittlePartner> partners = partnerScreen();
     if (m_owner) m_owner->refreshlayer();
     closeDetail();
-    if (!m_partnerMode) return;
-    if (partners) {
-        partners->setSelPartner(firstPick);
-        partners->setCurSelPartnerInfo();
-        partners->refreshMenuInfo();
-    }
+    if (!m_partnerMode || !partners) return;
+    partners->setSelPartner(firstPick);
+    partners->setCurSelPartnerInfo();
+    partners->refreshMenuInfo();
     removeFromParent();
 }
 

@@ -26,7 +26,7 @@ void openMemberPicker(ILayer& screen, PickerUse use) {
 }
 
 CLayerSoulList* memberPickerOf(const ILayer& screen) {
-    return static_cast<CLayerSoulList*>(screen.getChildByTag(kPickerTag));
+    return dynamic_cast<CLayerSoulList*>(screen.getChildByTag(kPickerTag));
 }
 
 }  // namespace kavo
