@@ -254,6 +254,14 @@ void CStateMain::setSoulListOwner(const Ref<CLayerSoulList>& list, ILayer* owner
     list->setOwener(owner);
 }
 
+void CStateMain::GotoFrag() {
+    if (auto* lobby = screen<CLayerLobby2>()) lobby->GotoFenjie();
+}
+
+void CStateMain::GotoHecheng() {
+    if (auto* lobby = screen<CLayerLobby2>()) lobby->GotoHecheng();
+}
+
 void CStateMain::MainEnterGame() {
     m_frame->OnEnterGame();
 }

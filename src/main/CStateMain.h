@@ -56,6 +56,8 @@ public:
     void OpenSoulSkill();
     void OpenEquipChange();
     void OpenFuwen();
+    void GotoFrag();
+    void GotoHecheng();
 
     // The one hero detail page, which lies over everything. Without it the calls that follow do nothing.
     bool createDetail(DetailMode mode, const othuserinfo* other = nullptr);

@@ -1,5 +1,6 @@
 #include "audio/Audio.h"
 #include "core/data/CGameInfo.h"
+#include "core/data/tables/UnitTables.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/summon/AltarDlg.h"
 #include "roster/summon/CLayerSummon.h"
@@ -114,6 +115,24 @@ TEST_F(SummonTest, TenDrawsShowTenIconsAndJoinTheRoster) {
     EXPECT_FALSE(sees<CAvtIcon>());
 }
 
+TEST_F(SummonTest, ATouchOnADrawnHeroOpensItsDetail) {
+    const auto nameOfDrawn = [this](int fromLast) {
+        return text(GetUnitInfoByid(account().units.rbegin()[fromLast].base.unitId)->name).in<CLayerDetail>();
+    };
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    waitUntil([] { return audio::musicVolume() == 1; });
+    tap(Point(240, 400));
+    EXPECT_TRUE(sees(nameOfDrawn(0)));
+    state().delDetail();
+
+    tap(paneButton(CLayerSummon::kTenButton));
+    waitFor(paneButton(CLayerSummon::kTenAgainButton));
+    tap(Point(20, 200));
+    EXPECT_FALSE(sees<CLayerDetail>());
+    tap(ofClass<CAvtIcon>().nth(3));
+    EXPECT_TRUE(sees(nameOfDrawn(6)));
+}
+
 TEST_F(SummonTest, OfTenTheLastHeroOfTheBestQualityIsShownAndAnUnknownOneLeavesAGap) {
     const Ref<LayerDlg> pane = LayerDlg::create();
     pane->initAnimLayer("pane");
@@ -223,6 +242,8 @@ TEST_F(EnterMainTest, TheGuideLeadsANewcomerThroughTheFirstSummon) {
     for (std::uint32_t slot = 1; slot <= kTeamSize; ++slot) {
         EXPECT_NE(g_pMyInfo->unitInSlot(slot)->base.unitId, drawn->base.unitId);
     }
+    tapBar(LAYER_SOULS);
+    waitFor(textKey("yd_unit_req8"));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "main/system/CLayerSystem.h"
 #include "roster/growth/CLayerEvolve.h"
 #include "roster/list/CLayerSoulList.h"
+#include "roster/fragments/CLayerFrag.h"
+#include "roster/fragments/CLayerhecheng.h"
+#include "roster/items/CLayerItemBag.h"
 #include "shop/alchemy/CLayerLianjin.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
@@ -131,6 +134,8 @@ void CLayerLobby2::OpenFuncByTag(int tag) {
         case kSouls: openSoulList(); break;
         case kEvolve: openSubScreen(CLayerEvolve::create()); break;
         case kHandbook: openSubScreen(CLayerPicture::create(HandbookCategory::Heroes)); break;
+        case kFragments: GotoFenjie(); break;
+        case kItemBag: openSubScreen(CLayerItemBag::create()); break;
         case kSystem: openSubScreen(CLayerSystem::create()); break;
         case kMail: openSubScreen(CLayerMail::create()); break;
         default: break;
@@ -142,6 +147,12 @@ void CLayerLobby2::openSoulList() {
     m_soulList = openSubScreen(CLayerSoulList::create(0, true));
     m_soulList->setParameter(kBrowseOnly, PickRules::Anyone);
     m_soulList->setOwener(this);
+void CLayerLobby2::GotoFenjie() {
+    openSubScreen(CLayerFrag::create());
+}
+
+void CLayerLobby2::GotoHecheng() {
+    openSubScreen(CLayerhecheng::create());
 }
 
 void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {

@@ -37,6 +37,9 @@ public:
     static bool opentip(std::uint32_t mapId);
 
     void OpenFuncByTag(int tag);
+    // The screens that decompose and compose war souls.
+    void GotoFenjie();
+    void GotoHecheng();
     // Closes the current sub-screen.
     void Back();
     // Null is ignored.

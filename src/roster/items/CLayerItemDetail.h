@@ -2,6 +2,7 @@
 #pragma once
 
 #include "render/TextAlignment.h"
+#include "roster/mailType.h"
 #include "ui/DlgBase.h"
 #include "ui/LayerDlg.h"
 
@@ -26,6 +27,7 @@ public:
 private:
     void showText(Tag tag, std::string_view text, float width, TextAlignment alignment);
     static void m_pBtnUseClick();
+    void announce(const std::vector<mailType>& rewards);
 
     CEffect* m_useEffect = nullptr;
     WeakRef<Node> m_icon;

@@ -1,0 +1,52 @@
+#include "roster/fragments/Fragments.h"
+
+#include <algorithm>
+
+#include "core/data/CMyInfo.h"
+#include "core/net/MessageIds.h"
+
+namespace kavo {
+namespace {
+
+bool isInAnyTeam(const CMyInfo& me, const ObjectUnitInfo& unit) {
+    const auto holdsUnit = [&](const auto& team) { return std::ranges::count(team, unit.uid) > 0; };
+    return unit.inTeam() || std::ranges::any_of(me.teams, holdsUnit);
+}
+
+template <class Record>
+std::optional<Record> readUnlessRefused(Packet& packet) {
+    if (packet.readU8() != 0) return std::nullopt;
+    const auto record = packet.read<Record>();
+    return packet.wasShort() ? std::nullopt : std::optional(record);
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> decomposeCandidates(const CMyInfo& me) {
+    std::vector<ObjectUnitInfo> units = me.units;
+    std::ranges::stable_sort(units, objcomparebyquality2);
+    std::vector<std::uint32_t> uids;
+    for (const ObjectUnitInfo& unit : units) {
+        const bool rare = unit.base.quality == kQualityA || unit.base.quality == kQualityS;
+        if (rare && unit.base.cardKind == CardKind::None && !isInAnyTeam(me, unit)) uids.push_back(unit.uid);
+    }
+    return uids;
+}
+
+Packet decomposeRequest(std::uint32_t uid) {
+    return Packet(msg::DecomposeUnit).writeU32(uid);
+}
+
+Packet composeRequest(std::uint32_t fragmentId) {
+    return Packet(msg::ComposeUnit).writeU32(fragmentId);
+}
+
+std::optional<Decomposed> readDecomposeReply(Packet& packet) {
+    return readUnlessRefused<Decomposed>(packet);
+}
+
+std::optional<ObjectUnitInfo> readComposeReply(Packet& packet) {
+    return readUnlessRefused<ObjectUnitInfo>(packet);
+}
+
+}  // namespace kavo
