@@ -147,6 +147,8 @@ void CLayerLobby2::openSoulList() {
     m_soulList = openSubScreen(CLayerSoulList::create(0, true));
     m_soulList->setParameter(kBrowseOnly, PickRules::Anyone);
     m_soulList->setOwener(this);
+}
+
 void CLayerLobby2::GotoFenjie() {
     openSubScreen(CLayerFrag::create());
 }
