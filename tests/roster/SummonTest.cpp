@@ -7,6 +7,7 @@
 #include "roster/summon/CLayerSummonJob.h"
 #include "roster/summon/CLayerSummonPick.h"
 #include "roster/summon/CLayerSummonWXShareDlg.h"
+#include "scene/Director.h"
 #include "shop/CLayerShop.h"
 #include "shop/CLayerUpInfo.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
@@ -234,16 +235,18 @@ TEST_F(EnterMainTest, TheGuideLeadsANewcomerThroughTheFirstSummon) {
     waitFor(textKey("yd_unit_req7"));
     tap(Point(240, 400));
 
-    EXPECT_EQ(guides().currentStep(), 5);
-    EXPECT_TRUE(guides().isStepShowing());
     EXPECT_EQ(account().finishedGuides, kAllGuides);
-    const ObjectUnitInfo* drawn = g_pMyInfo->GetObjectUnitInfoByid(frame().tutorialUnit());
-    ASSERT_NE(drawn, nullptr);
-    for (std::uint32_t slot = 1; slot <= kTeamSize; ++slot) {
-        EXPECT_NE(g_pMyInfo->unitInSlot(slot)->base.unitId, drawn->base.unitId);
+
+    // The lineup, the detail page and the picker take over, and put the new hero into the team.
+    const std::uint32_t drawn = frame().tutorialUnit();
+    for (int step = 5; step <= 10; ++step) {
+        stepSeconds(1);
+        ASSERT_EQ(guides().currentStep(), step);
+        const Point target = Director::instance().touches().getFirstAllowedRect().center();
+        tap(Point(target.x, kDesignSize.height - target.y));
     }
-    tapBar(LAYER_SOULS);
-    waitFor(textKey("yd_unit_req8"));
+    EXPECT_FALSE(guides().isRunning());
+    EXPECT_TRUE(account().unit(drawn)->inTeam());
 }
 
 }  // namespace
