@@ -14,6 +14,22 @@ Packet putOnRequest(std::uint32_t itemId, std::uint32_t unitUid, std::uint8_t po
     return Packet(msg::EquipWeapon).writeU32(itemId).writeU32(unitUid).writeU8(kPutOn).writeU8(position);
 }
 
+Packet evolveWeaponRequest(std::uint32_t itemId, const std::vector<std::uint32_t>& materialIds) {
+    return Packet(msg::EvolveWeapon).writeU32(itemId).writeList<std::uint8_t>(materialIds);
+}
+
+Packet forgeRequest(std::uint32_t materialCellId, const std::vector<std::uint32_t>& itemIds) {
+    return Packet(msg::ForgeWeapon).writeU32(materialCellId).writeList<std::uint8_t>(itemIds);
+}
+
+Packet salePriceRequest(const std::set<std::uint32_t>& itemIds) {
+    return Packet(msg::WeaponSalePrice).writeList<std::uint32_t>(itemIds);
+}
+
+Packet sellWeaponsRequest(const std::set<std::uint32_t>& itemIds) {
+    return Packet(msg::SellWeapons).writeList<std::uint32_t>(itemIds);
+}
+
 StrengthenReply readStrengthenReply(Packet& packet) {
     StrengthenReply reply{packet.readU32(), packet.readU8()};
     if (reply.result != kStrengthened) return reply;
@@ -25,8 +41,9 @@ StrengthenReply readStrengthenReply(Packet& packet) {
 
 EvolveWeaponReply readEvolveWeaponReply(Packet& packet) {
     EvolveWeaponReply reply{packet.readU32(), packet.readU8()};
-    if (reply.result != 0) return reply;
+    if (reply.result != kWeaponEvolved) return reply;
     packet >> reply.attr >> reply.evolveExp;
+    if (packet.wasShort()) return {reply.itemId, kReplyCutShort};
     reply.consumedItems = packet.readList<std::uint32_t>(packet.readU8());
     return reply;
 }
@@ -35,6 +52,15 @@ EquipReply readEquipReply(Packet& packet) {
     EquipReply reply{packet.readU32(), packet.readU32(), packet.readBool(), packet.readU8()};
     reply.result = packet.atEnd() ? kReplyCutShort : packet.readU8();
     return reply;
+}
+
+std::uint8_t readForgeReply(Packet& packet) {
+    return packet.atEnd() ? kReplyCutShort : packet.readU8();
+}
+
+std::optional<WeaponSaleReply> readWeaponSaleReply(Packet& packet) {
+    const WeaponSaleReply reply{packet.readU32(), packet.readU32()};
+    return packet.wasShort() ? std::nullopt : std::optional(reply);
 }
 
 }  // namespace kavo

@@ -20,6 +20,18 @@ inline constexpr std::size_t kAttributeLines = 2;
 std::vector<Attribute> shownAttributes(const WeaponCell& cell);
 std::string_view attributePicture(Attribute attribute);
 
+// The widgets of such a line.
+struct FigureTags {
+    int picture;
+    int background;
+    int value;
+};
+void showFigure(Node& root, const FigureTags& figure, bool visible);
+
+// The attributes that the item has, in the order of its details, which mark them with smaller pictures.
+std::vector<Attribute> detailAttributes(const serverWeaponInfo& item);
+void setDetailPicture(NodePtr root, const TagPath& path, Attribute attribute);
+
 // In the colour of its quality.
 void setWeaponName(NodePtr root, const TagPath& path, const WeaponCell& cell);
 // Who wears the item, or that no one does.
@@ -29,6 +41,8 @@ void setLabelRight(NodePtr root, std::initializer_list<int> tags);
 // Takes a button away for good, whatever makes it visible later.
 void moveOutOfSight(NodePtr root, const TagPath& path);
 
+// The tip for an `EquipResult`, if it has one.
+void showEquipRefusal(std::uint8_t result);
 // Posts the item into the chat.
 void shareWeapon(const serverWeaponInfo& item);
 // Where the last step of a guide points; empty outside the main state.

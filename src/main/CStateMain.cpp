@@ -80,7 +80,10 @@ void CStateMain::PostLoad() {
             goTo(LAYER_LOBBY, LAYER_SOULS);
             OpenSoulLevelup();
             break;
-        case kToStrengthen: goTo(LAYER_LOBBY, LAYER_SOULS); break;
+        case kToStrengthen:
+            goTo(LAYER_LOBBY, LAYER_SOULS);
+            OpenWeaponQianghua();
+            break;
         default: goTo(isReachedFromMap(g_nCombatMapID) ? LAYER_MAP : LAYER_LOBBY); break;
     }
     m_loadingPicture->removeFromParent();
@@ -181,6 +184,10 @@ void CStateMain::OpenZhanhun() {
 
 void CStateMain::OpenSoulLevelup() {
     openLobbyFunction(CLayerLobby2::kEvolve);
+}
+
+void CStateMain::OpenWeaponQianghua() {
+    if (auto* lobby = screen<CLayerLobby2>()) lobby->OpenWeaponQianghua();
 }
 
 void CStateMain::OpenSoulSkill() {

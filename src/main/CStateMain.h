@@ -55,6 +55,7 @@ public:
     void OpenSoulLevelup();
     void OpenSoulSkill();
     void OpenEquipChange();
+    void OpenWeaponQianghua();
     void OpenFuwen();
     void GotoFrag();
     void GotoHecheng();

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/data/tables/GameTables.h"
+#include "equipment/evolution/EvolutionRules.h"
 #include "server/Account.h"
 
 namespace kavo::server {
 
 serverWeaponInfo makeWeapon(const WeaponCell& row) {
-    const auto stage = std::min<std::uint8_t>(row.initStage, weaponjinjieexp.size() - 1);
+    const auto stage = std::min<std::uint8_t>(row.initStage, kLastEvolveStage);
     serverWeaponInfo weapon{.cellId = row.id,
                             .strengthenLevel = row.initStrengthen,
                             .evolveStage = stage,
@@ -27,11 +28,9 @@ serverWeaponInfo* grantWeapon(Account& account, const GameTables& tables, std::u
 }
 
 void updateAttributes(serverWeaponInfo& weapon, const WeaponCell& row) {
-    // The evolution bonus is the one that the client's evolution dialog previews.
     const std::uint32_t level = weapon.strengthenLevel;
-    const std::uint32_t evolutionSteps = (level == 0 ? 0 : (level - 1) / 9) * weapon.evolveStage;
     for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        weapon.attr[i] = row.baseAttr[i] + level * row.growthAttr[i] + evolutionSteps * row.evolveFactor[i] / 40;
+        weapon.attr[i] = row.baseAttr[i] + level * row.growthAttr[i] + getWeaponEvolProper(level, weapon.evolveStage, row.evolveFactor[i]);
     }
 }
 

@@ -95,6 +95,9 @@ void fillRoster(Account& account, const GameTables& tables) {
 void fillBags(Account& account, const GameTables& tables) {
     constexpr auto any = [](const auto&) { return true; };
     for (const WeaponCell* row : sample(tables.weapons, kSpareWeapons, any)) grantWeapon(account, tables, row->id);
+    for (const ccCompound* recipe : sample(tables.forgeRecipes, 4, any)) {
+        for (std::uint32_t piece = 0; piece < recipe->pieces; ++piece) grantWeapon(account, tables, recipe->materialCellId);
+    }
     for (const ccItemClass* item : sample(tables.items, 16, any)) grantItem(account, item->id, 3);
 
     // Every other kind is ready to be composed.

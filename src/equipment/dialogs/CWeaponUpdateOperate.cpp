@@ -36,12 +36,6 @@ enum Tag {
     kTitle = 3028,
 };
 
-struct FigureTags {
-    int picture;
-    int background;
-    int value;
-};
-
 // The arrow and the figure behind it show once the item has risen.
 struct ChangeTags {
     int before;
@@ -63,10 +57,6 @@ constexpr std::array<RowTags, kAttributeLines> kRows{{
     {{44, 45, 48}, {64, 65, 68}, 110, 111},
     {{46, 47, 49}, {66, 67, 69}, 120, 121},
 }};
-
-void showFigure(Node& dialog, const FigureTags& figure, bool visible) {
-    for (const int tag : {figure.picture, figure.background, figure.value}) showWidget(dialog, tag, visible);
-}
 
 void showArrow(Node& dialog, const ChangeTags& change, bool visible) {
     showWidget(dialog, change.arrow, visible);

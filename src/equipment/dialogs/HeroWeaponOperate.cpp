@@ -44,13 +44,6 @@ struct RowTags {
 // The attributes, then the short text.
 constexpr std::array<RowTags, kAttributeLines + 1> kRows{{{20, 21, 22, 122}, {30, 31, 32, 132}, {40, 41, 42, 142}}};
 
-// In the order in which the details list them.
-constexpr std::pair<Attribute, std::string_view> kDetailPictures[] = {
-    {kHp, "zhuangbei/qianghua/goods_tips_4.png"},           {kRecovery, "zhuangbei/qianghua/goods_tips_5.png"},
-    {kMagicDefence, "zhuangbei/qianghua/goods_tips_7.png"}, {kMagicAttack, "zhuangbei/qianghua/goods_tips_3.png"},
-    {kDefence, "zhuangbei/qianghua/goods_tips_6.png"},      {kAttack, "zhuangbei/qianghua/goods_tips_2.png"},
-};
-
 // By `SlotType`.
 constexpr std::string_view kSlotKindKeys[] = {"zhuangbeileibie0", "zhuangbeileibie1", "zhuangbeileibie2",
                                               "zhuangbeileibie3"};
@@ -175,13 +168,10 @@ void HeroWeaponOperate::showAttributeRows() {
 
 void HeroWeaponOperate::setWeaponDetailInfo() {
     int listed = 0;
-    for (const auto& [attribute, picture] : kDetailPictures) {
-        if (m_item.attr[attribute] == 0) continue;
+    for (const Attribute attribute : detailAttributes(m_item)) {
         // There are only two rows; any further attribute takes the place of the first.
         const int row = ++listed == 2 ? 1 : 0;
-        auto* sprite = widget<Sprite>(this, kFirstDetailPicture + row);
-        sprite->setPicture(picture);
-        sprite->setTextureRect({0, 0, 44, 19});
+        setDetailPicture(this, kFirstDetailPicture + row, attribute);
         setNumberText(this, kRows[row].value, m_item.attr[attribute]);
     }
 }
@@ -235,13 +225,7 @@ void HeroWeaponOperate::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t
 void HeroWeaponOperate::onEquipReply(Packet& packet) {
     circlescene::hidecircle();
     const EquipReply reply = readEquipReply(packet);
-    switch (reply.result) {
-        case kEquipDone: break;
-        case kEquipNoItem: return showTip("dlg_no_equip");
-        case kEquipWrongJob: return showTip("dlg_wrong_job");
-        case kEquipSameItem: return showTip("same_weapon");
-        default: return;
-    }
+    if (reply.result != kEquipDone) return showEquipRefusal(reply.result);
     if (reply.putOn) {
         showTip("dlg_equipweapon_sus");
         removeFromParent();

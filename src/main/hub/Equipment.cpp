@@ -71,7 +71,7 @@ void onEquipped(CStateMain&, Packet& packet) {
 }
 
 void onWeaponsSold(CStateMain&, Packet& packet) {
-    setGold(packet.readU32());
+    if (const auto reply = readWeaponSaleReply(packet)) setGold(reply->gold);
 }
 
 void onDivined(CStateMain&, Packet& packet) {

@@ -4,6 +4,7 @@
 #include "core/login/LayerLoginNewWeb.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/Requests.h"
+#include "equipment/bag/CDlgWeaponReplaceSel.h"
 #include "main/CStateMain.h"
 #include "main/lobby/FeatureGates.h"
 #include "main/system/CLayerMail.h"
@@ -136,6 +137,7 @@ void CLayerLobby2::OpenFuncByTag(int tag) {
         case kHandbook: openSubScreen(CLayerPicture::create(HandbookCategory::Heroes)); break;
         case kFragments: GotoFenjie(); break;
         case kItemBag: openSubScreen(CLayerItemBag::create()); break;
+        case kEquipment: openSubScreen(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub)); break;
         case kSystem: openSubScreen(CLayerSystem::create()); break;
         case kMail: openSubScreen(CLayerMail::create()); break;
         default: break;
@@ -155,6 +157,10 @@ void CLayerLobby2::GotoFenjie() {
 
 void CLayerLobby2::GotoHecheng() {
     openSubScreen(CLayerhecheng::create());
+}
+
+void CLayerLobby2::OpenWeaponQianghua() {
+    openSubScreen(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub))->createDlgQianghua();
 }
 
 void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {

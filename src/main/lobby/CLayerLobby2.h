@@ -40,6 +40,8 @@ public:
     // The screens that decompose and compose war souls.
     void GotoFenjie();
     void GotoHecheng();
+    // Opens the equipment bag on its strengthen (qianghua) page.
+    void OpenWeaponQianghua();
     // Closes the current sub-screen.
     void Back();
     // Null is ignored.

@@ -6,6 +6,7 @@
 #include "core/login/LayerLoginNewWeb.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/ShellValues.h"
+#include "equipment/bag/CDlgWeaponReplaceSel.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/lobby/FeatureGates.h"
 #include "main/system/CLayerSetting.h"
@@ -110,6 +111,7 @@ void CLayerSystem::OnYindaoClick(TUTORIAL_LEAD_ID review, std::uint32_t gateMap)
         if (guides().currentId() > kNoGuide) guides().setCurrentId(kNoGuide);
         return;
     }
+    if (review == kReviewWeaponStrengthen) addChild(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub), kPageZ);
 }
 
 void CLayerSystem::showHelp(bool shown) {

@@ -9,6 +9,7 @@
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
 #include "equipment/WeaponMessages.h"
+#include "equipment/bag/CDlgWeaponReplaceSel.h"
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
 #include "main/system/Handbook.h"
@@ -92,7 +93,7 @@ bool CLayerDetail::init(DetailMode mode, const othuserinfo* other) {
         widget(this, kHeading)->setPosition({245, 777});
     }
     if (m_mode == DetailMode::Own) {
-        m_equipment = std::make_unique<EquipmentSection>(std::nullopt, [] {});
+        m_equipment = std::make_unique<EquipmentSection>(std::nullopt, [this] { onzhuangbeitubiaoClicked(); });
         guideToChangeButton();
     } else if (m_mode == DetailMode::OtherPlayer) {
         m_equipment = std::make_unique<EquipmentSection>(other ? *other : othuserinfo{}, [] {});
@@ -176,6 +177,11 @@ void CLayerDetail::Zhenrong() {
     DetailCanvas canvas = makeDetailCanvas(CanvasKind::Page, m_unit, *row);
     if (m_equipment) m_equipment->addTo(canvas, m_unit.uid);
     showCanvas(widget<TableView>(this, kList), canvas);
+}
+
+// An equipment (zhuangbei) slot.
+void CLayerDetail::onzhuangbeitubiaoClicked() {
+    addChild(CDlgWeaponReplaceSel::create(m_unit.uid, CDlgWeaponReplaceSel::kForHero), 50);
 }
 
 void CLayerDetail::ReflashWeapon() {

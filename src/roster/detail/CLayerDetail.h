@@ -48,6 +48,7 @@ public:
     bool ccTouchBegan(const Touch& touch) override;
 
 private:
+    void onzhuangbeitubiaoClicked();
     bool InitMonster();
     void loadLayout(std::string_view file);
     void bindButtons();
