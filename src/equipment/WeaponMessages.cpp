@@ -58,9 +58,10 @@ std::uint8_t readForgeReply(Packet& packet) {
     return packet.atEnd() ? kReplyCutShort : packet.readU8();
 }
 
-std::optional<WeaponSaleReply> readWeaponSaleReply(Packet& packet) {
-    const WeaponSaleReply reply{packet.readU32(), packet.readU32()};
-    return packet.wasShort() ? std::nullopt : std::optional(reply);
+std::optional<std::uint32_t> readWeaponSaleReply(Packet& packet) {
+    packet.readU32();  // the new total, which the main state stores
+    const std::uint32_t received = packet.readU32();
+    return packet.wasShort() ? std::nullopt : std::optional(received);
 }
 
 }  // namespace kavo

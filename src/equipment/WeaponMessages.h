@@ -17,7 +17,12 @@ inline constexpr std::uint8_t kReplyCutShort = 255;
 
 enum StrengthenResult : std::uint8_t { kStrengthened = 0, kStrengthenNoGold, kStrengthenAtMax, kStrengthenNoItem };
 enum EquipResult : std::uint8_t { kEquipDone = 0, kEquipNoItem = 3, kEquipWrongJob = 4, kEquipSameItem = 6 };
-enum EvolveWeaponResult : std::uint8_t { kWeaponEvolved = 0, kWeaponEvolveNoGold, kWeaponEvolveAtMax, kWeaponEvolveNoItem };
+enum EvolveWeaponResult : std::uint8_t {
+    kWeaponEvolved = 0,
+    kWeaponEvolveNoGold,
+    kWeaponEvolveAtMax,
+    kWeaponEvolveNoItem
+};
 enum ForgeResult : std::uint8_t { kForged = 0, kForgeNoRecipe, kForgeWrongPieces, kForgeNoBlueprints };
 
 struct StrengthenReply {
@@ -44,11 +49,6 @@ struct EquipReply {
     std::uint8_t result = 0;
 };
 
-struct WeaponSaleReply {
-    std::uint32_t gold = 0;  // the new total
-    std::uint32_t received = 0;
-};
-
 Packet strengthenRequest(std::uint32_t itemId);
 Packet putOnRequest(std::uint32_t itemId, std::uint32_t unitUid, std::uint8_t position);
 Packet evolveWeaponRequest(std::uint32_t itemId, const std::vector<std::uint32_t>& materialIds);
@@ -60,7 +60,7 @@ StrengthenReply readStrengthenReply(Packet& packet);
 EvolveWeaponReply readEvolveWeaponReply(Packet& packet);
 EquipReply readEquipReply(Packet& packet);
 std::uint8_t readForgeReply(Packet& packet);
-// It has no result; empty when it ends too early.
-std::optional<WeaponSaleReply> readWeaponSaleReply(Packet& packet);
+// The gold received. This reply has no result; one that ends too early gives nothing.
+std::optional<std::uint32_t> readWeaponSaleReply(Packet& packet);
 
 }  // namespace kavo

@@ -53,10 +53,10 @@ void WeaponSale::onSellSureClick() const {
 
 bool WeaponSale::onSold(Packet& packet) {
     circlescene::hidecircle();
-    const std::optional<WeaponSaleReply> reply = readWeaponSaleReply(packet);
-    if (!reply) return false;
+    const std::optional<std::uint32_t> received = readWeaponSaleReply(packet);
+    if (!received) return false;
 
-    showTip("dlg_sellweapon_res", reply->received);
+    showTip("dlg_sellweapon_res", *received);
     std::erase_if(g_pMyInfo->weapons, [this](const serverWeaponInfo& item) { return isMarked(item.itemId); });
     m_marked.clear();
     m_sellButton.setEnabled(false);

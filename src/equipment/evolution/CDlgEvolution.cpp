@@ -51,8 +51,10 @@ bool CDlgEvolution::init(std::uint32_t itemId) {
     if (!item || !item->cell) return false;
     m_item = *item;
 
-    buildScreen(
-        {.file = "zhuangbei/CDlgEvolution.xml", .animLayer = "CDlgEvolution", .menuZ = 3, .background = {0, 0, 0, 190}});
+    buildScreen({.file = "zhuangbei/CDlgEvolution.xml",
+                 .animLayer = "CDlgEvolution",
+                 .menuZ = 3,
+                 .background = {0, 0, 0, 190}});
     menu()->setTouchPriority(kEquipmentMenuPriority);
     setTextKey(this, kTitle, "qmv_dlg_titlename_14");
     bindButtons();
@@ -78,8 +80,8 @@ void CDlgEvolution::bindButtons() {
     bindCloseButton(this, kBackButton);
     bindCloseButton(this, kCloseButton);
     bindButton(this, kEvolveButton, [this] { onEvolutionClicked(); });
-    bindButton(this, kAllCButton, [this] { pickAll(1, "dlg_evol_none_c"); });
-    bindButton(this, kAllBButton, [this] { pickAll(2, "dlg_evol_none_b"); });
+    bindButton(this, kAllCButton, [this] { onBtnAllCClick(); });
+    bindButton(this, kAllBButton, [this] { onBtnAllBClick(); });
     bindButton(this, kShowButton, [this] { shareWeapon(m_item); });
 }
 
@@ -127,7 +129,8 @@ void CDlgEvolution::resetvec() {
 
 void CDlgEvolution::Reflash() {
     std::size_t index = 0;
-    for (const auto& [item, picked] : m_materials.entries()) drawOwnedWeapon(m_grid.slot(index++), item, picked, picked);
+    for (const auto& [item, picked] : m_materials.entries())
+        drawOwnedWeapon(m_grid.slot(index++), item, picked, picked);
     setProgress();
 }
 

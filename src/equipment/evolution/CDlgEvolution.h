@@ -48,6 +48,8 @@ private:
     void hideEvolutionBtn(bool hide);
 
     void tableCellTouched(std::optional<std::size_t> index);
+    void onBtnAllCClick() { pickAll(1, "dlg_evol_none_c"); }
+    void onBtnAllBClick() { pickAll(2, "dlg_evol_none_b"); }
     void pickAll(std::uint8_t quality, std::string_view noneKey);
     void onEvolutionClicked();
     void onEvolved(std::uint8_t stage);

@@ -71,7 +71,8 @@ void onEquipped(CStateMain&, Packet& packet) {
 }
 
 void onWeaponsSold(CStateMain&, Packet& packet) {
-    if (const auto reply = readWeaponSaleReply(packet)) setGold(reply->gold);
+    const std::uint32_t gold = packet.readU32();
+    if (!packet.wasShort()) setGold(gold);
 }
 
 void onDivined(CStateMain&, Packet& packet) {
