@@ -8,15 +8,10 @@
 #include "battle/road/RoadObjects.h"
 #include "battle/tutorial/CLayerCombatSecondMap.h"
 #include "core/data/tables/GameTables.h"
-#include "ui/guide/CLayerLeadCover.h"
-#include "ui/guide/CLeadMgr.h"
-#include "ui/guide/GuideFinger.h"
+#include "support/GuideSteps.h"
 
 namespace kavo::test {
 namespace {
-
-constexpr int kFirstMapLineStep = 17;
-constexpr int kSecondMapLineStep = 5;
 
 class TutorialTest : public BattleFixture {
 protected:
@@ -27,20 +22,8 @@ protected:
         });
     }
 
-    // Does what the screen shows: taps a cover, taps where the finger points, or draws the line that is asked for.
-    void obeyStep(int lineStep) {
-        if (sees<CLayerLeadCover>()) {
-            tap(Point(240, 400));
-        } else if (guides().currentStep() == lineStep) {
-            drag({slotCenter(5), slotCenter(6), slotCenter(7)});
-        } else if (const Node* finger = find(ofClass<GuideFinger>())) {
-            constexpr float kMeanHeightAboveTarget = 91.5f;
-            tap(Point(finger->getPosition().x, 800 - finger->getPosition().y + kMeanHeightAboveTarget));
-        }
-    }
-
     // Returns the steps that were on the screen. With a name, it saves a screenshot of each.
-    std::vector<int> followGuide(int lineStep, const std::string& shotName = {}, int untilStep = INT_MAX) {
+    std::vector<int> followGuide(const std::string& shotName = {}, int untilStep = INT_MAX) {
         std::vector<int> seen;
         for (int turn = 0; turn < 300 && guides().isRunning(); ++turn) {
             stepSeconds(0.6f);
@@ -51,7 +34,7 @@ protected:
                 seen.push_back(step);
                 if (!shotName.empty()) screenshot(shotName + std::to_string(100 + step).substr(1));
             }
-            obeyStep(lineStep);
+            obeyGuideStep(*this);
         }
         return seen;
     }
@@ -83,20 +66,19 @@ TEST_P(NewcomerTest, WinsTheFirstMapByFollowingTheGuide) {
     enterBattle(kFirstTutorialMap, [] {
         for (SkillInfo& skill : g_tables.skills) skill.chance = 100;
     });
-    EXPECT_EQ(followGuide(kFirstMapLineStep, shotName("tutorial_first_")),
+    EXPECT_EQ(followGuide(shotName("tutorial_first_")),
               (std::vector{0, 1, 2, 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
     expectWonWithGuideDone(kGuideFirstMap);
 }
 
 TEST_P(NewcomerTest, WinsTheSecondMapByFollowingTheGuide) {
     enterBattle(kFirstTutorialMap);
-    followGuide(kFirstMapLineStep);
+    followGuide();
     g_pStateMgr->request(StateId::Main);
     waitForState(StateId::Main);
 
     enterBattle(kSecondTutorialMap);
-    EXPECT_EQ(followGuide(kSecondMapLineStep, shotName("tutorial_second_")),
-              (std::vector{3, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(followGuide(shotName("tutorial_second_")), (std::vector{3, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16}));
     expectWonWithGuideDone(kGuideSecondMap);
 }
 
@@ -105,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(FirstHeroes, NewcomerTest, testing::Values(10009u, 2001
 TEST_F(TutorialTest, OnlyTheLineThatIsAskedForIsAccepted) {
     becomeNewcomer(10009);
     enterBattle(kFirstTutorialMap);
-    followGuide(kFirstMapLineStep, {}, kFirstMapLineStep);
+    followGuide({}, kFirstMapLineStep);
 
     drawLine({5, 6});
     EXPECT_TRUE(state().awaitsLine());
@@ -117,9 +99,9 @@ TEST_F(TutorialTest, OnlyTheLineThatIsAskedForIsAccepted) {
 TEST_F(TutorialTest, AWinAheadOfTheScriptDoesNotLeaveTheTouchesLocked) {
     becomeNewcomer(10009);
     enterBattle(kFirstTutorialMap);
-    followGuide(kFirstMapLineStep, {}, 13);
+    followGuide({}, 13);
     battle().m_pCurEnemy->hp = 1;
-    EXPECT_EQ(followGuide(kFirstMapLineStep), std::vector{13});
+    EXPECT_EQ(followGuide(), std::vector{13});
     expectWonWithGuideDone(kGuideFirstMap);
 }
 

@@ -4,14 +4,10 @@
 
 #include "core/data/CMyInfo.h"
 #include "core/net/MessageIds.h"
+#include "roster/list/SoulListing.h"
 
 namespace kavo {
 namespace {
-
-bool isInAnyTeam(const CMyInfo& me, const ObjectUnitInfo& unit) {
-    const auto holdsUnit = [&](const auto& team) { return std::ranges::count(team, unit.uid) > 0; };
-    return unit.inTeam() || std::ranges::any_of(me.teams, holdsUnit);
-}
 
 template <class Record>
 std::optional<Record> readUnlessRefused(Packet& packet) {
@@ -28,7 +24,8 @@ std::vector<std::uint32_t> decomposeCandidates(const CMyInfo& me) {
     std::vector<std::uint32_t> uids;
     for (const ObjectUnitInfo& unit : units) {
         const bool rare = unit.base.quality == kQualityA || unit.base.quality == kQualityS;
-        if (rare && unit.base.cardKind == CardKind::None && !isInAnyTeam(me, unit)) uids.push_back(unit.uid);
+        const bool spare = !unit.inTeam() && !isInSavedTeam(me, unit.uid);
+        if (rare && spare && unit.base.cardKind == CardKind::None) uids.push_back(unit.uid);
     }
     return uids;
 }
