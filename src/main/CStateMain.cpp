@@ -21,6 +21,7 @@
 #include "roster/list/CLayerSoulList.h"
 #include "scene/Scene.h"
 #include "ui/Modal.h"
+#include "social/contest/CLayerBattleMap.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
@@ -144,6 +145,12 @@ void CStateMain::gotoLibao() {
 void CStateMain::gotoFuncByTag(ShopSwitch tab) {
     if (tab == ShopSwitch::None || tab == ShopSwitch::GiftPacks) return;
     if (auto* shop = dynamic_cast<CLayerShop*>(goTo(LAYER_SHOP, LAYER_MAP))) shop->onQuickSwitch(tab);
+}
+
+void CStateMain::GotoBattleMap() {
+    constexpr int kBattleMapTag = 7000;
+    ILayer* hub = goTo(LAYER_SOCIAL);
+    if (hub && !hub->getChildByTag(kBattleMapTag)) hub->addChild(CLayerBattleMap::create(), 0, kBattleMapTag);
 }
 
 // A frame after the change, since it is often the old screen's own handler that asks for it.

@@ -85,6 +85,9 @@ public:
     // Changes to the shop and to any tab but the gift packs.
     void gotoFuncByTag(ShopSwitch tab);
 
+    // Changes to the social hub and opens the map of the stronghold contest on it, unless that is open.
+    void GotoBattleMap();
+
     // Fades to the loading picture, after which the frame calls `ChangeStateCombat`.
     void MainEnterGame();
     void ChangeStateCombat();

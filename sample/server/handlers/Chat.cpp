@@ -1,6 +1,8 @@
 // The chat. The player is alone on this server, so every line and link only comes back to its sender.
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/contest/Strongholds.h"
+#include "social/ChatInfo.h"
 
 namespace kavo::server {
 namespace {
@@ -13,6 +15,7 @@ void onLine(Context& context, Packet& request) {
     const std::uint32_t linkedRow = request.readU32();
     const std::uint32_t linkedId = request.readU32();
     context.reply() << channel << text << sender.name << sender.headIcon << sender.vipLevel << linkedRow << linkedId;
+    if (channel == kChannelPublic && text == "contest") pushContestNotice(context);
 }
 
 const Handlers kHandlers{{msg::Chat, onLine}};

@@ -15,7 +15,6 @@ const Handlers kHandlers{
     {msg::FriendGifts, answerEmpty<5>},        // takes left, gifts waiting
     {msg::Achievements, answerEmpty<2>},       // flag, count
     {msg::AchievementPoints, answerEmpty<8>},  // points, whether a reward waits
-    {msg::ContestNotes, answerEmpty<4>},       // count
     {msg::SignInTable, answerEmpty<4>},        // count
 };
 

@@ -58,13 +58,13 @@ void grantOne(Context& context, const mailType& reward) {
     }
 }
 
+}  // namespace
+
 std::string dateText(std::int64_t unixTime) {
     const std::tm time = wallclock::localTime(unixTime);
     char text[32];
     return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &time)};
 }
-
-}  // namespace
 
 void grant(Context& context, const std::vector<mailType>& rewards) {
     for (const mailType& reward : rewards) grantOne(context, reward);

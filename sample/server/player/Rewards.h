@@ -30,6 +30,9 @@ void grantItem(Account& account, std::uint32_t classId, std::uint32_t count);
 // Takes items and pushes the stack's change; false, with nothing taken, when there are too few.
 bool takeItem(Context& context, std::uint32_t classId, std::uint32_t count);
 
+// As mails and notes are dated.
+std::string dateText(std::int64_t unixTime);
+
 // Adds an unread mail, dated `now`. A full mailbox loses its oldest.
 const ccMailInstance& addMail(Account& account, std::int64_t now, std::string summary, std::string body,
                               std::vector<mailType> rewards);

@@ -24,10 +24,6 @@ std::uint32_t levelOfCard(CardKind kind) {
     }
 }
 
-std::uint32_t sum(const Attributes& attributes) {
-    return std::accumulate(attributes.begin(), attributes.end(), 0U);
-}
-
 }  // namespace
 
 ObjectUnitInfo makeUnit(const UnitInfo& kind, std::uint32_t level) {
@@ -85,19 +81,26 @@ void placeInTeam(Account& account, std::uint32_t uid, std::uint32_t slot) {
     unit->teamSlot = slot;
 }
 
-std::uint32_t combatPower(const Account& account) {
-    std::uint32_t fromTalents = 0;
-    for (int talent = kTalentHp; talent <= kTalentMagicDefence; ++talent) {
-        fromTalents += CMyInfo::TalentLevelToValue(talent, account.talentLevels[talent]);
+Attributes fightingValues(const Account& account, const ObjectUnitInfo& unit) {
+    Attributes values = unit.base.values();
+    for (std::size_t kind = 0; kind < kAttributeCount; ++kind) {
+        // The first talents are in the order of the attributes.
+        values[kind] += CMyInfo::TalentLevelToValue(static_cast<int>(kind), account.talentLevels[kind]);
+        for (const serverWeaponInfo& weapon : account.weapons) {
+            if (weapon.wornBy(unit.uid)) values[kind] += weapon.attr[kind];
+        }
     }
+    return values;
+}
 
+std::uint32_t combatPower(const Attributes& values) {
+    return std::accumulate(values.begin(), values.end(), 0U);
+}
+
+std::uint32_t combatPower(const Account& account) {
     std::uint32_t power = 0;
     for (const ObjectUnitInfo& unit : account.units) {
-        if (!unit.inTeam()) continue;
-        power += sum(unit.base.values()) + fromTalents;
-        for (const serverWeaponInfo& weapon : account.weapons) {
-            if (weapon.wornBy(unit.uid)) power += sum(weapon.attr);
-        }
+        if (unit.inTeam()) power += combatPower(fightingValues(account, unit));
     }
     return power;
 }

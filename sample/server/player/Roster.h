@@ -31,7 +31,10 @@ void removeUnit(Account& account, std::uint32_t uid);
 // Puts a war soul into slot 1 to 4 of the current team, in place of the one there, or takes it out with slot 0.
 void placeInTeam(Account& account, std::uint32_t uid, std::uint32_t slot);
 
-// The sum of the battle team's attributes, with its equipment and the talents.
+// The war soul's attributes with its equipment and the talents.
+Attributes fightingValues(const Account& account, const ObjectUnitInfo& unit);
+// The sum of those, for one war soul and for the battle team.
+std::uint32_t combatPower(const Attributes& values);
 std::uint32_t combatPower(const Account& account);
 
 }  // namespace kavo::server

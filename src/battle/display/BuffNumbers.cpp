@@ -1,6 +1,7 @@
 #include "battle/display/BuffNumbers.h"
 
 #include "armature/CEffect.h"
+#include "battle/display/BuffLook.h"
 #include "battle/display/Gauges.h"
 #include "battle/display/Motions.h"
 #include "battle/fight/Heroes.h"
@@ -9,38 +10,6 @@
 
 namespace kavo {
 namespace {
-
-// The pictures and effects of one kind of gain.
-struct BuffLook {
-    std::string_view icon;
-    std::string_view effect;
-    std::string_view headEffect;  // on each hero's icon
-    std::string_view plus;
-    std::string_view digits;
-    std::string_view percent;
-    std::string_view minus;
-    std::string_view lossDigits;
-};
-
-// Indexed by BuffType.
-constexpr BuffLook kLooks[]{
-    {"combat/combat_buff_ap.png", "ap_zhandou_eft", "", "combat/buffnum/battle_plus_ap.png",
-     "combat/buffnum/battle_ap_%d.png", "", "", ""},
-    {"combat/combat_buff_hp.png", "hp_zhandou_eft", "hp_head_eft", "combat/buffnum/battle_plus_hp.png",
-     "combat/buffnum/battle_hp_%d.png", "", "combat/buffnum2/battle_jian_hp_10.png",
-     "combat/buffnum2/battle_jian_hp_%d.png"},
-    {"combat/combat_buff_atk.png", "atk_zhandou_eft", "atk_head_eft", "combat/buffnum/battle_plus_atk.png",
-     "combat/buffnum/battle_atk_%d.png", "combat/buffnum/battle_percent_atk.png",
-     "combat/buffnum2/battle_jian_atk_10.png", "combat/buffnum2/battle_jian_atk_%d.png"},
-    {"combat/combat_buff_def.png", "def_zhandou_eft", "def_head_eft", "combat/buffnum/battle_plus_def.png",
-     "combat/buffnum/battle_def_%d.png", "combat/buffnum/battle_percent_def.png",
-     "combat/buffnum2/battle_jian_def_10.png", "combat/buffnum2/battle_jian_def_%d.png"},
-};
-
-// The attributes come in pairs: of life, of attack and of defence.
-const BuffLook& lookOf(std::size_t attribute) {
-    return kLooks[static_cast<std::size_t>(BuffType::Life) + attribute / 2];
-}
 
 // The path of the number that goes with an icon.
 constexpr FloatPath above(const FloatPath& path) {
@@ -77,19 +46,19 @@ Ref<CNumber> lossNumber(const BuffLook& look) {
 
 void BuffNumbers::build() {
     for (std::size_t kind = 0; kind < kBuffKinds; ++kind) {
-        m_pBuffEffect[kind] = addGlowingEffect(screen(), kLooks[kind].effect, g_LeaderMoveScreenPos, 20);
+        m_pBuffEffect[kind] = addGlowingEffect(screen(), kBuffLooks[kind].effect, g_LeaderMoveScreenPos, 20);
     }
     m_pBuffAPEffect = addGlowingEffect(screen(), "ap_add_eft", GetScreenPos(kActionPointBox), 21);
 
     for (const Hero& hero : part<Heroes>().all()) {
         const Point icon = GetScreenPos(heroIconBox(hero.slot));
         for (std::size_t kind = 0; kind < kBuffKinds; ++kind) {
-            if (kLooks[kind].headEffect.empty()) continue;
-            m_pBuffHeroEffect[hero.slot][kind] = addGlowingEffect(screen(), kLooks[kind].headEffect, icon, 22);
+            if (kBuffLooks[kind].headEffect.empty()) continue;
+            m_pBuffHeroEffect[hero.slot][kind] = addGlowingEffect(screen(), kBuffLooks[kind].headEffect, icon, 22);
         }
         for (std::size_t kind = 0; kind < kAttributeCount; ++kind) {
             const Point place = kind == kHp ? g_PlayerHurtScreenPos : g_PlayerCombatScreenPos[hero.slot];
-            m_pStealEffect[hero.slot][kind] = addGlowingEffect(screen(), lookOf(kind).effect, place, 20);
+            m_pStealEffect[hero.slot][kind] = addGlowingEffect(screen(), lookOfAttribute(kind).effect, place, 20);
         }
     }
 }
@@ -98,7 +67,7 @@ void BuffNumbers::showBuff(BuffType kind, int value) {
     const auto index = static_cast<std::size_t>(kind);
     if (index >= kBuffKinds) return;
 
-    const BuffLook& look = kLooks[index];
+    const BuffLook& look = kBuffLooks[index];
     Node& numbers = layer(BattleLayer::Numbers);
     m_pBuffEffect[index]->showOnce();
     floatIcon(numbers, look, g_PlayerBuffGetScreenPos);
@@ -122,7 +91,7 @@ void BuffNumbers::showSteal(int slot, const StatChanges& gains, bool withLoss) {
 }
 
 void BuffNumbers::showPlayerSteal(int slot, Attribute kind, int value, bool withLoss) {
-    const BuffLook& look = lookOf(kind);
+    const BuffLook& look = lookOfAttribute(kind);
     Node& numbers = layer(BattleLayer::Numbers);
     floatIcon(numbers, look, stealPath(slot, kind));
     m_pStealEffect.at(slot)[kind]->showOnce();
@@ -142,7 +111,7 @@ void BuffNumbers::showEnemySteal(Attribute kind, const StealValue& losses) {
     for (const StatChanges& loss : losses) sum += loss[kind];
     if (sum <= 0) return;
 
-    const BuffLook& look = lookOf(kind);
+    const BuffLook& look = lookOfAttribute(kind);
     Node& numbers = layer(BattleLayer::Numbers);
     const FloatPath overEnemy = above(g_Player2EnmeyDamageNumberScreenPos);
     floatIcon(numbers, look, g_Player2EnmeyDamageNumberScreenPos);

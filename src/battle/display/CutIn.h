@@ -5,14 +5,9 @@
 #include <span>
 
 #include "battle/BattleComponent.h"
+#include "battle/display/CutInBand.h"
 
 namespace kavo {
-
-class Sprite;
-struct Hero;
-
-// Adds the hero's cut-in picture, hidden. Null when it has none.
-Sprite* addCutInPortrait(Node& parent, const Hero& hero);
 
 class CutIn : public BattleComponent {
 public:
@@ -24,15 +19,9 @@ public:
     void hide();
 
 private:
-    struct Band {
-        Sprite* back = nullptr;
-        Sprite* portrait = nullptr;  // either may be missing
-        Sprite* title = nullptr;
-    };
-
     Sprite* m_pCutinBg = nullptr;
     Sprite* m_pCutinFlash = nullptr;
-    std::array<Band, kTeamSize> m_bands{};
+    std::array<CutInBand, kTeamSize> m_bands{};
 };
 
 }  // namespace kavo

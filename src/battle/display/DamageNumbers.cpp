@@ -75,9 +75,7 @@ void DamageNumbers::showHit(int amount, bool magic, bool critical, int turn, con
         addAt(&layer(BattleLayer::Numbers), CNumber::create(critical ? Style::CriticalDamage : plain), {.at = path[0]});
     number->setNumber(amount);
     number->setOpacity(0);
-    number->runAction(act::sequence({act::delay(kNumberInterval * static_cast<float>(turn)), act::fadeIn(0.05f),
-                                     act::scaleTo(0.1f, 2), act::delay(0.075f), act::scaleTo(0.1f, 1),
-                                     act::spawn({act::fadeOut(0.3f), act::moveTo(0.3f, path[1])}), act::removeSelf()}));
+    number->runAction(act::sequence({act::delay(kNumberInterval * static_cast<float>(turn)), popAndRise(path[1]), act::removeSelf()}));
 }
 
 }  // namespace kavo

@@ -26,6 +26,11 @@ void floatAway(Node& parent, const Ref<Node>& node, const FloatPath& path, float
     node->runAction(act::sequence({act::fadeOut(fadeSeconds), act::removeSelf()}));
 }
 
+Ref<Action> popAndRise(Point end) {
+    return act::sequence({act::fadeIn(0.05f), act::scaleTo(0.1f, 2), act::delay(0.075f), act::scaleTo(0.1f, 1),
+                          act::spawn({act::fadeOut(0.3f), act::moveTo(0.3f, end)})});
+}
+
 void fadeOutWithChildren(Node& node) {
     node.runAction(act::fadeTo(0.1f, 0));
     for (const Ref<Node>& child : node.getChildren()) fadeOutWithChildren(*child);

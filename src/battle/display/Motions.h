@@ -8,6 +8,7 @@
 
 namespace kavo {
 
+class Action;
 class CEffect;
 class CLayerCombat;
 class Node;
@@ -21,6 +22,9 @@ CEffect* addGlowingEffect(CLayerCombat& screen, std::string_view name, Point pos
 
 // Adds the node at the start of the path, along which it drifts for two seconds; it goes when it has faded.
 void floatAway(Node& parent, const Ref<Node>& node, const FloatPath& path, float fadeSeconds);
+
+// How a damage number appears, and then fades on its way to `end`.
+Ref<Action> popAndRise(Point end);
 
 // For the nodes that make way for the closing panels.
 void fadeOutWithChildren(Node& node);

@@ -8,6 +8,7 @@
 #include "battle/figures/CAvtEffect.h"
 #include "battle/figures/CAvtEnemy.h"
 #include "battle/figures/CAvtPlayer.h"
+#include "battle/figures/StatusTint.h"
 #include "battle/rules/CSkillSystem.h"
 #include "render/Sprite.h"
 
@@ -39,11 +40,6 @@ std::vector<std::string_view> arrowsOf(int slot) {
         if (trend != 0) pictures.push_back(trend > 0 ? arrow.raised : arrow.lowered);
     }
     return pictures;
-}
-
-void tint(CAvatar& figure, StatusMark mark) {
-    if (mark == StatusMark::Burn) figure.setOverrideColor(1, 80 / 255.f, 35 / 255.f);
-    if (mark == StatusMark::Poison) figure.setOverrideColor(45 / 255.f, 180 / 255.f, 0);
 }
 
 }  // namespace
@@ -104,16 +100,7 @@ void StatusDisplay::show_combatBuff(Side side, StatusMark mark, bool shown) {
 }
 
 void StatusDisplay::markFigure(CAvatar& figure, Side side, StatusMark mark, bool shown) {
-    figure.effects->setCombatBuffEffect(mark, shown);
-    if (shown) {
-        tint(figure, mark);
-    } else if (iconOf(side, StatusMark::Burn)->isVisible()) {
-        tint(figure, StatusMark::Burn);
-    } else if (iconOf(side, StatusMark::Poison)->isVisible()) {
-        tint(figure, StatusMark::Poison);
-    } else {
-        figure.setOverrideColor(1);
-    }
+    showStatus(figure, mark, shown, {.burning = iconOf(side, StatusMark::Burn)->isVisible(), .poisoned = iconOf(side, StatusMark::Poison)->isVisible()});
 }
 
 void StatusDisplay::refreshPlayerStatus() {

@@ -6,7 +6,7 @@
 #include "armature/CEffect.h"
 #include "battle/TouchButton.h"
 #include "battle/board/AutoBattle.h"
-#include "battle/display/CutIn.h"
+#include "battle/display/CutInBand.h"
 #include "battle/display/Motions.h"
 #include "battle/fight/HeroSkills.h"
 #include "battle/fight/Heroes.h"
@@ -77,7 +77,7 @@ void SkillPanels::buildPanel(const Hero& hero) {
     Panel& panel = m_panels[hero.slot];
     panel.readyMark = screen().initEffectbyName("jinengshifang_head_eft", GetScreenPos(heroIconBox(hero.slot)), 21);
     panel.readyMark->playloop();
-    panel.cutIn = addCutInPortrait(layer(BattleLayer::SkillPanels), hero);
+    panel.cutIn = addCutInPortrait(layer(BattleLayer::SkillPanels), *hero.figure->unit);
     panel.info = layer(BattleLayer::SkillPanels).addChild(Node::create());
 
     Node& info = *panel.info;

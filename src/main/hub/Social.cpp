@@ -12,7 +12,9 @@
 #include "main/hub/Hub.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "roster/RosterMessages.h"
+#include "scene/Scene.h"
 #include "social/FriendMessages.h"
+#include "social/contest/CLayerMainNotice.h"
 #include "ui/circlescene.h"
 
 namespace kavo::hub {
@@ -150,6 +152,12 @@ void onContestNotes(CStateMain&, Packet& packet) {
     if (findRow(g_pGameInfo->contestNotes, &noteinfo::seen, 0)) g_bNewBattleInfo = true;
 }
 
+void onContestNotice(CStateMain& state, Packet& packet) {
+    packet.readString();  // a player's name, which the notice does not show
+    const std::uint32_t figure = packet.readU32();
+    state.scene()->addChild(CLayerMainNotice::create())->SetDetail(figure, packet.readU32());
+}
+
 constexpr Route kRoutes[] = {
     {msg::MailList, onMailList},
     {msg::NewMail, onNewMail},
@@ -167,6 +175,7 @@ constexpr Route kRoutes[] = {
     {msg::ArenaAward, onArenaAward},
     {msg::ArenaLineup, onArenaLineup},
     {msg::ContestNotes, onContestNotes},
+    {msg::ContestNotice, onContestNotice},
 };
 
 }  // namespace

@@ -1,0 +1,34 @@
+// The duel dialog: a city that another player holds, and the challenge to its holder.
+#pragma once
+
+#include "shop/othuserinfo.h"
+#include "social/contest/BattleDetail.h"
+#include "ui/DlgBase.h"
+#include "ui/LayerDlg.h"
+
+namespace kavo {
+
+// Its parent is the contest map, which shows the result of a won duel.
+class CDeulDlg : public LayerDlg, public DlgBase {
+public:
+    static Ref<CDeulDlg> create(const BattleDetail& city) { return makeInitialized<CDeulDlg>(city); }
+    bool init(const BattleDetail& city);
+
+    void update(float dt) override;
+    void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
+
+private:
+    void SetDetail(const BattleDetail& city);
+    void showLineup();
+    void showProtection();
+    void onHolderInfo(Packet& packet);
+    void onDuelReply(Packet& packet);
+    void fadeToPlayback();
+    void openPlayback();
+
+    BattleDetail m_city;
+    othuserinfo m_opponent;
+    Node* m_lineup = nullptr;
+};
+
+}  // namespace kavo

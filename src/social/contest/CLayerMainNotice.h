@@ -1,0 +1,17 @@
+// The server's notice about a city of the stronghold contest, which is the way to the contest's map.
+#pragma once
+
+#include "ui/LayerDlg.h"
+
+namespace kavo {
+
+class CLayerMainNotice : public LayerDlg {
+public:
+    static Ref<CLayerMainNotice> create() { return makeInitialized<CLayerMainNotice>(); }
+    bool init();
+
+    // What the figure means is up to the server.
+    void SetDetail(std::uint32_t figure, std::uint32_t cityId);
+};
+
+}  // namespace kavo

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "core/net/CNetMsgHandler.h"
+#include "roster/team/CLayerSouls.h"
+#include "server/contest/Strongholds.h"
+#include "shop/prompts/CLayerReChargeDlg.h"
+#include "social/contest/CDeulDlg.h"
+#include "social/contest/CLayerBattleMap.h"
+#include "social/contest/CLayerDuelWin.h"
+#include "social/contest/CLayerMainNotice.h"
+#include "social/contest/CMyCityInfo.h"
+#include "social/contest/CNoticeDlg.h"
+#include "social/pvp/CLayerArena.h"
+#include "support/MainTest.h"
+#include "ui/widgets/CAvtIcon.h"
+#include "world/CLayerIntroDlg.h"
+
+namespace kavo::test {
+namespace {
+
+constexpr int kCloseButton = 2;
+constexpr int kConfirmButton = 3;
+constexpr int kVassalTab = 4;
+constexpr int kNotesTab = 18;
+constexpr int kDuelButton = 14;
+constexpr int kRulesButton = 14;
+
+// On the practice server.
+constexpr int kHeldChapter = 1;
+constexpr int kFreeChapter = 2;
+constexpr int kProtectedChapter = 4;
+
+class ContestTest : public MainTest {
+protected:
+    void followNotice() {
+        g_pNetMsgHandler->SendMsg(Packet(msg::Chat).writeU8(0).writeString("contest"));
+        waitFor(text("Clover Vale").in<CLayerMainNotice>());
+        screenshot("contest_notice");
+        tap(button(kConfirmButton).in<CLayerMainNotice>());
+        waitFor(text("Whisper Wood").in<CLayerBattleMap>());
+    }
+
+    void tapMainCity(int chapter) {
+        const Query city = button(formatText("battlemap/stronghold_judian%d.png", chapter));
+        scrollTo(city);
+        tap(city);
+    }
+
+    void duel() { tap(button(kDuelButton).in<CDeulDlg>()); }
+    bool holds(std::uint32_t cityId) { return account().features.get<server::Strongholds>().held.contains(cityId); }
+};
+
+TEST_F(ContestTest, TheFirstCityIsFreeAndTheNextCostsCrystals) {
+    followNotice();
+    followNotice();
+    EXPECT_EQ(count(ofClass<CLayerBattleMap>()), 1u);
+    EXPECT_TRUE(sees(textKey("mapmeizhanling")));
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    tapMainCity(kFreeChapter);
+    waitFor(textKey("maincitystatus", 1));
+    EXPECT_TRUE(sees(textKey("ditubattlesuccess")));
+    EXPECT_EQ(g_pMyInfo->crystals, crystals);
+    stepSeconds(3);
+    screenshot("contest_map");
+
+    tapMainCity(kFreeChapter);
+    waitFor(textKey("mapbigcityname", "Whisper Wood"));
+    screenshot("contest_own_city");
+    tap(button(1).in<CMyCityInfo>());
+
+    tap(button(kVassalTab).in<CLayerBattleMap>());
+    tap(text("Mill Lane"));
+    waitFor(text("20").in<CNoticeDlg>());
+    screenshot("contest_confirm");
+    tap(button("etc/knight_talent_confirm.png"));
+    waitFor(textKey("fushucitystatus", 1));
+    EXPECT_TRUE(holds(101));
+    EXPECT_EQ(g_pMyInfo->crystals, crystals - 20);
+
+    tap(Point(178, 299));
+    EXPECT_FALSE(sees("Bee Meadow")) << "the richest follow the player's own";
+    EXPECT_TRUE(sees("Mill Lane"));
+    stepSeconds(3);
+    screenshot("contest_vassals");
+
+    tap(button(kNotesTab).in<CLayerBattleMap>());
+    EXPECT_TRUE(sees("You occupied"));
+    screenshot("contest_notes");
+    tap(button(kRulesButton).in<CLayerBattleMap>());
+    EXPECT_TRUE(sees(textKey("judianguize").in<CLayerIntroDlg>()));
+    screenshot("contest_rules");
+}
+
+TEST_F(ContestTest, AWonDuelIsReplayedAndOpensTheCity) {
+    editAccount([](server::Account& account) {
+        for (ObjectUnitInfo& unit : account.units) unit.base.attr[kAttack].value *= 20;
+    });
+    followNotice();
+    tapMainCity(kHeldChapter);
+    EXPECT_EQ(count(ofClass<CAvtIcon>().in<CDeulDlg>()), 4u);
+    // Neither a reply about someone else nor a look at the lineup may disturb the duel.
+    g_pNetMsgHandler->SendMsg(otherPlayerRequest("Someone"));
+    tap(button(10).in<CDeulDlg>());
+    EXPECT_FALSE(sees("Someone"));
+    waitFor<CLayerSouls>().removeFromParent();
+
+    const std::uint32_t gold = g_pMyInfo->gold;
+    duel();
+    waitFor<CLayerArena>();
+    EXPECT_FALSE(sees<CDeulDlg>());
+    waitFor<CLayerDuelWin>(90 * kFramesPerSecond);
+    EXPECT_FALSE(sees<CLayerArena>());
+    EXPECT_TRUE(sees(text(std::to_string(g_pMyInfo->gold - gold)).in<CLayerDuelWin>()));
+    screenshot("contest_duel_won");
+    tap(button(kConfirmButton).in<CLayerDuelWin>());
+    waitUntilGone<CLayerDuelWin>();
+    EXPECT_TRUE(holds(mainCityId(kHeldChapter)));
+}
+
+TEST_F(ContestTest, RefusedDuelsSayWhy) {
+    followNotice();
+    tapMainCity(kProtectedChapter);
+    waitFor(text("29 : 58"));
+    screenshot("contest_duel");
+    duel();
+    EXPECT_TRUE(sees(textKey("underprotect")));
+
+    server().forceReply(Packet(msg::ContestDuel).writeU8(0).writeU32(1));
+    duel();
+    server().forceReply(Packet(msg::ContestDuel).writeU8(4));
+    duel();
+    EXPECT_TRUE(sees(textKey("notiaozhancount"))) << "the fight that broke off has left the dialog usable";
+
+    std::erase_if(g_pMyInfo->units, [](const ObjectUnitInfo& unit) { return unit.teamSlot == 2; });
+    push(Packet(msg::ChangeLineup).writeU8(0).writeU32(g_pMyInfo->unitInSlot(1)->uid).writeU8(1));
+    EXPECT_EQ(count(ofClass<CAvtIcon>().in<CDeulDlg>()), 3u);
+
+    server().forceReply(Packet(msg::ContestDuel).writeU8(3));
+    duel();
+    EXPECT_TRUE(sees(textKey("dituinfochange")));
+    EXPECT_FALSE(sees<CDeulDlg>());
+}
+
+TEST_F(ContestTest, RefusedOccupationsSayWhy) {
+    followNotice();
+    const auto refuse = [&](int result) { push(Packet(msg::ContestOccupy).writeU32(20000).writeU8(result)); };
+    refuse(1);
+    EXPECT_TRUE(sees(textKey("ditubattleoccupied")));
+    refuse(3);
+    tap(button("etc/knight_talent_confirm.png").in<CNoticeDlg>());
+    EXPECT_TRUE(holds(20000));
+    push(Packet(msg::ContestBuyChance).writeU8(0));
+    EXPECT_TRUE(sees(text("11").with(tag(15))));
+    refuse(2);
+    EXPECT_TRUE(sees<CLayerReChargeDlg>());
+}
+
+TEST_F(ContestTest, ACountdownAsksForTheStateAndAnUnnamedCityIsFree) {
+    followNotice();
+    Packet state = Packet(msg::ContestState).writeU32(1).writeU32(1).writeU32(10000).writeString("");
+    state << std::array<std::uint32_t, 7>{0, 0, 0, 0, 0, 0, 2};
+    push(state);
+    EXPECT_TRUE(sees(picture("battlemap/stronghold_jiaozhaning.png")));
+    server().forgetRequests();
+    server().ignoreNext(msg::ContestState);
+    stepSeconds(4);
+    EXPECT_EQ(sent(msg::ContestState).size(), 1u);
+
+    tapMainCity(kFreeChapter);
+    EXPECT_TRUE(holds(mainCityId(kFreeChapter)));
+    tap(button(kCloseButton).in<CLayerBattleMap>());
+    EXPECT_FALSE(sees<CLayerBattleMap>());
+}
+
+TEST_F(ContestTest, TheStoryOpensTheCities) {
+    Contest contest;
+    contest.cities = {{.focusId = 101}, {.focusId = 103, .name = g_pMyInfo->name}};
+    const struct {
+        std::uint32_t map;
+        std::uint8_t stars;
+        std::uint32_t chapters;
+        std::vector<std::uint32_t> vassals;
+    } cases[]{
+        {0, 0, 0, {}},
+        {1001, 0, 0, {}},
+        {1015, 0, 0, {101, 102}},
+        {1015, 1, 1, {103, 101, 102}},
+        {2009, 3, 1, {103, 101, 201}},
+        {2010, 3, 1, {103, 101, 201, 202}},
+        {11001, 3, 8, {103, 101, 901, 902, 903, 904, 905}},
+    };
+    for (const auto& [map, stars, chapters, vassals] : cases) {
+        g_pMyInfo->storyResults = {{map, stars}};
+        g_pMyInfo->newestMapId = map;
+        std::vector<std::uint32_t> ids;
+        for (const BattleDetail& city : contest.vassalList(VassalOrder::ById)) ids.push_back(city.focusId);
+        EXPECT_EQ(ids, vassals) << map;
+        EXPECT_EQ(unlockedChapters(), chapters) << map;
+    }
+    EXPECT_EQ(cityName(990000), "");
+}
+
+}  // namespace
+}  // namespace kavo::test
