@@ -38,7 +38,6 @@ protected:
 };
 
 TEST_F(StageTest, AStageIsFoughtAndTheListComesBackWithItsStars) {
-    constexpr int kBattleFrames = 600 * kFramesPerSecond;
     openMapAfter(3007);
     const std::uint32_t gold = g_pMyInfo->gold;
     const std::uint32_t stamina = g_pMyInfo->stamina;
@@ -54,15 +53,7 @@ TEST_F(StageTest, AStageIsFoughtAndTheListComesBackWithItsStars) {
 
     waitForState(StateId::Combat);
     EXPECT_EQ(g_nCombatMapID, 3008);
-    stepSeconds(5);
-    tap(picture("combat/worldboss/social_zidongzhandou.png"));
-    waitFor(picture("combat/statistics_get_continue.png"), kBattleFrames);
-    for (int taps = 0; taps < 5 && !mainState(); ++taps) {
-        for (const char* name : {"combat/statistics_get_continue.png", "combat/statistics_get_close.png"}) {
-            if (sees(picture(name))) tap(picture(name));
-            stepSeconds(3);
-        }
-    }
+    winBattle();
 
     waitFor(stageName(3009).in<CLayerMapQuest>());
     stepSeconds(0.6f);

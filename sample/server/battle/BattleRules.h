@@ -12,7 +12,7 @@ namespace kavo::server {
 struct Context;
 struct Spoils;
 
-enum class Admission : std::uint8_t { Granted = 0, NoStamina = 1, NotOpen = 2, BagFull = 3 };
+enum class Admission : std::uint8_t { Granted = 0, NoStamina = 1, NotOpen = 2, BagFull = 3, NoChallengesLeft = 4 };
 
 // The cost and the modifiers of one battle.
 struct BattleTerms {

@@ -16,10 +16,12 @@
 #include "world/MapGuides.h"
 #include "world/MapIdKind.h"
 #include "world/StoryProgress.h"
+#include "world/activity/CLayerActivity.h"
 #include "world/activity/OpenActivities.h"
 #include "world/dispatch/DispatchState.h"
 #include "world/map/CMapDetail.h"
 #include "world/map/MapGeography.h"
+#include "world/tower/LayerTower.h"
 
 namespace kavo {
 namespace {
@@ -27,6 +29,7 @@ namespace {
 enum Look { kTagBase = 20000, kFirstSidePicture = 22000, kLastSidePicture = 22014 };
 
 constexpr int kMenuZ = 120;
+constexpr int kModeScreenZ = 300;
 constexpr int kMenuPriority = 1;
 constexpr int kTouchPriority = -129;
 
@@ -84,7 +87,22 @@ void CLayerMap::bindActivityButtons() {
 }
 
 void CLayerMap::onActivityClicked(int tag) {
-    if (tag == kCooperationButton) requestDispatchState();
+    switch (tag) {
+        case kTowerButton: EnterTower(); break;
+        case kCooperationButton: requestDispatchState(); break;
+        case kActivityButton: EnterActivityByType(m_todaysActivity); break;
+        default: break;
+    }
+}
+
+CLayerActivity* CLayerMap::EnterActivityByType(int type) {
+    CLayerActivity* screen = addChild(CLayerActivity::create(), kModeScreenZ);
+    screen->SetActivityDetail(type);
+    return screen;
+}
+
+LayerTower* CLayerMap::EnterTower() {
+    return addChild(LayerTower::create(), kModeScreenZ);
 }
 
 void CLayerMap::update(float dt) {
@@ -128,7 +146,13 @@ void CLayerMap::RefreshMapByBattleid(std::uint32_t battleMap) {
 void CLayerMap::initDetail(std::uint32_t battleMap) {
     switch (GetMapIdKind(battleMap)) {
         case MapIdKind::Story: returnToStory(battleMap); break;
+        case MapIdKind::Activity: {
+            const int type = activityTypeOfMap(battleMap);
+            EnterActivityByType(type)->EnterRefreshActivity(type, battleMap);
+            break;
+        }
         case MapIdKind::Cooperation: requestDispatchState(); break;
+        case MapIdKind::Tower: EnterTower()->setBattleRes(battleMap, g_pMyInfo->GetActivityStarbyId(battleMap)); break;
         case MapIdKind::Elite:
             if (!chapterDetail()) openChapter(chapterOfEliteMap(battleMap), true);
             break;

@@ -12,7 +12,9 @@
 
 namespace kavo {
 
+class CLayerActivity;
 class CMapDetail;
+class LayerTower;
 
 class CLayerMap : public ILayer, public DlgBase {
 public:
@@ -35,6 +37,10 @@ public:
     // The map takes no touches until the results have arrived.
     void onMapResults();
     void RefreshMap();
+
+    // Each opens the screen of a mode on top of the map.
+    CLayerActivity* EnterActivityByType(int type);
+    LayerTower* EnterTower();
 
     // A battle was granted, or refused with this code.
     void StartCombat(std::uint32_t mapId);

@@ -5,6 +5,7 @@
 
 namespace kavo::Activity_Tower {
 
+inline constexpr int kFloors = 9;
 inline constexpr int kStagesPerFloor = 10;
 inline constexpr std::uint32_t kLastMapId = 9'009'010;
 
@@ -18,6 +19,8 @@ struct cengguan {
         return position;
     }
     constexpr std::uint32_t mapId() const { return static_cast<std::uint32_t>(9'000'000 + floor * 1000 + stage); }
+    // How many stages lie below it, itself included.
+    constexpr int clearedCount() const { return (floor - 1) * kStagesPerFloor + stage; }
 
     int floor = 1;
     int stage = 0;  // 0 while nothing is cleared
