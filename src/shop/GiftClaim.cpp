@@ -1,8 +1,13 @@
 #include "shop/GiftClaim.h"
 
+#include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
 
 namespace kavo {
+
+Packet giftClaimRequest(GiftKind kind, std::uint32_t id) {
+    return Packet(msg::ClaimGift).writeU8(static_cast<std::uint8_t>(kind)).writeU32(id);
+}
 
 GiftClaimReply readGiftClaimReply(Packet& packet) {
     GiftClaimReply reply{GiftKind{packet.readU8()}, packet.readU32(), packet.readU8()};

@@ -1,4 +1,4 @@
-// The reply to claiming a gift, which the main state applies and the gifts' dialogs close on.
+// Claiming a gift. The main state applies the reply, and the gifts' dialogs close on it.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ struct GiftClaimReply {
     bool weaponWon = false;
 };
 
+Packet giftClaimRequest(GiftKind kind, std::uint32_t id);
 GiftClaimReply readGiftClaimReply(Packet& packet);
 
 }  // namespace kavo

@@ -1,6 +1,6 @@
 #include "shop/prompts/CLayerReChargeDlg.h"
 
-#include "main/CStateMain.h"
+#include "shop/rewards/RewardLinks.h"
 
 namespace kavo {
 namespace {
@@ -27,11 +27,7 @@ void CLayerReChargeDlg::setString(std::string_view kind) {
 }
 
 void CLayerReChargeDlg::GotoShop() {
-    if (CStateMain* state = mainState()) {
-        state->ChangeLayer(LAYER_SHOP);
-        state->gotoChongzhi();
-        if (m_onShopOpened) m_onShopOpened();
-    }
+    if (openRechargeTab() && m_onShopOpened) m_onShopOpened();
     removeFromParent();
 }
 
