@@ -15,14 +15,14 @@
 #include "roster/team/CLayerSouls.h"
 #include "shop/RechargeCheck.h"
 #include "shop/prompts/CLayerGoLianjin.h"
+#include "shop/vip/CLayerVip.h"
 #include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
+#include "ui/layout/Buttons.h"
 #include "ui/layout/SetWidgets.h"
 #include "world/BattleEntry.h"
-#include "shop/vip/CLayerVip.h"
-#include "ui/layout/Buttons.h"
 
 namespace kavo {
 namespace {
@@ -34,6 +34,7 @@ constexpr int kMenuPriority = -2900;
 constexpr int kLoadingPictureZ = 1000;
 constexpr int kTopmostZ = 99999;
 
+constexpr std::uint32_t kLastMapWithoutChat = 1001;
 constexpr float kAchievementPollSeconds = 300;
 constexpr float kMapResultsPatience = 5;
 constexpr float kBattleFadeSeconds = 1;
@@ -53,6 +54,8 @@ bool CLayerMain::init() {
     m_board.build();
     onTap(widget<MenuItem>(this, kHeadIconButton), [this] { OnChangeIconClick(); });
     bindButton(this, kVipButton, [this] { onVipBtnClick(); });
+    bindButton(this, kChatRoomButton, [this] { OnChatRoomClick(); });
+    if (findWidget<MenuItem>(this, kChatButton)) bindButton(this, kChatButton, [this] { OnShowChatLayer(); });
     StartNewChat(false);
     g_combatLoadingIndex = rng::below(static_cast<int>(g_combatLoading.size()));
 
@@ -104,11 +107,24 @@ void CLayerMain::OnMainBtnClick(LayerTag entry) {
         return;
     }
     m_mainBar.ShowCover(entry);
+    state->CloseLayerChat();
     m_mainBar.pauseTaps();
 }
 
 void CLayerMain::OnChangeIconClick() {
+    if (CStateMain* state = mainState()) state->CloseLayerChat();
     addChild(CLayerChangeIcon::create());
+}
+
+void CLayerMain::OnShowChatLayer() {
+    if (CStateMain* state = mainState()) state->ShowLayerChat();
+}
+
+void CLayerMain::OnChatRoomClick() {
+    if (g_pMyInfo->newestMapId <= kLastMapWithoutChat) return;
+    ShowBtnChatRoom(false);
+    StartNewChat(false);
+    OnShowChatLayer();
 }
 
 void CLayerMain::GotoPingjia() {

@@ -86,6 +86,8 @@ private:
     void playFromStart(std::string_view effectName, const EffectSetup& setup);
     void OnChangeIconClick();
     void onVipBtnClick();
+    void OnShowChatLayer();
+    void OnChatRoomClick();
     void awaitMapResults(float dt);
     void callback_LoadingFadeInEnd();
 

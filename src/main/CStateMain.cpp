@@ -20,15 +20,19 @@
 #include "roster/detail/CLayerDetail.h"
 #include "roster/list/CLayerSoulList.h"
 #include "scene/Scene.h"
+#include "shop/CLayerShop.h"
+#include "social/chat/CLayerChat.h"
+#include "social/chat/CLayerShowDlg.h"
 #include "ui/Modal.h"
 #include "social/contest/CLayerBattleMap.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
-#include "shop/CLayerShop.h"
 
 namespace kavo {
 namespace {
+
+constexpr int kChatPanelTag = 100;
 
 constexpr int kFrameZ = 200;
 constexpr int kDetailZ = 1000;
@@ -92,6 +96,7 @@ void CStateMain::PostLoad() {
 
 void CStateMain::MainStep(bool, float) {
     removeLeftScreens();
+    removeClosedShowDialog();
     g_pMyInfo->beasts.growEnergy(wallclock::seconds());
     if (std::exchange(m_retrySouls, false)) ChangeLayer(LAYER_SOULS);
     countDownMysteryShop();
@@ -286,6 +291,47 @@ void CStateMain::ChangeStateCombat() {
 
 void CStateMain::clearBlack() {
     if (m_pBlack) m_pBlack->removeFromParent();
+}
+
+CLayerChat* CStateMain::chatPanel() const {
+    return scene()->getChildByTag<CLayerChat>(kChatPanelTag);
+}
+
+void CStateMain::ShowLayerChat() {
+    if (chatPanel()) return;
+    CLayerChat* panel = scene()->addChild(CLayerChat::create());
+    panel->setTag(kChatPanelTag);
+    panel->m_pOwnerState = this;
+}
+
+void CStateMain::CloseLayerChat() {
+    if (CLayerChat* panel = chatPanel()) panel->CloseChatBG();
+}
+
+void CStateMain::Whisper(const std::string& name) {
+    ShowLayerChat();
+    showBtnChatRoom(false);
+    chatPanel()->StartWhisper(name);
+}
+
+CLayerShowDlg* CStateMain::showDialog() const {
+    return static_cast<CLayerShowDlg*>(m_showDialog.get());
+}
+
+void CStateMain::CreateShowDlg(std::string_view kind, std::uint32_t id, std::uint32_t ownedId) {
+    const std::optional<LinkKind> link = linkKindOf(kind);
+    if (!link) return;
+    if (!m_showDialog) {
+        m_showDialog = scene()->addChild(CLayerShowDlg::create());
+        m_showDialog->m_pOwnerState = this;
+    }
+    showDialog()->SetWeaponInfo(*link, id, ownedId);
+}
+
+void CStateMain::removeClosedShowDialog() {
+    if (!m_showDialog || !showDialog()->wantsToClose()) return;
+    std::exchange(m_showDialog, nullptr)->removeFromParent();
+    if (CLayerChat* panel = chatPanel()) panel->Refresh();
 }
 
 void CStateMain::StartChatShaning(bool newLines) {

@@ -14,8 +14,10 @@
 
 namespace kavo {
 
+class CLayerChat;
 class CLayerDetail;
 class CLayerMain;
+class CLayerShowDlg;
 class CLayerSoulList;
 struct Guaiwutujian;
 struct ObjectUnitInfo;
@@ -97,6 +99,16 @@ public:
     // Counts down to the next rotation of the mystery shop's offers.
     void startMysteryShopCountdown(std::uint32_t seconds);
 
+    // The chat panel and the pop-up of a chat link; each is null unless it is open.
+    CLayerChat* chatPanel() const;
+    CLayerShowDlg* showDialog() const;
+    void ShowLayerChat();
+    void CloseLayerChat();
+    // Opens the panel if need be, in private mode with that partner.
+    void Whisper(const std::string& name);
+    // Takes the text and the two numbers of a link.
+    void CreateShowDlg(std::string_view kind, std::uint32_t id, std::uint32_t ownedId);
+
     // For the chat panel.
     void StartChatShaning(bool newLines);
     void showBtnChatRoom(bool visible);
@@ -114,6 +126,7 @@ private:
     ILayer* revisitScreen();
     CLayerDetail* detail() const;
     void removeLeftScreens();
+    void removeClosedShowDialog();
     void openLobbyFunction(int tag);
     void countDownMysteryShop();
 
@@ -123,6 +136,7 @@ private:
     bool m_retrySouls = false;
     WeakRef<ILayer> m_soulScreen;
     WeakRef<ILayer> m_detail;
+    WeakRef<ILayer> m_showDialog;
     WeakRef<Node> m_loadingPicture;
     WeakRef<Node> m_pBlack;
     std::optional<WallCountdown> m_mysteryShop;

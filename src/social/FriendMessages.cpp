@@ -20,6 +20,20 @@ friendcell readListedPlayer(Packet& packet) {
 
 }  // namespace
 
+Packet friendRequest(MessageId id, std::string_view name) {
+    return Packet(id).writeString(name);
+}
+
+std::string_view addFriendTipKey(std::uint8_t result) {
+    switch (result) {
+        case kNoSuchPlayer: return "dlg_no_friend";
+        case kAlreadyFriends: return "dlg_already_friend_add";
+        case kNoRoomToAdd: return "dlg_max_friend";
+        case kNowFriends: return "dlg_gay_friend";
+        default: return {};
+    }
+}
+
 FriendListReply readFriendList(Packet& packet, std::int64_t now) {
     FriendListReply reply{packet.readU8()};
     reply.friends = packet.readList(packet.readU8(), [now](Packet& in) {
@@ -29,6 +43,13 @@ FriendListReply readFriendList(Packet& packet, std::int64_t now) {
         return player;
     });
     reply.requests = packet.readList(packet.readU8(), readListedPlayer);
+    return reply;
+}
+
+FriendSearchReply readFriendSearch(Packet& packet) {
+    FriendSearchReply reply{packet.readString()};
+    reply.players =
+        packet.readList(packet.readU8(), [](Packet& in) -> friendsearchcell { return readListedPlayer(in); });
     return reply;
 }
 

@@ -3,6 +3,8 @@
 #include "core/data/CGameInfo.h"
 #include "main/system/CLayerMail.h"
 #include "shop/alchemy/CLayerLianjin.h"
+#include "social/achievements/LayerAchievement.h"
+#include "social/friends/LayerFriendList.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
@@ -67,10 +69,18 @@ void LayerSheJiao::tableCellTouched(unsigned entry) {
     guides().finish(kGuideArena);
     guides().finish(kGuideMining);
     switch (entry) {
+        case kFriends: GoFriendList(); break;
         case kAlchemy: goGetGold(); break;
         case kMail: addChild(CLayerMail::create(), 2); break;
+        case kAchievements:
+            addChild(LayerAchievement::create(), LayerAchievement::kZ, LayerAchievement::kScreenTag);
+            break;
         default: break;
     }
+}
+
+void LayerSheJiao::GoFriendList() {
+    addChild(LayerFriendList::create(), 6);
 }
 
 void LayerSheJiao::goGetGold() {

@@ -15,6 +15,7 @@ public:
     bool init();
 
     // These also serve the shortcuts of the daily tasks.
+    void GoFriendList();
     void goGetGold();
 
     // For a screen that closes on top of the hub.

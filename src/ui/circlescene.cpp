@@ -6,6 +6,7 @@
 #include "shop/prompts/CLayerBuyTiliDlg.h"
 #include "shop/prompts/CLayerGoLianjin.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
+#include "social/CLayerUserinfo.h"
 #include "ui/Modal.h"
 #include "ui/overlays/BusyCircle.h"
 #include "ui/overlays/PowerCounter.h"
@@ -85,6 +86,10 @@ void QuickBuyTili() {
 
 void QuickBuyBag() {
     openOnScene(CLayerBuyBagDlg::create(), kPurchasePromptModal);
+}
+
+void ShowUserinfo(std::string_view name) {
+    if (CLayerUserinfo* card = openOnScene(CLayerUserinfo::create(), kPlayerCardModal)) card->SetUserName(name);
 }
 
 }  // namespace circlescene

@@ -43,6 +43,9 @@ void ShowGotoChongzhi(std::string_view currency, std::function<void()> onShopOpe
 void QuickBuyTili();
 void QuickBuyBag();
 
+// Opens the card of the player of that name.
+void ShowUserinfo(std::string_view name);
+
 }  // namespace circlescene
 
 // Shows the busy circle and sends the request. The handler of the reply calls `circlescene::hidecircle`.

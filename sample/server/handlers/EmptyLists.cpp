@@ -11,11 +11,7 @@ void answerEmpty(Context& context, Packet&) {
 }
 
 const Handlers kHandlers{
-    {msg::OfflineChat, answerEmpty<2>},        // count
-    {msg::FriendGifts, answerEmpty<5>},        // takes left, gifts waiting
-    {msg::Achievements, answerEmpty<2>},       // flag, count
-    {msg::AchievementPoints, answerEmpty<8>},  // points, whether a reward waits
-    {msg::SignInTable, answerEmpty<4>},        // count
+    {msg::SignInTable, answerEmpty<4>},  // count
 };
 
 }  // namespace

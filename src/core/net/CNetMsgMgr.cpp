@@ -100,7 +100,7 @@ void onOpeningStep(Packet& packet) {
 
 void onChat(Packet& packet) {
     ChatInfo line = readChatLine(packet);
-    if (line.channel == kChannelPrivate) g_pMyInfo->whisperName = line.name;
+    if (line.channel == kChannelPrivate && line.name != g_pMyInfo->name) g_pMyInfo->whisperName = line.name;
     g_pGameInfo->addChatLine(std::move(line));
 }
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/data/CMyInfo.h"
+#include "shop/vip/VipProgress.h"
+#include "social/PlayerPictures.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TextTable.h"
 #include "ui/text/TimeText.h"
-#include "shop/vip/VipProgress.h"
 
 namespace kavo {
 namespace {
@@ -63,13 +64,13 @@ void InfoBar::reSetMoney() {
 
 void InfoBar::reSetVip() {
     if (m_vipPicture) m_vipPicture->removeFromParent();
-    m_vipPicture = addSprite(m_frame, vipLevelPicture(g_pMyInfo->vipLevel),
-                             {.at = {280, 782.5f}, .z = 100, .scale = 1.1f});
+    m_vipPicture =
+        addSprite(m_frame, vipLevelPicture(g_pMyInfo->vipLevel), {.at = {280, 782.5f}, .z = 100, .scale = 1.1f});
     m_vipPicture->setVisible(m_visible);
 }
 
 void InfoBar::ChangeHeadIcon(std::uint8_t icon) {
-    setPicture(m_frame, kHeadIcon, formatText("headicon/headicon_%d.png", icon + 1));
+    setPicture(m_frame, kHeadIcon, headIconPicture(icon));
 }
 
 void InfoBar::ShowAchievePoint(std::uint32_t points) {

@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/ccMailContainer.h"
+#include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/RewardTables.h"
 #include "main/CLayerMain.h"
@@ -15,6 +16,9 @@
 #include "scene/Scene.h"
 #include "social/FriendMessages.h"
 #include "social/contest/CLayerMainNotice.h"
+#include "social/achievements/AchievementBook.h"
+#include "social/chat/CLayerChat.h"
+#include "social/chat/CLayerShowDlg.h"
 #include "ui/circlescene.h"
 
 namespace kavo::hub {
@@ -32,26 +36,43 @@ void onNewMail(CStateMain&, Packet& packet) {
 }
 
 bool isOwnLink(const ChatInfo& line) {
-    const bool isLink = line.text == "zhanhun" || line.text == "wuqi" || line.text == "chengjiu";
-    return isLink && line.channel == kChannelLink && line.name == g_pMyInfo->name;
+    return linkKindOf(line.text) && line.channel == kChannelLink && isOwnLine(line);
 }
 
 void onChat(CStateMain& state, Packet& packet) {
-    state.frame().StartNewChat(true);
+    if (CLayerChat* panel = state.chatPanel()) {
+        panel->refreshChatContent();
+    } else {
+        state.frame().StartNewChat(true);
+    }
     if (isOwnLink(readChatLine(packet))) showTip("dlg_dlgshow_res0");
 }
 
 void onOfflineChat(CStateMain& state, Packet& packet) {
-    if (packet.readU16() != 0) state.frame().StartNewChat(true);
+    if (packet.readU16() == 0) return;
+    if (CLayerChat* panel = state.chatPanel()) panel->refreshChatContent();
+    state.frame().StartNewChat(true);
 }
 
-void GetShowWeaponInfo(CStateMain&, Packet& packet) {
-    if (!succeeded(packet)) showTip("zhuangbeishibai");
+void GetShowWeaponInfo(CStateMain& state, Packet& packet) {
+    CLayerShowDlg* dialog = state.showDialog();
+    if (!succeeded(packet)) {
+        showTip("zhuangbeishibai");
+        if (dialog) dialog->OnCloseClick();
+        return;
+    }
+    WeaponCell row;
+    packet.skip(4) >> row.id >> row.initStrengthen >> row.initStage >> row.baseAttr;
+    if (dialog) dialog->ShowWeaponInfo(row);
 }
 
-void GetUnitInfo(CStateMain&, Packet& packet) {
+void GetUnitInfo(CStateMain& state, Packet& packet) {
     circlescene::hidecircle();
-    if (!succeeded(packet)) showTip("zhanshishibai");
+    if (!succeeded(packet)) {
+        showTip("zhanshishibai");
+    } else if (CLayerShowDlg* dialog = state.showDialog()) {
+        dialog->ShowUnitInfo(packet.read<ObjectUnitInfo>());
+    }
 }
 
 void removeByName(std::vector<friendcell>& players, const std::string& name) {
@@ -112,9 +133,8 @@ void onAchievements(CStateMain&, Packet& packet) {
 }
 
 void onAchievementClaimed(CStateMain&, Packet& packet) {
-    enum : std::uint8_t { kCollected = 0, kCollectedQuietly = 2 };
-    const std::uint8_t result = packet.skip(2).readU8();
-    if (result != kCollected && result != kCollectedQuietly) return;
+    const auto result = packet.skip(2).read<ClaimAchievementResult>();
+    if (result != ClaimAchievementResult::Collected && result != ClaimAchievementResult::CollectedQuietly) return;
     setGold(packet.readU32());
     setCrystals(packet.readU32());
 }

@@ -10,12 +10,13 @@
 #include "main/system/CLayerMail.h"
 #include "main/system/CLayerPicture.h"
 #include "main/system/CLayerSystem.h"
-#include "roster/growth/CLayerEvolve.h"
-#include "roster/list/CLayerSoulList.h"
 #include "roster/fragments/CLayerFrag.h"
 #include "roster/fragments/CLayerhecheng.h"
+#include "roster/growth/CLayerEvolve.h"
 #include "roster/items/CLayerItemBag.h"
+#include "roster/list/CLayerSoulList.h"
 #include "shop/alchemy/CLayerLianjin.h"
+#include "social/achievements/LayerAchievement.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/Buttons.h"
@@ -165,6 +166,9 @@ void CLayerLobby2::OpenWeaponQianghua() {
 
 void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
     switch (entry) {
+        case GiftRow::kAchievements:
+            openSubScreen(LayerAchievement::create(), LayerAchievement::kZ)->setTag(LayerAchievement::kScreenTag);
+            break;
         case GiftRow::kRecharge:
             if (CStateMain* state = mainState()) {
                 state->ChangeLayer(LAYER_SHOP);
@@ -187,6 +191,7 @@ void CLayerLobby2::SetLayerNow(ILayer* screen) {
 }
 
 void CLayerLobby2::Back() {
+    if (dynamic_cast<LayerAchievement*>(m_current.get())) sendRequest(msg::AchievementPoints);
     if (m_current) m_current->removeFromParent();
 }
 

@@ -7,6 +7,7 @@
 #include "core/net/MessageIds.h"
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
+#include "social/PlayerPictures.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/text/Format.h"
 #include "ui/widgets/CCheckBox.h"
@@ -15,7 +16,14 @@
 namespace kavo {
 namespace {
 
-enum Tag { kTagBase = 3000, kCancelButton = 3002, kConfirmButton = 3003, kView = 5000, kFirstIcon = 6000, kIndicator = 7000 };
+enum Tag {
+    kTagBase = 3000,
+    kCancelButton = 3002,
+    kConfirmButton = 3003,
+    kView = 5000,
+    kFirstIcon = 6000,
+    kIndicator = 7000
+};
 
 constexpr int kPriority = -2901;
 constexpr int kBasicIcons = 9;
@@ -31,7 +39,8 @@ bool CLayerChangeIcon::init() {
     setModal(kPriority);
     setZOrder(1000);
     menu()->setTouchPriority(-1650);
-    bindButton(this, kCancelButton, [this] { close(); }, sound::kCancel);
+    bindButton(
+        this, kCancelButton, [this] { close(); }, sound::kCancel);
     bindButton(this, kConfirmButton, [this] { OnConfirmClick(); });
 
     m_indicator = addSprite(this, "etc/main_bar.png", {.at = {422.5f, 548.5f}, .tag = kIndicator});
@@ -57,7 +66,7 @@ void CLayerChangeIcon::buildIcons() {
 
 void CLayerChangeIcon::addIcon(Menu& iconMenu, int icon, Point position) {
     constexpr std::string_view kFrame = "changeIcon/interface_up_head.png";
-    addSprite(m_view, formatText("headicon/headicon_%d.png", icon + 1), {.at = position});
+    addSprite(m_view, headIconPicture(icon), {.at = position});
     const Ref<CCheckBox> frame = CCheckBox::create(Sprite::createOrBlank(kFrame), Sprite::createOrBlank(kFrame));
     frame->SetCheckImg("changeIcon/interface_up_head2.png", {0, 0, 94, 93});
     onTap(frame.get(), [this, icon] { OnIconCheck(icon); });

@@ -1,6 +1,7 @@
 #include "social/contest/CityWidgets.h"
 
 #include "main/noteinfo.h"
+#include "social/PlayerPictures.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
@@ -82,7 +83,7 @@ void setFigure(NodePtr root, int tag, std::int64_t value) {
 }
 
 void setHolderIcon(NodePtr root, int tag, const BattleDetail& city) {
-    setPicture(root, tag, formatText("headicon/headicon_%d.png", city.headIcon + 1));
+    setPicture(root, tag, headIconPicture(city.headIcon));
 }
 
 std::string heldTimeText(std::uint32_t seconds) {
@@ -109,7 +110,8 @@ std::vector<Ref<Node>> makeMainCityRows(const Contest& contest, const std::funct
 Ref<Node> makeVassalRow(const BattleDetail& city) {
     const Ref<Sprite> row = makeRow(formatText("battlemap/stronghold_fushucheng%d.png", city.focusId / 100));
     describeCity(row, city, kVassalLook);
-    addLabel(row, cityName(city.focusId), {.size = 20, .box = {200, 0}, .align = TextAlignment::Left}, {.at = {113, 98}});
+    addLabel(row, cityName(city.focusId), {.size = 20, .box = {200, 0}, .align = TextAlignment::Left},
+             {.at = {113, 98}});
     return row;
 }
 
