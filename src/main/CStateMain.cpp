@@ -10,6 +10,7 @@
 #include "core/net/Requests.h"
 #include "core/state/CStateMgr.h"
 #include "core/state/LoadingPictures.h"
+#include "dragoncity/CDragonMain.h"
 #include "main/CLayerMain.h"
 #include "main/MainScreens.h"
 #include "main/hub/Hub.h"
@@ -23,8 +24,8 @@
 #include "shop/CLayerShop.h"
 #include "social/chat/CLayerChat.h"
 #include "social/chat/CLayerShowDlg.h"
-#include "ui/Modal.h"
 #include "social/contest/CLayerBattleMap.h"
+#include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
@@ -94,7 +95,8 @@ void CStateMain::PostLoad() {
     m_loadingPicture->removeFromParent();
 }
 
-void CStateMain::MainStep(bool, float) {
+void CStateMain::MainStep(bool, float dt) {
+    if (g_pDragonMain) g_pDragonMain->update(dt);
     removeLeftScreens();
     removeClosedShowDialog();
     g_pMyInfo->beasts.growEnergy(wallclock::seconds());
@@ -102,12 +104,26 @@ void CStateMain::MainStep(bool, float) {
     countDownMysteryShop();
 }
 
+void CStateMain::UnInit() {
+    g_pDragonMain.reset();
+}
+
+void CStateMain::CreateDragonMain() {
+    g_pDragonMain = std::make_unique<CDragonMain>(*scene());
+    m_frame->SetMyinfoVisible(false);
+}
+
+void CStateMain::DeleteDragonMain() {
+    g_pDragonMain.reset();
+    m_frame->SetMyinfoVisible(true);
+}
+
 ILayer* CStateMain::ChangeLayer(LayerTag tag) {
     if (tag == m_currentTag) return revisitScreen();
     const ScreenOpener open = screenOpener(tag);
     if (!open) return nullptr;
 
-    m_frame->SetMyinfoVisible(true);
+    DeleteDragonMain();
     const LayerTag left = std::exchange(m_currentTag, tag);
     // Left and entered again within one frame: the screen simply stays.
     if (m_screens[tag]) return nullptr;
@@ -355,6 +371,7 @@ void CStateMain::PaserMsg(Packet& packet) {
     if (!m_frame && packet.id() != msg::ItemCounts) return;
     hub::dispatch(*this, packet);
     PaserSocket(packet);
+    if (g_pDragonMain) g_pDragonMain->PaserMsg(packet.rewind());
 }
 
 CStateMain* mainState() {

@@ -51,6 +51,10 @@ public:
     ILayer* goTo(LayerTag tag, LayerTag entry);
     ILayer* goTo(LayerTag tag) { return goTo(tag, tag); }
 
+    // The dragon city has a controller, `g_pDragonMain`, in place of a screen. It brings its own top bar.
+    void CreateDragonMain();
+    void DeleteDragonMain();
+
     // Each does nothing unless the lobby exists. Zhanhun are the war souls, fuwen the rune stones.
     void checkNextLead();
     void OpenZhanhun();
@@ -122,6 +126,7 @@ private:
     void Init() override;
     void PostLoad() override;
     void MainStep(bool paused, float dt) override;
+    void UnInit() override;
 
     ILayer* revisitScreen();
     CLayerDetail* detail() const;

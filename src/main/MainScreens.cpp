@@ -50,6 +50,11 @@ ILayer* openMap(CStateMain& state) {
     return addScreen(state, CLayerMap::create());
 }
 
+ILayer* openDragonCity(CStateMain& state) {
+    state.CreateDragonMain();
+    return nullptr;
+}
+
 ILayer* openSocial(CStateMain& state) {
     return addScreen(state, LayerSheJiao::create());
 }
@@ -60,6 +65,7 @@ ScreenOpener screenOpener(LayerTag tag) {
     switch (tag) {
         case LAYER_LOBBY: return openLobby;
         case LAYER_SOULS: return openSouls;
+        case LAYER_DRAGON: return openDragonCity;
         case LAYER_SOCIAL: return openSocial;
         case LAYER_SHOP: return openShop;
         case LAYER_MAP: return openMap;

@@ -141,6 +141,7 @@ void CLayerLobby2::OpenFuncByTag(int tag) {
         case kEquipment: openSubScreen(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub)); break;
         case kSystem: openSubScreen(CLayerSystem::create()); break;
         case kMail: openSubScreen(CLayerMail::create()); break;
+        case kDragonCity: mainState()->CreateDragonMain(); break;
         default: break;
     }
 }

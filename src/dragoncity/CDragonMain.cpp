@@ -1,0 +1,117 @@
+#include "dragoncity/CDragonMain.h"
+
+#include "core/net/Requests.h"
+#include "dragoncity/DragonReplies.h"
+#include "dragoncity/Reach.h"
+#include "dragoncity/map/CDragonBigMap.h"
+#include "roster/team/CLayerSouls.h"
+#include "social/pvp/CLayerArena.h"
+#include "ui/circlescene.h"
+
+namespace kavo {
+namespace {
+
+constexpr int kPlaybackTag = 10000;
+constexpr int kLineupZ = 600;
+constexpr float kLineupRise = 28;
+
+}  // namespace
+
+std::unique_ptr<CDragonMain> g_pDragonMain;
+
+CDragonMain::CDragonMain(Node& scene) : m_windows{scene} {
+    m_windows.bigMap.open();
+    sendRequests({msg::DragonState, msg::DragonBombLog});
+}
+
+void CDragonMain::update(float) {
+    if (m_data.m_nCountdown > 0) --m_data.m_nCountdown;
+}
+
+void CDragonMain::PaserMsg(Packet& packet) {
+    handleDragonReply(*this, packet);
+}
+
+void CDragonMain::RemoveCityUI() {
+    if (!m_windows.cityUI.isOpen()) return;
+    m_windows.cityUI.close();
+    m_data.ClearEnemyInfo();
+}
+
+void CDragonMain::GotoMyPos() {
+    if (CDragonBigMap* map = m_windows.bigMap.get()) map->gotoCityByTag(myInfo());
+}
+
+void CDragonMain::FirstEnterArea(CityId city) {
+    if (CDragonBigMap* map = m_windows.bigMap.get()) map->gotoCityByTag(city);
+    m_windows.enterDlg.close();
+}
+
+void CDragonMain::removeBattleWinDlg() {
+    if (!m_windows.battlePrice.isOpen()) return;
+    m_windows.battlePrice.close();
+    m_windows.playback.close();
+}
+
+void CDragonMain::buyItems(ItemOrder order) {
+    m_lastItemOrder = order;
+    g_pNetMsgHandler->SendMsg(buyBombsRequest(order.bombs));
+    sendWithCircle(buySecondItemsRequest(order.secondItems));
+}
+
+void CDragonMain::lookAtPlayer(std::string_view name) {
+    m_bChallengePending = false;
+    sendWithCircle(otherPlayerRequest(name));
+}
+
+void CDragonMain::ChallengeEnemy(int cell, bool blocked) {
+    const auto index = static_cast<std::size_t>(cell - 1);
+    const EnemyInfo* enemy = m_data.enemyAt(index);
+    if (blocked || !enemy) return;
+    if (myInfo().ring == kCentreRing || isBurned(*enemy, m_data.GetBurnFace())) return showTip("cannotchallenge_2");
+    if (!canReach(myInfo(), *enemy)) return showTip("cannotchallenge");
+
+    m_nChallengeIndex = index;
+    m_bChallengePending = true;
+    sendWithCircle(otherPlayerRequest(enemy->name));
+}
+
+void CDragonMain::receivePlayer(othuserinfo player) {
+    if (!m_bChallengePending) return showLineup(player);
+    const EnemyInfo* enemy = m_data.enemyAt(m_nChallengeIndex);
+    if (!enemy || enemy->name != player.name) return;
+
+    m_bChallengePending = false;
+    m_data.m_otherInfo = std::move(player);
+    SendChallengeMsg(*enemy);
+}
+
+void CDragonMain::showLineup(const othuserinfo& player) {
+    Node* window = m_windows.rankUI.isOpen() ? m_windows.rankUI.node() : m_windows.cityUI.node();
+    if (!window) return;
+    circlescene::hidecircle();
+    if (Node* lineup = window->addChild(CLayerSouls::create(CLayerSouls::DlgType::OtherPlayer, player), kLineupZ)) {
+        lineup->setPosition(lineup->getPosition() + Point{0, kLineupRise});
+    }
+}
+
+void CDragonMain::SendChallengeMsg(const EnemyInfo& enemy) {
+    g_pNetMsgHandler->SendMsg(dragonChallengeRequest(enemy));
+    m_nRewardBoxId = enemy.ring * 10 + enemy.leader;
+    m_data.setWinGift(enemy.ring);
+}
+
+void CDragonMain::StartBattle() {
+    circlescene::hidecircle();
+    CLayerArena* playback = m_windows.playback.open(m_data.m_otherInfo);
+    if (!playback) return;
+    playback->setTag(kPlaybackTag);
+    playback->setTopmost();
+    playback->setOnVictory([] {
+        if (g_pDragonMain) g_pDragonMain->createBattleWinDlg();
+    });
+    RemoveCityUI();
+    sendRequest(msg::DragonState);
+}
+
+}  // namespace kavo

@@ -1,0 +1,204 @@
+#include "dragoncity/DragonReplies.h"
+
+#include <algorithm>
+
+#include "core/net/MessageIds.h"
+#include "dragoncity/CDragonMain.h"
+#include "dragoncity/map/CDragonBigMap.h"
+#include "social/pvp/FightBlock.h"
+#include "ui/circlescene.h"
+
+namespace kavo {
+namespace {
+
+using enum DragonResult;
+
+constexpr std::uint32_t kSummonOrderCost = 10;
+
+template <class Record>
+Record readRecord(Packet& packet) {
+    Record record;
+    record.read(packet);
+    return record;
+}
+
+void endWaitWithTip(std::string_view key) {
+    circlescene::hidecircle();
+    showTip(key);
+}
+
+void onState(CDragonMain& dragon, Packet& packet) {
+    const DragonStateReply state = readDragonState(packet);
+    CDragonData& data = dragon.data();
+    data.SetBurnFace(state.burnFace);
+    data.SetMyDragonInfo(state.standing);
+    data.m_nCountdown = state.countdown;
+
+    if (CDragonBigMap* map = dragon.windows().bigMap.get()) {
+        map->DestoryFace(state.burnFace);
+        map->gotoCityByTag(state.standing);
+        map->setMyPos(state.standing);
+    }
+}
+
+void onEnemies(CDragonMain& dragon, Packet& packet) {
+    EnemyListReply list = readEnemyList(packet);
+    dragon.data().ClearEnemyInfo();
+    for (EnemyInfo& enemy : list.enemies) dragon.data().InsertEnemyInfo(std::move(enemy), list.kind);
+    circlescene::hidecircle();
+}
+
+void onChallenge(CDragonMain& /*dragon*/, Packet& packet) {
+    switch (packet.read<DragonResult>()) {
+        case Done: readCountedFight(packet); break;
+        case OutOfReach: endWaitWithTip("cannotchallenge"); break;
+        case NoStamina:
+            circlescene::hidecircle();
+            circlescene::QuickBuyTili();
+            break;
+        default: break;
+    }
+}
+
+void onShield(CDragonMain& dragon, Packet& packet) {
+    circlescene::hidecircle();
+    if (packet.read<DragonResult>() != Done) return;
+    if (const std::uint8_t state = packet.readU8(); state <= 1) {
+        showTip(state ? "dragon_use_shield_tip1" : "dragon_use_shield_tip2");
+        dragon.myInfo().shieldOn = state;
+    }
+}
+
+void applyBomb(CDragonMain& dragon, const BombReply& bomb) {
+    endWaitWithTip("bomb_attack_tip");
+    dragon.myInfo().bombs = bomb.bombs;
+}
+
+void onBomb(CDragonMain& dragon, Packet& packet) {
+    switch (packet.read<DragonResult>()) {
+        case Done: applyBomb(dragon, readBombReply(packet)); break;
+        case NoBombs: endWaitWithTip("buy_bumb_tip"); break;
+        case BombRefused: endWaitWithTip("buy_bumb_tip1"); break;
+        case OutOfReach: endWaitWithTip("buy_bumb_tip2"); break;
+        default: break;
+    }
+}
+
+void onBombLog(CDragonMain& dragon, Packet& packet) {
+    circlescene::hidecircle();
+    dragon.data().setDragonBombLog(readRecord<CDragonBombLog>(packet).m_vecList);
+}
+
+void onExchange(CDragonMain& dragon, Packet& packet) {
+    switch (packet.read<DragonResult>()) {
+        case Done:
+            dragon.data().SetMyDragonScore(packet.readU32());
+            endWaitWithTip("msg_exchange_succeed");
+            break;
+        case NoPoints: endWaitWithTip("msg_exchange_error1"); break;
+        case ExchangeRefused: endWaitWithTip("msg_exchange_error2"); break;
+        default: break;
+    }
+}
+
+void onBox(CDragonMain& /*dragon*/, Packet& packet) {
+    switch (packet.read<DragonResult>()) {
+        case NoBoxesLeft: endWaitWithTip("opencntlimit"); break;
+        case NoCrystalsForBox:
+            circlescene::hidecircle();
+            circlescene::ShowGotoChongzhi("shuijin");
+            break;
+        default: break;
+    }
+}
+
+void applySummonOrder(CDragonMain& dragon) {
+    endWaitWithTip("dragon_summon_tip2");
+    std::uint32_t& coins = dragon.myInfo().dragonCoins;
+    coins -= std::min(coins, kSummonOrderCost);
+}
+
+void onSummonOrder(CDragonMain& dragon, Packet& packet) {
+    switch (packet.read<DragonResult>()) {
+        case Done: applySummonOrder(dragon); break;
+        case SummonRefused: endWaitWithTip("dragon_summon_tip1"); break;
+        case NoDragonCoins: endWaitWithTip("buy_dragoncoin_tip"); break;
+        default: break;
+    }
+}
+
+void onSummonRanking(CDragonMain& dragon, Packet& packet) {
+    circlescene::hidecircle();
+    dragon.data().setDragonRankInfo(readRecord<CDragonSummonRank>(packet).m_vecList);
+}
+
+void onCurrentSummoner(CDragonMain& dragon, Packet& packet) {
+    const auto summoner = readRecord<CDragonController>(packet);
+    dragon.data().setCurDragonSummonInfo(summoner.name, summoner.face);
+    circlescene::hidecircle();
+}
+
+void onLastSummon(CDragonMain& dragon, Packet& packet) {
+    const auto holder = readRecord<CDragonLastBonus>(packet);
+    dragon.data().setPrevDragonSummonInfo(holder.name, holder.bonus);
+    circlescene::hidecircle();
+}
+
+// A purchase has two replies. The one for a count of 0 stays silent, or its tip would hide the other's refusal.
+void onItemsBought(CDragonMain& dragon, Packet& packet, std::uint32_t& stock, std::uint32_t ordered) {
+    switch (packet.read<DragonResult>()) {
+        case Done:
+            circlescene::hidecircle();
+            if (ordered > 0) showTip("buy_tip");
+            packet >> stock >> dragon.myInfo().dragonCoins;
+            break;
+        case NoDragonCoins:
+            endWaitWithTip("buy_dragoncoin_tip");
+            dragon.removeDragonBuyItemUI();
+            dragon.initBuyDragonCoinUI();
+            break;
+        default: break;
+    }
+}
+
+void onCoinsBought(CDragonMain& dragon, Packet& packet) {
+    switch (packet.read<DragonResult>()) {
+        case Done:
+            endWaitWithTip("buy_tip");
+            packet >> dragon.myInfo().dragonCoins;
+            break;
+        case NoCrystalsForCoins:
+            endWaitWithTip("unit_no_money");
+            circlescene::ShowGotoChongzhi("shuijin");
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void handleDragonReply(CDragonMain& dragon, Packet& packet) {
+    MyDragonInfo& me = dragon.myInfo();
+    const CDragonMain::ItemOrder order = dragon.lastItemOrder();
+    switch (packet.id()) {
+        case msg::DragonState: return onState(dragon, packet);
+        case msg::DragonEnemies: return onEnemies(dragon, packet);
+        case msg::OtherPlayer: return dragon.receivePlayer(readOtherPlayer(packet));
+        case msg::DragonChallenge: return onChallenge(dragon, packet);
+        case msg::DragonShield: return onShield(dragon, packet);
+        case msg::DragonBomb: return onBomb(dragon, packet);
+        case msg::DragonBombLog: return onBombLog(dragon, packet);
+        case msg::DragonExchange: return onExchange(dragon, packet);
+        case msg::DragonOpenBox: return onBox(dragon, packet);
+        case msg::DragonSummonAttack: return onSummonOrder(dragon, packet);
+        case msg::DragonSummonRanking: return onSummonRanking(dragon, packet);
+        case msg::DragonCurrentSummoner: return onCurrentSummoner(dragon, packet);
+        case msg::DragonLastSummon: return onLastSummon(dragon, packet);
+        case msg::DragonBuyBombs: return onItemsBought(dragon, packet, me.bombs, order.bombs);
+        case msg::DragonBuySecondItems: return onItemsBought(dragon, packet, me.secondItems, order.secondItems);
+        case msg::DragonBuyCoins: return onCoinsBought(dragon, packet);
+        default: return;
+    }
+}
+
+}  // namespace kavo

@@ -1,0 +1,42 @@
+// The place of one kind of dragon-city window, of which at most one is open. The window goes when its slot does.
+#pragma once
+
+#include <utility>
+
+#include "scene/Node.h"
+
+namespace kavo {
+
+template <class Window>
+class WindowSlot {
+public:
+    WindowSlot(Node& scene, int z) : m_scene(scene), m_z(z) {}
+    WindowSlot(const WindowSlot&) = delete;
+    WindowSlot& operator=(const WindowSlot&) = delete;
+    ~WindowSlot() { close(); }
+
+    // The new window; null when one is open already or none could be made.
+    template <class... Args>
+    Window* open(const Args&... args) {
+        if (isOpen()) return nullptr;
+        Window* window = m_scene.addChild(Window::create(args...), m_z);
+        m_window = window;
+        return window;
+    }
+
+    void close() {
+        if (const Ref<Node> window = std::exchange(m_window, nullptr).lock()) window->removeFromParent();
+    }
+
+    bool isOpen() const { return node() != nullptr; }
+    // Both are null while the window is closed.
+    Window* get() const { return static_cast<Window*>(node()); }
+    Node* node() const { return m_window.get(); }
+
+private:
+    Node& m_scene;
+    int m_z;
+    WeakRef<Node> m_window;
+};
+
+}  // namespace kavo
