@@ -10,17 +10,9 @@
 #include "ui/layout/Buttons.h"
 #include "ui/layout/LabelBox.h"
 #include "ui/layout/SetWidgets.h"
+#include "world/StoryProgress.h"
 
 namespace kavo {
-namespace {
-
-const Mapdiaoluounit* stageAfter(std::uint32_t mapId) {
-    constexpr std::uint32_t kIdsPerChapter = 1000;
-    const Mapdiaoluounit* next = GetFocusidbyDituid(mapId + 1);
-    return next ? next : GetFocusidbyDituid((mapId / kIdsPerChapter + 1) * kIdsPerChapter + 1);
-}
-
-}  // namespace
 
 bool CLayerUserinfo::init() {
     buildScreen({.file = "userinfo/userinfo.xml", .animLayer = "layeruserinfo", .menuZ = 50});

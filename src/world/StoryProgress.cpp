@@ -32,6 +32,11 @@ std::uint32_t currentStoryMap(const CMyInfo& player) {
     return GetDituName(current) ? current : startOfNextChapter(newest);
 }
 
+const Mapdiaoluounit* stageAfter(std::uint32_t mapId) {
+    const Mapdiaoluounit* next = GetFocusidbyDituid(mapId + 1);
+    return next ? next : GetFocusidbyDituid(firstMapOfChapter(chapterOfStoryMap(mapId) + 1));
+}
+
 std::uint32_t reachedGroupBound(const CMyInfo& player) {
     const Mapdiaoluounit* playable = openedStage(player);
     if (!playable) playable = GetDituName(player.newestMapId);

@@ -9,9 +9,13 @@ namespace kavo {
 class CMyInfo;
 class Gifts;
 struct BonusDetail;
+struct Mapdiaoluounit;
 
 // The story map that the player plays next. After the last one it names a chapter that does not exist.
 std::uint32_t currentStoryMap(const CMyInfo& player);
+
+// The stage that follows in the chapter, or else the first of the next chapter; null after the last.
+const Mapdiaoluounit* stageAfter(std::uint32_t mapId);
 
 // The stage groups with an id below this one have been reached.
 std::uint32_t reachedGroupBound(const CMyInfo& player);

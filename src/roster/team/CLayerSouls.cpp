@@ -22,6 +22,7 @@
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/widgets/CCheckBox.h"
+#include "world/StoryProgress.h"
 
 namespace kavo {
 namespace {
@@ -53,13 +54,6 @@ constexpr CombinationRowLook kRowLook{.origin = {20, 42},
                                       .firstHero = {200, 34},
                                       .heroSpacing = 200,
                                       .bonus = {200, -30}};
-
-// The stage that follows in the chapter, or else the first of the next chapter.
-std::string nextMapName(std::uint32_t mapId) {
-    const Mapdiaoluounit* next = GetFocusidbyDituid(mapId + 1);
-    if (!next) next = GetFocusidbyDituid(mapId / 1000 * 1000 + 1001);
-    return next ? next->name : std::string();
-}
 
 std::optional<std::uint8_t> jobOf(const ObjectUnitInfo& unit) {
     const UnitInfo* row = GetUnitInfoByid(unit.base.unitId);
@@ -103,7 +97,8 @@ bool CLayerSouls::init(DlgType type, const othuserinfo& player) {
 
 void CLayerSouls::bindButtons() {
     m_slots.build([this](std::uint32_t slot) { OnBtnDiziClick(slot); });
-    bindButton(this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
     bindButton(this, kPartnersButton, [this] { onBtnLittlePartnerClick(); })->setVisible(isOwn());
     bindButton(this, kOkButton, [this] { OnBtnOKClick(); })->setVisible(m_type == DlgType::Friend);
     showWidget(this, kOkFrame, m_type == DlgType::Friend);
@@ -142,7 +137,8 @@ void CLayerSouls::setMainDlg() {
 void CLayerSouls::SetTeamInfo() {
     m_slots.show(m_members);
     SetTeamInfo2();
-    setText(this, kNextMap, nextMapName(isOwn() ? g_pMyInfo->newestMapId : m_player.lastMapId));
+    const Mapdiaoluounit* next = stageAfter(isOwn() ? g_pMyInfo->newestMapId : m_player.lastMapId);
+    setText(this, kNextMap, next ? next->name : std::string());
 }
 
 void CLayerSouls::SetTeamInfo2() {

@@ -15,7 +15,6 @@
 #include "ui/layout/LoadXml.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/Format.h"
-#include "ui/widgets/CAvtIcon.h"
 #include "ui/widgets/CNumber.h"
 
 namespace kavo {
@@ -98,7 +97,8 @@ void CLayerShowDlg::showUnitKind() {
     const UnitInfo* kind = GetUnitInfoByid(m_id);
     if (!kind) return;
     if (findWidget<Label>(this, kUnitName)) setText(this, kUnitName, kind->name, kWhite);
-    if (kind->base.job < kJobCount) setSpriteTexture(findWidget(this, kJobIcon), jobSymbolPicture(kind->base.job));
+    if (kind->base.job < kJobCount)
+        setSpriteTexture(findWidget(this, kJobIcon), formatText("icons/knight_team_%d.png", kind->base.job));
 
     refreshAnimLayer();
     CAvatar* figure = addAnim(CAvatar::create(m_id));
