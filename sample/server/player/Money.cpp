@@ -21,7 +21,7 @@ constexpr PriceItem kPrices[] = {
     {PriceType::SummonHighTen, 300, kCrystals},
     {PriceType::SoulSlots, 50, kCrystals},
     {PriceType::Stamina, 2, kCrystals},  // the shop asks ten times this for every 50 points
-    {PriceType::TalentReset, 50, kCrystals},
+    {PriceType::TalentReset, 5000, kGold},  // times the reset factor
     {PriceType::OpenSecondRoom, 100, kCrystals},
     {PriceType::OpenThirdRoom, 200, kCrystals},
     {PriceType::OpenFourthRoom, 400, kCrystals},

@@ -35,7 +35,7 @@ void onProfile(Packet& packet) {
     me.gold = profile.gold;
     me.vipLevel = profile.vipLevel;
     me.headIcon = profile.headIcon;
-    me.stones.position = profile.divinationPosition;
+    if (profile.divinationPosition < kDivinationCards) me.stones.position = profile.divinationPosition;
     me.staminaPurchases = profile.staminaPurchases;
     me.ExpToLevel();
     if (g_channel == kChannelUc) appShell().androidSdkpassServerInfo();

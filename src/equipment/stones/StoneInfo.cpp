@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/tables/EquipmentTables.h"
+#include "equipment/stones/StoneMessages.h"
 
 namespace kavo {
 
@@ -30,7 +31,7 @@ StoneBonuses wornStoneBonuses(const std::vector<StoneInfo>& stones) {
 
 void RuneStones::moveTo(std::uint8_t newPosition) {
     previousPosition = position;
-    position = newPosition;
+    if (newPosition < kDivinationCards) position = newPosition;
 }
 
 void RuneStones::addDivined(const StoneInfo& stone) {

@@ -1,4 +1,4 @@
-// The rune-stone replies that change the player model.
+// The requests and replies of the rune stones.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,12 @@ namespace kavo {
 
 class Packet;
 
+inline constexpr std::uint8_t kDivinationCards = 6;
 // The position that `msg::JumpDivination` leads to.
 inline constexpr std::uint8_t kDivinationJumpTarget = 4;
+
+// The results of every rune-stone reply. What is lacking depends on the request: gold, crystals, chips or a slot.
+enum StoneResult : std::uint8_t { kStoneDone = 0, kStoneLacking = 1, kStoneReplyCutShort = 0xFF };
 
 struct StonesReply {
     std::uint32_t chips = 0;
@@ -31,6 +35,12 @@ struct WearStoneReply {
     std::uint8_t slot = 0;
     std::uint8_t result = 0;
 };
+
+Packet divineRequest();
+Packet wearStoneRequest(std::uint32_t stoneId, std::uint8_t slot);
+Packet exchangeChipsRequest(const fuwenshiinfo& row);
+// One request for every hundred stones.
+std::vector<Packet> feedStoneRequests(std::uint32_t targetId, const std::vector<std::uint32_t>& fedIds);
 
 StoneInfo readStone(Packet& packet);
 StonesReply readStonesReply(Packet& packet);

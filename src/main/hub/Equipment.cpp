@@ -2,6 +2,7 @@
 #include "core/data/CMyInfo.h"
 #include "equipment/WeaponMessages.h"
 #include "equipment/stones/StoneMessages.h"
+#include "equipment/talents/TalentMessages.h"
 #include "equipment/talents/TalentPoints.h"
 #include "main/CStateMain.h"
 #include "main/hub/Hub.h"
@@ -81,7 +82,7 @@ void onDivined(CStateMain&, Packet& packet) {
 }
 
 void onTalents(CStateMain& state, Packet& packet) {
-    packet >> g_pMyInfo->talentLevels >> g_pMyInfo->talentResetFactor;
+    if (!takeTalentsReply(packet, *g_pMyInfo)) return;
     if (auto* lobby = state.screen<CLayerLobby2>()) lobby->setTianfuNewByTag(unspentTalentPoints(*g_pMyInfo));
 }
 

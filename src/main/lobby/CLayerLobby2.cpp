@@ -5,6 +5,9 @@
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/Requests.h"
 #include "equipment/bag/CDlgWeaponReplaceSel.h"
+#include "equipment/skills/CLayerSkillLearn.h"
+#include "equipment/stones/CLayerStone.h"
+#include "equipment/talents/CLayerTalent.h"
 #include "main/CStateMain.h"
 #include "main/lobby/FeatureGates.h"
 #include "main/system/CLayerMail.h"
@@ -139,6 +142,9 @@ void CLayerLobby2::OpenFuncByTag(int tag) {
         case kFragments: GotoFenjie(); break;
         case kItemBag: openSubScreen(CLayerItemBag::create()); break;
         case kEquipment: openSubScreen(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub)); break;
+        case kSkillLearn: openSubScreen(CLayerSkillLearn::create()); break;
+        case kTalents: openSubScreen(CLayerTalent::create()); break;
+        case kStones: openSubScreen(CLayerStone::create()); break;
         case kSystem: openSubScreen(CLayerSystem::create()); break;
         case kMail: openSubScreen(CLayerMail::create()); break;
         case kDragonCity: mainState()->CreateDragonMain(); break;

@@ -7,6 +7,7 @@
 #include "core/platform/AppShell.h"
 #include "core/platform/ShellValues.h"
 #include "equipment/bag/CDlgWeaponReplaceSel.h"
+#include "equipment/stones/CLayerStone.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/lobby/FeatureGates.h"
 #include "main/system/CLayerSetting.h"
@@ -112,6 +113,7 @@ void CLayerSystem::OnYindaoClick(TUTORIAL_LEAD_ID review, std::uint32_t gateMap)
         return;
     }
     if (review == kReviewWeaponStrengthen) addChild(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub), kPageZ);
+    if (review == kReviewStones) addChild(CLayerStone::create(), kPageZ)->refreshAnimLayer();
 }
 
 void CLayerSystem::showHelp(bool shown) {

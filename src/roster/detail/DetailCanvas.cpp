@@ -1,7 +1,7 @@
 #include "roster/detail/DetailCanvas.h"
 
-#include "core/data/tables/ResourceTables.h"
 #include "core/data/tables/SkillTables.h"
+#include "equipment/skills/SkillPictures.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/platform/ShellValues.h"
 #include "roster/detail/HeroStatistics.h"
@@ -50,10 +50,10 @@ std::uint32_t skillOrDefault(std::uint32_t learned, const std::vector<Skill_Rand
 void SetSkill(Node& canvas, std::uint32_t skillId, const SkillLook& look, float y) {
     addSprite(canvas, look.background, corner(kMargin, y));
     Sprite* icon = addSprite(canvas, "knight/team/knight_equipment_bg.png", corner(30, y + 8));
-    const zhanhunziyuaninfo* resource = getSkillResource(skillId);
-    if (!resource || resource->name(0).empty()) return;
+    const std::string picture = skillPicture(skillId);
+    if (picture.empty()) return;
 
-    setSpriteTexture(icon, "skillpic/" + resource->name(0) + ".png");
+    setSpriteTexture(icon, picture);
     const int id = static_cast<int>(skillId);
     addLabel(canvas, GetSkillDescriptionById(id), canvasText({look.textWidth, 0}), {.at = {look.textX, y + 30}});
     if (const SkillInfo* skill = GetSkillById(id)) {

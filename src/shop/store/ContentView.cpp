@@ -7,6 +7,7 @@
 #include "ui/widgets/CAvtIcon.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "main/CStateMain.h"
+#include "equipment/stones/StoneWidgets.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "shop/CLayerShop.h"
 
@@ -14,8 +15,6 @@ namespace kavo {
 namespace {
 
 constexpr Modal kInfoModal{.z = 2000};
-constexpr std::string_view kStoneRanks[] = {"etc/knight_stone_c.png", "etc/knight_stone_b.png",
-                                            "etc/knight_stone_a.png", "etc/knight_stone_s.png"};
 
 const fuwenshiinfo* stoneRow(const ShopContent& content) {
     return GetStone(content.value % 100, content.value / 100);
@@ -35,8 +34,8 @@ Node* addWeaponIcon(NodePtr parent, std::uint32_t cellId, Point at) {
 
 Node* addStoneIcon(NodePtr parent, const fuwenshiinfo* row, Point at) {
     if (!row) return nullptr;
-    Sprite* icon = addSprite(parent, formatText("stoneicon/%s.png", row->icon), shrunkAt(at + Point(10, 0)));
-    addSprite(parent, kStoneRanks[row->quality % std::size(kStoneRanks)], shrunkAt(at + Point(6, 48)));
+    Sprite* icon = addSprite(parent, stoneIconPicture(*row), shrunkAt(at + Point(10, 0)));
+    addSprite(parent, stoneQualityPicture(row->quality), shrunkAt(at + Point(6, 48)));
     return icon;
 }
 

@@ -3,8 +3,8 @@
 #include "battle/figures/CAvatar.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/Levels.h"
-#include "core/data/tables/ResourceTables.h"
 #include "core/data/tables/SkillTables.h"
+#include "equipment/skills/SkillPictures.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/net/Requests.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
@@ -113,11 +113,11 @@ void CLayerShowDlg::showFigure(int tag, std::uint32_t value) {
 
 void CLayerShowDlg::SetSkillPic(UnitTag picture, UnitTag text, std::uint32_t skillId) {
     const SkillInfo* skill = GetSkillById(static_cast<int>(skillId));
-    const zhanhunziyuaninfo* resource = getSkillResource(skillId);
-    const bool known = skill && resource && !resource->name(0).empty();
+    const std::string file = skillPicture(skillId);
+    const bool known = skill && !file.empty();
 
     if (auto* sprite = findWidget<Sprite>(this, picture)) {
-        if (known) sprite->setPicture(formatText("skillpic/%s.png", resource->name(0)));
+        if (known) sprite->setPicture(file);
         sprite->setTextureRect(kSkillPictureRect);
     }
     if (known && findWidget<Label>(this, text)) {
