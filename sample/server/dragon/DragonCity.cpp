@@ -1,8 +1,8 @@
 #include "server/dragon/DragonCity.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "base/Clock.h"
 #include "core/net/MessageIds.h"
 #include "dragoncity/map/Territory.h"
 #include "server/Account.h"
@@ -31,9 +31,7 @@ constexpr std::array<const char*, kCitySites.size()> kHouses{
     "Vale", "Amber", "Thorn", "Wolf",  "Sleet", "Jade", "Ember", "Storm", "Raven", "Drake"};
 
 std::int64_t localMidnightBefore(std::int64_t now) {
-    const std::time_t time = now;
-    std::tm local{};
-    localtime_r(&time, &local);
+    const std::tm local = wallclock::localTime(now);
     return now - local.tm_hour * kHour - local.tm_min * 60 - local.tm_sec;
 }
 

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "core/net/Requests.h"
+#include "dragoncity/DragonFixture.h"
+#include "server/player/Stamina.h"
+#include "shop/prompts/CLayerBuyTiliDlg.h"
+#include "social/pvp/CLayerArena.h"
+#include "ui/overlays/BusyCircle.h"
+
+namespace kavo::test {
+namespace {
+
+using testing::IsEmpty;
+
+class DragonChallengeTest : public DragonFixture {
+protected:
+    void listEnemiesOf(int cityTag) {
+        g_pNetMsgHandler->SendMsg(enemyListRequest(analyzeTag(cityTag)));
+        step();
+    }
+
+    void challenge(int cell) {
+        dragon().ChallengeEnemy(cell, false);
+        step(2);
+    }
+};
+
+TEST_F(DragonChallengeTest, OnlyReachableEnemiesOutsideTheFireAreChallenged) {
+    openDragonCity(10301);
+    listEnemiesOf(10200);
+    challenge(1);
+    EXPECT_TRUE(sees(textKey("cannotchallenge")));
+
+    listEnemiesOf(120400);
+    dragon().data().SetBurnFace(kSouth);
+    challenge(1);
+    EXPECT_TRUE(sees(textKey("cannotchallenge_2")));
+
+    listEnemiesOf(10302);
+    challenge(0);
+    challenge(5);
+    dragon().ChallengeEnemy(1, true);
+    EXPECT_THAT(sent(msg::OtherPlayer), IsEmpty());
+
+    challenge(1);
+    ASSERT_EQ(sent(msg::DragonChallenge).size(), 1u);
+    Packet request = sent(msg::DragonChallenge)[0];
+    EXPECT_THAT(request.readList<std::uint32_t>(5), testing::ElementsAre(3, 0, kEast, 2, 1));
+    EXPECT_EQ(request.readString(), dragon().data().m_vecEnemy[0].name);
+    EXPECT_EQ(dragon().data().winGift().points, 72u);
+    EXPECT_EQ(dragon().data().winGift().gold, 3600u);
+}
+
+TEST_F(DragonChallengeTest, ALookAtAPlayerNeverCompletesAnUnansweredChallenge) {
+    openDragonCity(10100);
+    listEnemiesOf(10200);
+    server().ignoreNext(msg::OtherPlayer);
+    challenge(1);
+
+    g_pNetMsgHandler->SendMsg(otherPlayerRequest("Somebody else"));
+    step(2);
+    dragon().lookAtPlayer(dragon().data().m_vecEnemy[0].name);
+    step(2);
+    EXPECT_THAT(sent(msg::DragonChallenge), IsEmpty());
+}
+
+TEST_F(DragonChallengeTest, ATiredPlayerIsOfferedStamina) {
+    openDragonCity(10100);
+    editAccount([](server::Account& account) { server::spendStamina(account, account.stamina, kStartTime); });
+    listEnemiesOf(10200);
+    challenge(1);
+    EXPECT_TRUE(sees<CLayerBuyTiliDlg>());
+    EXPECT_FALSE(BusyCircle::current());
+}
+
+TEST_F(DragonChallengeTest, ThePlaybackGoesWithTheDragonCity) {
+    openDragonCity(10100);
+    listEnemiesOf(10200);
+    challenge(1);
+    dragon().StartBattle();
+    EXPECT_TRUE(sees<CLayerArena>());
+    EXPECT_FALSE(BusyCircle::current());
+
+    state().ChangeLayer(LAYER_SHOP);
+    EXPECT_FALSE(sees<CLayerArena>());
+}
+
+}  // namespace
+}  // namespace kavo::test

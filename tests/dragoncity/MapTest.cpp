@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "base/Clock.h"
+#include "core/net/Requests.h"
+#include "dragoncity/DragonFixture.h"
+#include "ui/layout/FindWidget.h"
+#include "widgets/MenuItem.h"
+
+namespace kavo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DragonMapTest : public DragonFixture {
+protected:
+    static Node& territory() { return *map().getChildByTag(CDragonBigMap::kBackground); }
+    static Point scroll() { return territory().getPosition(); }
+
+    // Unlike a query, these also see what is scrolled off the screen.
+    static int shown(const std::string& file, const Node& node = territory()) {
+        if (!node.isVisible()) return 0;
+        int found = desktop::pictureOf(node) == "dragon/bigmap/" + file;
+        for (const Ref<Node>& child : node.getChildren()) found += shown(file, *child);
+        return found;
+    }
+
+    static std::vector<int> litRoads() {
+        std::vector<int> numbers;
+        for (int number = 1; number <= static_cast<int>(kCityLines.size()); ++number) {
+            if (shown("map_line_" + std::to_string(number) + ".png")) numbers.push_back(number);
+        }
+        return numbers;
+    }
+
+    static std::vector<int> closedCities() {
+        std::vector<int> tags;
+        for (const CitySite& site : kCitySites) {
+            if (!widget<MenuItem>(territory(), site.tag)->isEnabled()) tags.push_back(site.tag);
+        }
+        return tags;
+    }
+
+    // Has the dragon burn a direction, which it does from one in the afternoon.
+    void burn(Face face) {
+        editCity([face](server::DragonCity& city) {
+            city.orderedFace = face;
+            city.orderedSummon = server::summonAt(kStartTime);
+        });
+        refreshAt(kStartTime + 3 * 3600);
+    }
+
+    void refreshAt(std::int64_t time) {
+        wallclock::set(time);
+        sendRequest(msg::DragonState);
+        step();
+    }
+};
+
+TEST_F(DragonMapTest, ShowsThePlayersCityAndTheWaysOnward) {
+    openDragonCity(120400);
+    EXPECT_EQ(centerOf(cityButton(120400)), Point(240, 400));
+    EXPECT_THAT(litRoads(), ElementsAre(26, 27, 31));
+    EXPECT_EQ(shown("down.png"), 3);
+    EXPECT_NEAR(centerOf(picture("dragon/bigmap/contest_here.png")).y, 335, 6);
+    screenshot("dragon_map");
+
+    burn(kEast);
+    EXPECT_THAT(litRoads(), ElementsAre(27, 31));
+    EXPECT_EQ(shown("down.png"), 2);
+    EXPECT_EQ(shown("contest_here.png"), 2) << "the marker and one glow";
+    screenshot("dragon_map_burned");
+
+    editCity([](server::DragonCity& city) { city.position = {analyzeTag(kCentreTag)}; });
+    refreshAt(kStartTime);
+    EXPECT_THAT(litRoads(), IsEmpty());
+    EXPECT_EQ(shown("down.png"), 0);
+    screenshot("dragon_map_centre");
+}
+
+TEST_F(DragonMapTest, ANewcomerIsPointedToTheGatesThatDoNotBurn) {
+    openDragonCity(0);
+    EXPECT_EQ(shown("down.png"), 3);
+    burn(kWest);
+    EXPECT_EQ(shown("down.png"), 2);
+    EXPECT_EQ(shown("contest_here.png"), 0);
+
+    dragon().FirstEnterArea({kNorth, kOuterRing});
+    EXPECT_EQ(scroll(), Point(-564, -848));
+    EXPECT_LT(centerOf(picture("dragon/bigmap/right.png")).x, centerOf(cityButton(40100)).x);
+    screenshot("dragon_map_north");
+}
+
+TEST_F(DragonMapTest, BurnedCitiesAreClosedUntilTheFireIsOut) {
+    openDragonCity(20200);
+    burn(kSouth);
+    EXPECT_THAT(closedCities(), ElementsAre(20100, 20200, 20301, 20302, 120400, 230400));
+    tap(cityButton(20200));
+    EXPECT_THAT(sent(msg::DragonEnemies), IsEmpty());
+
+    refreshAt(kStartTime + 5 * 3600);
+    EXPECT_THAT(closedCities(), IsEmpty());
+}
+
+TEST_F(DragonMapTest, ScrollsWithinItsEdgesAndADragOpensNoCity) {
+    openDragonCity(kCentreTag);
+    drag({240, 400}, {246, 400});
+    EXPECT_EQ(scroll(), Point(-454, -368));
+    EXPECT_THAT(sent(msg::DragonEnemies), IsEmpty());
+
+    for (int pull = 0; pull < 2; ++pull) drag({440, 160}, {40, 600});
+    EXPECT_EQ(scroll(), Point(-920, -848));
+    for (int pull = 0; pull < 3; ++pull) drag({40, 600}, {440, 160});
+    EXPECT_EQ(scroll(), Point(0, 90));
+
+    tap(button(CDragonBigMap::kMyPosButton).in<CDragonBigMap>());
+    EXPECT_EQ(scroll(), Point(-460, -368));
+}
+
+TEST_F(DragonMapTest, EachVisitHasAControllerOfItsOwn) {
+    openDragonCity(10100);
+    dragon().data().m_nCountdown = 45;
+    step(30);
+    EXPECT_EQ(dragon().data().m_nCountdown, 15u);
+    tapBar(LAYER_DRAGON);
+    EXPECT_EQ(sent(msg::DragonState).size(), 1u);
+    stepSeconds(1);
+    EXPECT_EQ(dragon().data().m_nCountdown, 0u);
+
+    tapBar(LAYER_LOBBY);
+    EXPECT_FALSE(g_pDragonMain);
+    EXPECT_FALSE(sees<CDragonBigMap>());
+
+    tapBar(LAYER_DRAGON);
+    EXPECT_EQ(sent(msg::DragonBombLog).size(), 2u);
+    state().finish();
+    EXPECT_FALSE(g_pDragonMain);
+}
+
+}  // namespace
+}  // namespace kavo::test
