@@ -5,6 +5,7 @@
 #include "server/player/Stamina.h"
 #include "shop/prompts/CLayerBuyTiliDlg.h"
 #include "social/pvp/CLayerArena.h"
+#include "social/pvp/FightBlock.h"
 #include "ui/overlays/BusyCircle.h"
 
 namespace kavo::test {
@@ -73,13 +74,17 @@ TEST_F(DragonChallengeTest, ATiredPlayerIsOfferedStamina) {
     EXPECT_FALSE(BusyCircle::current());
 }
 
-TEST_F(DragonChallengeTest, ThePlaybackGoesWithTheDragonCity) {
+TEST_F(DragonChallengeTest, TheWinnerMovesOnAndThePlaybackGoesWithTheDragonCity) {
     openDragonCity(10100);
     listEnemiesOf(10200);
     challenge(1);
     dragon().StartBattle();
     EXPECT_TRUE(sees<CLayerArena>());
     EXPECT_FALSE(BusyCircle::current());
+    step();
+    ASSERT_TRUE(g_bWin);
+    EXPECT_EQ(createTag(dragon().myInfo()), 10200);
+    EXPECT_EQ(dragon().myInfo().score, dragon().data().winGift().points);
 
     state().ChangeLayer(LAYER_SHOP);
     EXPECT_FALSE(sees<CLayerArena>());

@@ -54,6 +54,19 @@ TEST_F(DragonRepliesTest, RepliesAreStoredWhileTheirWindowsAreClosed) {
     }
 }
 
+TEST_F(DragonRepliesTest, AnItemOfWhichNoneWasOrderedBringsNoTip) {
+    openDragonCity(10100);
+    server().ignoreNext(msg::DragonBuyBombs);
+    server().forceReply(Packet(msg::DragonBuySecondItems).writeU8(0).writeU32(1).writeU32(30));
+    dragon().buyItems({.bombs = 2});
+    step();
+    EXPECT_FALSE(BusyCircle::current());
+    EXPECT_FALSE(sees(textKey("buy_tip")));
+
+    deliver(Packet(msg::DragonBuyBombs).writeU8(0).writeU32(5).writeU32(20));
+    EXPECT_TRUE(sees(textKey("buy_tip")));
+}
+
 TEST_F(DragonRepliesTest, ShortAndOversizedRepliesDoNoHarm) {
     openDragonCity(10100);
     const auto enemies = [](std::uint32_t kind) {

@@ -8,6 +8,7 @@
 #include "server/Handlers.h"
 #include "server/battle/Duel.h"
 #include "server/dragon/DragonCity.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Pushes.h"
 #include "server/player/Roster.h"
@@ -86,6 +87,7 @@ void onChallenge(Context& context, Packet& request) {
     writeCountedFight(reply.writeU8(kDone), duel);
     addToLog(city.fights, {rival->name, createTag(rival->position), duel.won, context.now});
     if (duel.won) takePlace(context, rival->position);
+    countTask(context, Task::DragonFight);
     pushStamina(context);
 }
 

@@ -32,6 +32,18 @@ Point JudgePosition(Point position) {
             std::clamp(position.y, kLowestPosition.y, kHighestPosition.y)};
 }
 
+void onQuickBuyClick() {
+    g_pDragonMain->initBuyDragonCoinUI();
+}
+
+void OnMyPosClick() {
+    g_pDragonMain->GotoMyPos();
+}
+
+void OnRecordClick() {
+    g_pDragonMain->OpenChallengeRecordClick();
+}
+
 }  // namespace
 
 bool CDragonBigMap::init() {
@@ -39,12 +51,9 @@ bool CDragonBigMap::init() {
     if (!m_background) return false;
     buildScreen({.file = "dragon/bigmap/bigmap.xml", .animLayer = "DragonBigMap", .menuZ = kFunctionMenuZ});
     menu()->setTouchPriority(kDefaultPriority);
-    onTap(
-        widget<MenuItem>(menu(), kQuickBuyButton), [] { g_pDragonMain->initBuyDragonCoinUI(); }, sound::kNone);
-    onTap(
-        widget<MenuItem>(menu(), kMyPosButton), [] { g_pDragonMain->GotoMyPos(); }, sound::kNone);
-    onTap(
-        widget<MenuItem>(menu(), kRecordButton), [] { g_pDragonMain->OpenChallengeRecordClick(); }, sound::kNone);
+    onTap(widget<MenuItem>(menu(), kQuickBuyButton), onQuickBuyClick, sound::kNone);
+    onTap(widget<MenuItem>(menu(), kMyPosButton), OnMyPosClick, sound::kNone);
+    onTap(widget<MenuItem>(menu(), kRecordButton), OnRecordClick, sound::kNone);
 
     addOverlays();
     m_pCityMenu = addMenu(m_background, kCityMenuZ);
