@@ -7,12 +7,22 @@
 
 namespace kavo {
 
+std::uint32_t taskProgress(const DailyTasks& daily, std::uint32_t taskId) {
+    const DailyTask* task = findRow(daily.progress, &DailyTask::id, taskId);
+    return task ? task->progress : 0;
+}
+
 std::int64_t dailyPoints(const DailyTasks& daily) {
     std::int64_t points = 0;
     for (const dailyTask& row : g_dailytaskinfo) {
-        const DailyTask* task = findRow(daily.progress, &DailyTask::id, row.id);
-        if (task && task->progress >= row.target) points += row.points;
+        if (taskProgress(daily, row.id) >= row.target) points += row.points;
     }
+    return points;
+}
+
+std::int64_t mostDailyPoints() {
+    std::int64_t points = 0;
+    for (const dailyTask& row : g_dailytaskinfo) points += row.points;
     return points;
 }
 

@@ -12,7 +12,9 @@ namespace kavo {
 inline constexpr std::array<std::int64_t, 3> kDailyBoxPoints{30, 60, 100};
 
 // By the daily-task table and `daily.progress`.
+std::uint32_t taskProgress(const DailyTasks& daily, std::uint32_t taskId);
 std::int64_t dailyPoints(const DailyTasks& daily);
+std::int64_t mostDailyPoints();
 bool canOpenDailyBox(const DailyTasks& daily);
 
 // By the tasks and rewards that the server describes whole.

@@ -55,7 +55,7 @@ TEST_F(PromptsTest, LackOfGoldInADialogLeadsToAlchemyWhichPaysOut) {
     tap(tier(4));
     EXPECT_TRUE(sees(textKey("v8kaifang")));
     tap(tier(2));
-    EXPECT_FALSE(sees(tier(1)));
+    EXPECT_FALSE(sees(tier(1).in<CLayerLianjin>()));
     const Point stopAt = centerOf(stop);
     const Node& pointer = waitFor(tag(CLayerLianjin::kPointer).in<CLayerLianjin>());
     waitUntil([&] { return pointer.getPosition().x < 100; });

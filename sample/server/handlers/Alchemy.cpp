@@ -2,6 +2,7 @@
 #include "core/data/tables/FindRow.h"
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Pushes.h"
 
@@ -60,6 +61,7 @@ void onAlchemy(Context& context, Packet& request) {
     const std::uint32_t gold = tier->gold / 100 * kPercentByGrade[grade];
     earn(account.gold, gold);
     account.features.get<AlchemyState>().uses.add(context.now);
+    countTask(context, Task::Alchemy);
     context.reply() << kDone << gold << tier->crystals << grade;
     pushMoney(context);
 }

@@ -7,6 +7,7 @@
 #include "server/Account.h"
 #include "server/Handlers.h"
 #include "server/player/Armoury.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 
 namespace kavo::server {
@@ -22,7 +23,8 @@ StrengthenResult strengthen(Context& context, serverWeaponInfo* item) {
     if (!row) return kStrengthenNoItem;
     const unsigned cap = strengthenCap(context.account.level());
     if (item->strengthenLevel >= cap) return kStrengthenAtMax;
-    if (!pay(context.account.gold, strengthenCost(row->strengthenCost, item->strengthenLevel))) return kStrengthenNoGold;
+    if (!pay(context.account.gold, strengthenCost(row->strengthenCost, item->strengthenLevel)))
+        return kStrengthenNoGold;
 
     const unsigned level = std::min(item->strengthenLevel + rollLevelsGained(context.random), cap);
     item->strengthenLevel = static_cast<std::uint8_t>(level);
@@ -35,7 +37,9 @@ void onStrengthen(Context& context, Packet& request) {
     serverWeaponInfo* item = context.account.weapon(itemId);
     const StrengthenResult result = strengthen(context, item);
     Packet& reply = context.reply().writeU32(itemId).writeU8(result);
-    if (result == kStrengthened) reply << item->strengthenLevel << item->attr << context.account.gold;
+    if (result != kStrengthened) return;
+    reply << item->strengthenLevel << item->attr << context.account.gold;
+    countTask(context, Task::StrengthenWeapon);
 }
 
 void takeOff(serverWeaponInfo& item) {

@@ -5,6 +5,7 @@
 #include "core/data/tables/GameTables.h"
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Pushes.h"
 #include "server/player/Roster.h"
@@ -29,11 +30,13 @@ void onDecompose(Context& context, Packet& request) {
         return;
     }
     const std::uint32_t gained = fragment->needed / 2;
-    const bool woreAnything = std::ranges::any_of(account.weapons, [uid](const auto& item) { return item.wornBy(uid); });
+    const bool woreAnything =
+        std::ranges::any_of(account.weapons, [uid](const auto& item) { return item.wornBy(uid); });
     removeUnit(account, uid);
     if (woreAnything) pushWeapons(context);
     earn(account.fragments[fragment->id], gained);
     earn(account.souls, fragment->soulValue);
+    countTask(context, Task::DecomposeUnit);
     context.push(msg::FragmentChanged) << kDone << fragment->id << account.fragments[fragment->id];
     context.reply() << kDone << uid << gained;
 }
@@ -42,7 +45,8 @@ void onCompose(Context& context, Packet& request) {
     Account& account = context.account;
     const unitfragment* fragment = findRow(context.tables.fragments, &unitfragment::id, request.readU32());
     const auto held = fragment ? account.fragments.find(fragment->id) : account.fragments.end();
-    if (held == account.fragments.end() || !context.tables.unit(fragment->unitId) || !pay(held->second, fragment->needed)) {
+    if (held == account.fragments.end() || !context.tables.unit(fragment->unitId) ||
+        !pay(held->second, fragment->needed)) {
         context.reply() << kRefused;
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "base/Clock.h"
 #include "server/Handlers.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Stamina.h"
 #include "server/player/Strangers.h"
 
@@ -144,7 +145,10 @@ Friendship* friendshipWith(Context& context, const std::string& name) {
 }
 
 void onGive(Context& context, Packet& request) {
-    if (Friendship* friendship = friendshipWith(context, request.readString())) friendship->giftsGiven.add(context.now);
+    if (Friendship* friendship = friendshipWith(context, request.readString())) {
+        friendship->giftsGiven.add(context.now);
+        countTask(context, Task::GiveStamina);
+    }
 }
 
 void onTake(Context& context, Packet& request) {

@@ -4,6 +4,7 @@
 #include "core/data/tables/GameTables.h"
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Roster.h"
 
@@ -43,6 +44,7 @@ void onSell(Context& context, Packet& request) {
         if (!unit || isInTeam(account, uid) || isPartner(account, uid)) continue;
         tenths += std::uint64_t{unit->base.sellPrice} * (unitLevel(*unit) + 9);
         removeUnit(account, uid);
+        countTask(context, Task::SellUnit);
     }
     earn(account.gold, tenths / 10);
     context.reply().writeU32(account.gold);
@@ -65,7 +67,8 @@ std::uint64_t expFrom(const Units& materials) {
 LevelUpResult levelUp(Account& account, std::uint32_t uid, const std::vector<std::uint32_t>& materialUids) {
     ObjectUnitInfo* target = account.unit(uid);
     Units materials;
-    if (!target || !findMaterials(account, materialUids, uid, materials) || materials.empty()) return LevelUpResult::NoUnit;
+    if (!target || !findMaterials(account, materialUids, uid, materials) || materials.empty())
+        return LevelUpResult::NoUnit;
 
     std::uint64_t cost = 0;
     for (const ObjectUnitInfo& material : materials) {
@@ -86,7 +89,9 @@ void onLevelUp(Context& context, Packet& request) {
     const std::uint32_t uid = request.readU32();
     const LevelUpResult result = levelUp(account, uid, request.readList<std::uint32_t>(kMaterialSlots));
     Packet& reply = context.reply() << uid << kPaidInGold << result;
-    if (result == LevelUpResult::Done) reply << account.crystals << account.gold;
+    if (result != LevelUpResult::Done) return;
+    reply << account.crystals << account.gold;
+    countTask(context, Task::LevelUpUnit);
 }
 
 enum class EvolveResult : std::uint8_t {
@@ -153,12 +158,17 @@ void onEvolve(Context& context, Packet& request) {
     const std::uint32_t uid = request.readU32();
     const ObjectUnitInfo* target = context.account.unit(uid);
     Units materials;
-    const bool found = findMaterials(context.account, request.readList<std::uint32_t>(request.readU8()), uid, materials);
+    const bool found =
+        findMaterials(context.account, request.readList<std::uint32_t>(request.readU8()), uid, materials);
     const EvolveResult result = !target  ? EvolveResult::NoTarget
                                 : !found ? EvolveResult::NoMaterial
                                          : checkEvolution(context, *target, materials);
-    if (result == EvolveResult::Done) return feedForEvolution(context, uid, materials);
-    context.reply() << result;
+    if (result != EvolveResult::Done) {
+        context.reply() << result;
+        return;
+    }
+    feedForEvolution(context, uid, materials);
+    countTask(context, Task::EvolveUnit);
 }
 
 const Handlers kHandlers{{msg::SellUnits, onSell}, {msg::LevelUpUnit, onLevelUp}, {msg::EvolveUnit, onEvolve}};

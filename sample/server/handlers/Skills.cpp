@@ -2,6 +2,7 @@
 #include "core/data/tables/GameTables.h"
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Pushes.h"
 
@@ -71,7 +72,8 @@ void onLearnSkill(Context& context, Packet& request) {
     Account& account = context.account;
     const ObjectUnitInfo* hero = account.unit(request.readU32());
     const std::uint8_t method = request.readU8();
-    const std::uint32_t skillId = hero && method < std::size(kMethods) ? drawSkill(context, kMethods[method], *hero) : 0;
+    const std::uint32_t skillId =
+        hero && method < std::size(kMethods) ? drawSkill(context, kMethods[method], *hero) : 0;
     if (skillId == 0) {
         context.reply() << kRefused;
     } else if (!payFor(account, kMethods[method])) {
@@ -79,6 +81,7 @@ void onLearnSkill(Context& context, Packet& request) {
     } else {
         account.features.get<PendingSkillState>() = {hero->uid, skillId};
         context.reply() << kDone << hero->uid << method << skillId;
+        countTask(context, Task::LearnSkill);
         pushMoney(context);
     }
 }

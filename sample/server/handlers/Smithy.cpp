@@ -9,6 +9,7 @@
 #include "server/Account.h"
 #include "server/Handlers.h"
 #include "server/player/Armoury.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Pushes.h"
 #include "server/player/Rewards.h"
@@ -65,6 +66,7 @@ void onEvolve(Context& context, Packet& request) {
         reply.writeU8(kWeaponEvolved) << item->attr << item->evolveExp;
         reply.writeList<std::uint8_t>(materials);
         removeItems(context.account, materials);
+        countTask(context, Task::EvolveWeapon);
     }
 }
 
@@ -82,8 +84,8 @@ ForgeResult forge(Context& context, std::uint32_t cellId, const ItemIds& pieces)
 
 void onForge(Context& context, Packet& request) {
     const std::uint32_t cellId = request.readU32();
-    const ItemIds pieces =
-        readItems<std::uint8_t>(context, request, [cellId](const serverWeaponInfo& item) { return item.cellId == cellId; });
+    const ItemIds pieces = readItems<std::uint8_t>(
+        context, request, [cellId](const serverWeaponInfo& item) { return item.cellId == cellId; });
     const ForgeResult result = forge(context, cellId, pieces);
     context.reply().writeU8(result);
 }

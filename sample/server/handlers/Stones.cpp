@@ -7,6 +7,7 @@
 #include "equipment/stones/StoneRules.h"
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Pushes.h"
 #include "server/player/Rewards.h"
@@ -71,6 +72,7 @@ void onDivine(Context& context, Packet& request) {
     }
     const CardOdds& odds = kOdds[account.divinationPosition % kDivinationCards];
     const StoneInfo yield = drawYield(context, odds);
+    countTask(context, Task::Divine);
     account.divinationPosition = context.random.chance(odds.moveOn) ? account.divinationPosition + 1 : 0;
     context.reply() << kDone << mode << account.divinationPosition << yield.kind << yield.quality << yield.id
                     << account.gold;

@@ -4,6 +4,7 @@
 #include "core/data/tables/GameTables.h"
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Roster.h"
 
@@ -113,6 +114,7 @@ void summon(Context& context, Order order) {
         Packet& reply = context.push(msg::Summon).writeU8(order.altar).writeU8(order.paid);
         hero ? reply << kSummoned << *hero << account.crystals << account.summonTickets : reply << kClosed;
     }
+    countTask(context, Task::Summon, order.draws);
     // The client does not know how long the middle altar rests.
     if (!order.paid) pushAltars(context);
 }

@@ -5,6 +5,7 @@
 #include "server/Account.h"
 #include "server/Handlers.h"
 #include "server/battle/Spoils.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Pushes.h"
 #include "server/player/Stamina.h"
 
@@ -46,6 +47,7 @@ void onSweep(Context& context, Packet& request) {
         context.reply() << kNoStamina;
         return;
     }
+    countTask(context, Task::Sweep, static_cast<std::uint32_t>(passes.size()));
     (context.reply() << kSwept << stage->mapId).writeList<std::uint8_t>(passes, writePass);
     // The client asks neither for its fragments nor for the experience of its heroes.
     pushFragments(context);

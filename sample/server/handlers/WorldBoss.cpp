@@ -7,6 +7,7 @@
 #include "core/data/tables/GameTables.h"
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Rewards.h"
 #include "server/player/Roster.h"
@@ -160,6 +161,7 @@ void onAttack(Context& context, Packet&) {
     const std::uint32_t dealt = std::min(total(blows), boss.life);
     boss.life -= dealt;
     boss.ownDamage += dealt;
+    countTask(context, Task::WorldBoss);
     boss.readyAt = context.now + kCooldownSeconds;
     boss.activeAt = context.now;
 

@@ -3,34 +3,13 @@
 
 #include <cstdint>
 
+#include "shop/daily/TaskId.h"
+
 namespace kavo::server {
 
 struct Context;
 
-// The ids of the daily-task table.
-enum class Task : std::uint32_t {
-    StoryBattle = 1,
-    ActivityDungeon,
-    Tower,
-    Cooperation,
-    WorldBoss,
-    Sweep,
-    Elite,
-    Bathe,
-    Divine,
-    Alchemy,
-    Mine,
-    LearnSkill,
-    EvolveUnit,
-    GiveStamina,
-    LevelUpUnit,
-    SellUnit,
-    DecomposeUnit,
-    StrengthenWeapon,
-    EvolveWeapon,
-    DragonFight,
-    Summon,
-};
+using Task = TaskId;
 
 void countTask(Context& context, Task task, std::uint32_t times = 1);
 std::uint32_t taskProgress(Context& context, Task task);

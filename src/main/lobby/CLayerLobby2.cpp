@@ -19,7 +19,14 @@
 #include "roster/items/CLayerItemBag.h"
 #include "roster/list/CLayerSoulList.h"
 #include "shop/alchemy/CLayerLianjin.h"
+#include "shop/daily/CLayerDaily.h"
+#include "shop/gifts/CLayerLoginGift.h"
+#include "shop/gifts/CLayerTimeGift.h"
+#include "shop/invite/CLayerZhaomu.h"
+#include "shop/rewards/RewardLinks.h"
+#include "shop/signin/CLayerSigninDlg.h"
 #include "social/achievements/LayerAchievement.h"
+#include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/Buttons.h"
@@ -41,6 +48,7 @@ enum Tag {
 };
 
 constexpr int kLimitedEventKinds = 4;
+constexpr int kOverFrameZ = 1000;
 
 // Where a button's badge stands in the server's list of them.
 struct BadgePlace {
@@ -70,6 +78,10 @@ constexpr GuideStep kGuideSteps[]{
     {kStonesGateMap, kGuideStones, -1, CLayerLobby2::kStones, "newleadfuwen"},
 };
 
+void OnClickZhaomu() {
+    runningScene()->addChild(CLayerZhaomu::create(), kOverFrameZ);
+}
+
 void requestLobbyData() {
     sendRequests({msg::Gifts, msg::Fragments, msg::LobbyBadges, msg::SignInState, msg::DailyProgress,
                   msg::AchievementPoints, msg::MysteryShopOffers});
@@ -96,6 +108,7 @@ void CLayerLobby2::bindButtons() {
     }
     if (findWidget(this, kAlchemyButton))
         bindButton(this, kAlchemyButton, [this] { openSubScreen(CLayerLianjin::create()); });
+    bindButton(this, kRecruitButton, OnClickZhaomu);
     bindButton(this, kWebButton, [this] { OnWebBtnClick(); })->setPosition({358, 576});
     for (const int hidden : std::initializer_list<int>{kEvolve, kDragonCity, kWebButton, kSpareButton, kSpareItem}) {
         hideWidget(this, hidden);
@@ -176,12 +189,11 @@ void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
         case GiftRow::kAchievements:
             openSubScreen(LayerAchievement::create(), LayerAchievement::kZ)->setTag(LayerAchievement::kScreenTag);
             break;
-        case GiftRow::kRecharge:
-            if (CStateMain* state = mainState()) {
-                state->ChangeLayer(LAYER_SHOP);
-                state->gotoChongzhi();
-            }
-            break;
+        case GiftRow::kDaily: openSubScreen(CLayerDaily::create(), 10); break;
+        case GiftRow::kOnlineGift: openSubScreen(CLayerTimeGift::create(), 300); break;
+        case GiftRow::kLoginGift: openSubScreen(CLayerLoginGift::create()); break;
+        case GiftRow::kSignIn: runningScene()->addChild(CLayerSigninDlg::create(), kOverFrameZ); break;
+        case GiftRow::kRecharge: openRechargeTab(); break;
         default: break;
     }
 }

@@ -12,6 +12,7 @@
 #include "main/lobby/FeatureGates.h"
 #include "main/system/CLayerSetting.h"
 #include "main/system/CLayerSystemWXShare.h"
+#include "shop/gifts/CLayerCDKey.h"
 #include "ui/Modal.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/Buttons.h"
@@ -97,6 +98,7 @@ void CLayerSystem::OnBtnClick(int entry) {
     switch (entry) {
         case kSettings: addChild(CLayerSetting::create(), kPageZ); break;
         case kHelp: showHelp(true); break;
+        case kGiftCode: addChild(CLayerCDKey::create()); break;
         case kShare: addChild(CLayerSystemWXShare::create(), 10); break;
         case kAnnouncement: openOnScene(LayerLoginNewWeb::create(getAnnouncementRealUrl()), kNoticePageModal); break;
         case kSwitchAccount: callChannel(&AppShell::androidSdkSwitchAccout); break;
@@ -112,7 +114,8 @@ void CLayerSystem::OnYindaoClick(TUTORIAL_LEAD_ID review, std::uint32_t gateMap)
         if (guides().currentId() > kNoGuide) guides().setCurrentId(kNoGuide);
         return;
     }
-    if (review == kReviewWeaponStrengthen) addChild(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub), kPageZ);
+    if (review == kReviewWeaponStrengthen)
+        addChild(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub), kPageZ);
     if (review == kReviewStones) addChild(CLayerStone::create(), kPageZ)->refreshAnimLayer();
 }
 

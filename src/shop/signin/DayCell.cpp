@@ -1,0 +1,96 @@
+#include "shop/signin/DayCell.h"
+
+#include <algorithm>
+
+#include "core/data/tables/RewardTables.h"
+#include "equipment/WeaponIcon.h"
+#include "shop/rewards/RewardSlots.h"
+#include "ui/layout/AddWidgets.h"
+#include "ui/layout/SetWidgets.h"
+#include "ui/text/Format.h"
+#include "ui/widgets/CAvtIcon.h"
+#include "ui/widgets/SpriteNums.h"
+
+namespace kavo {
+namespace {
+
+constexpr std::string_view kTimesSign = "icons/main_shuipian_x.png";
+constexpr Point kCenter{37, 37};
+constexpr Placement kShrunk{.at = kCenter, .scale = 0.7f};
+constexpr int kMoneyZ = 2;
+constexpr int kMarkZ = 10;
+
+struct Money {
+    std::string_view picture = "empty.png";
+    std::uint32_t amount = 0;
+    std::uint32_t count = 0;
+};
+
+Money moneyOf(const everydaysign& day) {
+    if (day.gold != 0) return {currencyPicture(ShownReward::kGold), day.gold, day.goldCount};
+    if (day.crystals != 0) return {currencyPicture(ShownReward::kCrystals), day.crystals, day.crystalCount};
+    return {};
+}
+
+// A multiplication sign at `at`, and two digits.
+void addCount(NodePtr parent, std::uint32_t count, Point at) {
+    constexpr std::string_view kDigits = "icons/main_shuipian_%d.png";
+    count = std::min(count, 99U);
+    addSprite(parent, kTimesSign, {.at = at, .scale = 0.7f});
+    addSprite(parent, formatText(kDigits, count / 10), {.at = at + Point(12, 0), .scale = 0.7f});
+    addSprite(parent, formatText(kDigits, count % 10), {.at = at + Point(25, 0), .scale = 0.7f});
+}
+
+void addGoods(Node& cell, const everydaysign& day) {
+    if (day.unitId != 0) {
+        addAt(cell, CAvtIcon::create(day.unitId, 0), kShrunk);
+        addCount(cell, day.unitCount, {39, 25});
+    } else if (day.weaponId != 0) {
+        Sprite* icon = addSprite(cell, {});
+        reSetWeaponIcon(icon, day.weaponId, 0, 1);
+        addCount(icon, day.weaponCount, {44, 20});
+    } else if (day.fragmentId != 0) {
+        addAt(cell, CAvtIcon::createFragPiece(day.fragmentId, day.fragmentCount), kShrunk);
+    } else if (Node* icon = addRewardIcon(cell, {.kind = ShownReward::kItem, .id = day.itemId}, kCenter)) {
+        addCount(icon, day.itemCount, {44, 10});
+    }
+}
+
+// Returns the width as shown.
+float addNumber(Node& cell, std::uint32_t value, float right) {
+    constexpr float kScale = 0.5f;
+    const Node* number = addAt(cell, SpriteNums::create(value, "combat/battle_pingji_%d.png", 18, 24),
+                               {.at = {right, 7}, .z = kMoneyZ, .anchor = Point(1, 0.5f), .scale = kScale});
+    return number->getContentSize().width * kScale;
+}
+
+void addMoneyFigures(Node& cell, const Money& money) {
+    float right = kRewardIconSize.width;
+    if (money.count > 1) {
+        right -= addNumber(cell, money.count, right);
+        addSprite(cell, kTimesSign, {.at = {right - 2, 10}, .z = kMoneyZ, .scale = 0.75f});
+        right -= 9;
+    }
+    if (money.amount > 0) addNumber(cell, money.amount, right);
+}
+
+}  // namespace
+
+Ref<MenuItem> makeDayCell(const everydaysign& day, DayState state) {
+    const Money money = moneyOf(day);
+    const Ref<MenuItem> cell = MenuItem::createWithImages(Sprite::createOrBlank(money.picture));
+    cell->setContentSize(kRewardIconSize);
+    addGoods(*cell, day);
+    addMoneyFigures(*cell, money);
+    if (day.vipLevel != 0) addSprite(cell, formatText("bonus/vip%d.png", day.vipLevel), {.at = {38, 63}});
+
+    if (state == DayState::Today) addSprite(cell, "bonus/map_qiandao_today_bg.png", {.at = kCenter, .z = kMarkZ});
+    if (state == DayState::Signed) {
+        setGreyedOut(cell, true);
+        cell->setEnabled(false);
+        addSprite(cell, "zhuangbei/knight_equipment_bg2.png", {.at = {40, 40}, .z = kMarkZ});
+    }
+    return cell;
+}
+
+}  // namespace kavo

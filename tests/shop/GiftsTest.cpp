@@ -1,0 +1,245 @@
+#include "core/data/CGameInfo.h"
+#include "core/data/CMyInfo.h"
+#include "core/data/tables/GameTables.h"
+#include "equipment/dialogs/HeroWeaponOperate.h"
+#include "main/lobby/CLayerLobby2.h"
+#include "roster/detail/CLayerDetailDlg.h"
+#include "roster/items/CLayerItemBagDetail.h"
+#include "shop/CLayerShop.h"
+#include "shop/gifts/CLayerCDKey.h"
+#include "shop/gifts/CLayerLoginGift.h"
+#include "shop/gifts/CLayerTimeGift.h"
+#include "shop/gifts/GiftCodeMessages.h"
+#include "shop/invite/CLayerZhaomu.h"
+#include "shop/invite/InviteRules.h"
+#include "shop/signin/CLayerSigninDlg.h"
+#include "shop/signin/CLayerSigninExplainDlg.h"
+#include "support/MainTest.h"
+#include "ui/overlays/BusyCircle.h"
+#include "ui/widgets/CAvtIcon.h"
+#include "widgets/EditBox.h"
+#include "widgets/MenuItem.h"
+
+namespace kavo::test {
+namespace {
+
+enum LobbyButton { kOnlineGift = 11, kLoginGift = 13, kSignIn = 14, kInvite = 101 };
+
+constexpr const char* kClaim = "etc/map_packs_bg_lingqu.png";
+constexpr const char* kTodayMark = "bonus/map_qiandao_today_bg.png";
+
+class GiftsTest : public MainTest {
+protected:
+    void open(LobbyButton entry) { tap(button(entry).in<CLayerLobby2>()); }
+    bool isEnabled(const Query& query) const { return find<MenuItem>(query)->isEnabled(); }
+    static Query day(int number) { return button(CLayerSigninDlg::kFirstDay + number - 1); }
+    static Query explainButton(int tag) { return button(tag).in<CLayerSigninExplainDlg>(); }
+    static Query inviteButton(int tag) { return button(tag).in<CLayerZhaomu>(); }
+};
+
+TEST_F(GiftsTest, OnlyTheFirstLoginGiftIsClaimedAndOnlyOnceADay) {
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    open(kLoginGift);
+    screenshot("login_gift");
+    EXPECT_FALSE(isEnabled(button(kClaim).nth(1)));
+    tap(button(kClaim).nth(0));
+    waitUntilGone<CLayerLoginGift>();
+    waitUntil([&] { return g_pMyInfo->crystals == crystals + 50; });
+
+    open(kLoginGift);
+    EXPECT_FALSE(sees(picture("bonus/map_packs_1.png")));
+    EXPECT_FALSE(isEnabled(button(kClaim).nth(0)));
+    tap(button(53011));
+    EXPECT_TRUE(sees<HeroWeaponOperate>());
+}
+
+TEST_F(GiftsTest, ALoginGiftShowsWhatFitsAndSurvivesARefusalAndAnEmptiedList) {
+    Gifts& gifts = g_pGameInfo->gifts = {};
+    gifts.add(
+        {.kind = GiftKind::Login, .id = 12, .gold = 70000, .unitId = 1, .unitCount = 4, .weaponId = 1, .stamina = 9});
+    gifts.add({.kind = GiftKind::Login, .id = 13, .gold = 29999, .unitId = 10009, .unitCount = 1});
+    open(kLoginGift);
+    EXPECT_TRUE(sees(textKey("bonustili", 9)));
+    EXPECT_FALSE(sees(textKey("bonusjinbi", 7)));
+    EXPECT_TRUE(sees(textKey("bonusjinbi", 2)));
+
+    tap(button(kClaim).nth(0));
+    EXPECT_TRUE(sees<CLayerLoginGift>());
+    gifts = {};
+    tap(button(kClaim).nth(0));
+    EXPECT_EQ(sent(msg::ClaimGift).size(), 1u);
+    tap(button(10009));
+    EXPECT_TRUE(sees<CLayerDetailDlg>());
+}
+
+TEST_F(GiftsTest, TheOnlineGiftWaitsForItsCountdown) {
+    const Query claim = button(CLayerTimeGift::kClaimButton).in<CLayerTimeGift>();
+    const std::uint32_t gold = g_pMyInfo->gold;
+    open(kOnlineGift);
+    waitFor(text("00:00:55").in<CLayerTimeGift>());
+    screenshot("online_gift");
+    EXPECT_FALSE(isEnabled(claim));
+
+    waitFor(text("00:00:00").in<CLayerTimeGift>(), 60 * kFramesPerSecond);
+    tap(claim);
+    waitUntilGone<CLayerTimeGift>();
+    waitUntil([&] { return g_pMyInfo->gold == gold + 10000; });
+    EXPECT_GT(g_pGameInfo->gifts.onlineGiftSeconds, 200);
+}
+
+TEST_F(GiftsTest, TheCalendarSignsTodayAndOnlyToday) {
+    const std::uint32_t gold = g_pMyInfo->gold;
+    open(kSignIn);
+    EXPECT_TRUE(sees(picture("bonus/qiandao_5.png")));
+    tap(day(9));
+    EXPECT_TRUE(sees(textKey("signSuccessType4", 9)));
+    EXPECT_TRUE(sees(picture(kTodayMark).in(day(1))));
+
+    tap(day(1));
+    waitUntil([&] { return g_pMyInfo->gold == gold + 2000; });
+    EXPECT_TRUE(heard("music/chenggong.mp3"));
+    EXPECT_FALSE(sees(picture(kTodayMark)));
+    EXPECT_FALSE(isEnabled(day(1)));
+    tap(day(2));
+    EXPECT_TRUE(sees(textKey("signSuccessType4", 2)));
+    EXPECT_EQ(sent(msg::SignIn).size(), 1u);
+
+    stepSeconds(3);
+    push(Packet(msg::SignInState).writeU32(0).writeU32(8));
+    screenshot("sign_in");
+    tap(button(CLayerSigninDlg::kHelpButton).in<CLayerSigninDlg>());
+    EXPECT_TRUE(sees(textKey("signSuccessType6")));
+    screenshot("sign_in_help");
+}
+
+TEST_F(GiftsTest, ADayAboveThePlayersVipLevelAsksFirst) {
+    g_tables.signInDays.assign(40, {.gold = 5000, .goldCount = 2, .unitId = 1, .unitCount = 500, .vipLevel = 7});
+    open(kSignIn);
+    EXPECT_FALSE(sees(day(32)));
+    tap(day(1));
+    EXPECT_TRUE(sees(textKey("signSuccessType5", 7)));
+    EXPECT_TRUE(sent(msg::SignIn).empty());
+    screenshot("sign_in_vip");
+
+    server().forceReply(Packet(msg::SignIn).writeU8(1));
+    tap(explainButton(CLayerSigninExplainDlg::kGetOneButton));
+    EXPECT_EQ(sent(msg::SignIn).size(), 1u);
+    tap(day(1));
+    tap(explainButton(CLayerSigninExplainDlg::kRechargeButton));
+    EXPECT_TRUE(sees<CLayerShop>());
+    EXPECT_FALSE(sees<CLayerSigninDlg>());
+}
+
+TEST_F(GiftsTest, InvitePacksAreClaimedInTurnAndAVeteranNeverGetsTheCodeBox) {
+    open(kInvite);
+    EXPECT_FALSE(isEnabled(inviteButton(CLayerZhaomu::kEnterCodeButton)));
+    tap(inviteButton(CLayerZhaomu::kAwardTab));
+    screenshot("invite_awards");
+    EXPECT_TRUE(sees(text(std::to_string(g_pMyInfo->level / 10) + "/9")));
+    EXPECT_FALSE(isEnabled(button(kClaim).nth(1)));
+
+    tap(button(kClaim).nth(0));
+    EXPECT_FALSE(sees(textKey("msg_zhaomu_1", 1)));
+    tap(button(kClaim).nth(0));
+    EXPECT_FALSE(sees(textKey("msg_zhaomu_1", 4)));
+    EXPECT_FALSE(isEnabled(button(kClaim).nth(0)));
+
+    tap(inviteButton(CLayerZhaomu::kInviteTab));
+    EXPECT_FALSE(sees<EditBox>());
+    tap(inviteButton(CLayerZhaomu::kAwardTab));
+    tap(button("itemicon/" + GetItemBagsCellByid(61003)->icon));
+    EXPECT_TRUE(sees<CLayerItemBagDetail>());
+}
+
+TEST_F(GiftsTest, InviteRefusalsShowTheirTips) {
+    open(kInvite);
+    const std::tuple<MessageId, std::uint8_t, const char*> refusals[]{{msg::EnterInviteCode, 3, "msg_zhaomu_tip_2"},
+                                                                      {msg::ClaimInviteGift, 4, "msg_zhaomu_tip_5"},
+                                                                      {msg::ClaimInviteGift, 5, "mail_read_fail"},
+                                                                      {msg::InviteState, 2, "msg_zhaomu_tip_6"}};
+    for (const auto& [id, result, tip] : refusals) {
+        EXPECT_TRUE(sees<CLayerZhaomu>());
+        push(Packet(id).writeU8(result));
+        EXPECT_TRUE(sees(textKey(tip)));
+    }
+    EXPECT_FALSE(sees<CLayerZhaomu>());
+}
+
+using NewcomerInviteTest = EnterMainTest;
+
+TEST_F(NewcomerInviteTest, ACodeIsEnteredOnce) {
+    enterAsNewcomer([](server::Account& account) { account.finishedGuides = kAllGuides; });
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    const Query enter = button(CLayerZhaomu::kEnterCodeButton).in<CLayerZhaomu>();
+    tap(button(kInvite).in<CLayerLobby2>());
+    tap(enter);
+    EXPECT_TRUE(sent(msg::EnterInviteCode).empty());
+
+    const std::string ownCode = textOf(textWith("KAVO-"));
+    for (const auto& [code, tip] : {std::pair{ownCode, "msg_zhaomu_tip_7"}, {"nonsense", "msg_zhaomu_tip_4"}}) {
+        type(ofClass<EditBox>(), code);
+        tap(enter);
+        EXPECT_TRUE(sees(textKey(tip)));
+    }
+    stepSeconds(3);
+    type(ofClass<EditBox>(), "KAVO-1000");
+    screenshot("invite");
+    tap(enter);
+    EXPECT_EQ(g_pMyInfo->crystals, crystals + 100);
+    EXPECT_FALSE(sees<EditBox>());
+    EXPECT_FALSE(find<MenuItem>(enter)->isEnabled());
+}
+
+TEST(InviteRulesTest, ThresholdsAndMasks) {
+    std::vector<tableInvite> packs{{1, 1}, {2, 3}, {3, 5}, {4, 10}};
+    EXPECT_EQ(nextInviteThreshold(packs, 3), 5u);
+    EXPECT_EQ(nextInviteThreshold(packs, 12), 10u);
+    EXPECT_EQ(nextInviteThreshold({}, 3), 0u);
+    EXPECT_EQ(unclaimedInvitePacks(packs, 0b101).front().id, 2u);
+    packs.resize(40);
+    EXPECT_EQ(unclaimedInvitePacks(packs, 0b101).size(), 30u);
+}
+
+TEST_F(GiftsTest, AGiftCodeWorksOnceAndLeavesNothingInTheSlots) {
+    const Query redeem = button("pvp/social_pvp_button_change.png");
+    const std::size_t units = account().units.size();
+    const std::uint32_t gold = g_pMyInfo->gold;
+    mainScreen<CLayerLobby2>()->addChild(CLayerCDKey::create());
+    screenshot("gift_code");
+    tap(redeem);
+    EXPECT_TRUE(sees(textKey("duihuanshibai")));
+
+    type(ofClass<EditBox>(), "WELCOME");
+    tap(redeem);
+    waitUntil([&] { return g_pMyInfo->gold == gold + 50000; });
+    EXPECT_EQ(account().units.size(), units + 1);
+    EXPECT_EQ(sent(msg::UnitList).size(), 1u);
+    EXPECT_EQ(sent(msg::WeaponList).size(), 1u);
+    EXPECT_TRUE(sees(ofClass<CAvtIcon>().in<CLayerCDKey>()));
+    stepSeconds(3);
+    screenshot("gift_code_rewards");
+
+    tap(button("etc/knight_talent_confirm.png"));
+    tap(redeem);
+    EXPECT_TRUE(sees(textKey("yirenyici")));
+    EXPECT_FALSE(sees(text("50000")));
+    EXPECT_FALSE(BusyCircle::current());
+
+    push(Packet(msg::RedeemCode).writeU8(0).writeU32(2).writeU8(6).writeU32(77).writeU8(5).writeU32(1));
+    EXPECT_TRUE(sees(text("77")));
+    EXPECT_FALSE(sees(ofClass<CAvtIcon>().in<CLayerCDKey>()));
+    EXPECT_EQ(sent(msg::Stamina).size(), 1u);
+}
+
+TEST(GiftCodeReplyTest, KeepsTheFirstFourKnownRewards) {
+    Packet packet = Packet(msg::RedeemCode).writeU8(0).writeU32(~0U);
+    for (const std::uint8_t kind : {1, 0, 2, 9, 4, 3, 6}) packet.writeU8(kind).writeU32(10 + kind);
+    const std::vector<ShownReward> expected{{ShownReward::kGold, 10},
+                                            {ShownReward::kCrystals, 12},
+                                            {ShownReward::kTickets, 14},
+                                            {ShownReward::kUnit, 1, 13}};
+    EXPECT_EQ(readGiftCodeReply(packet.rewind()).rewards, expected);
+}
+
+}  // namespace
+}  // namespace kavo::test
