@@ -2,11 +2,13 @@
 
 #include "actions/Actions.h"
 #include "audio/Audio.h"
+#include "battle/BattleStart.h"
 #include "core/SoundSwitches.h"
 #include "core/state/LoadingPictures.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/widgets/CCStrokeLabel.h"
+#include "world/dispatch/DispatchState.h"
 
 namespace kavo {
 namespace {
@@ -36,8 +38,8 @@ void BattleIntro::buildTitle() {
         m_titlePieces.push_back(addSprite(title, logo, {.at = GetScreenPos(0, 156, 480, 143)}));
     }
     if (const Mapdiaoluounit* map = state().m_pMapInfo) {
-        m_titlePieces.push_back(
-            addStrokeLabel(title, map->name, {.size = 50}, {.at = GetScreenPos(0, 210, 480, 50)}, {107, 75, 34}));
+        m_titlePieces.push_back(addStrokeLabel(title, g_bDispatchCombat ? g_strDispatchMap : map->name, {.size = 50},
+                                               {.at = GetScreenPos(0, 210, 480, 50)}, {107, 75, 34}));
     }
 }
 

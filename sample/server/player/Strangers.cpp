@@ -14,6 +14,8 @@ namespace kavo::server {
 namespace {
 
 constexpr int kHeadIcons = 9;
+constexpr std::uint32_t kIdBlocks = 1'000'003;
+constexpr std::uint32_t kIdsPerStranger = 100;
 constexpr std::uint32_t kLevelsPerChapter = 6;
 
 std::uint32_t seedOf(const std::string& name) {
@@ -61,6 +63,8 @@ Account strangerNamed(const std::string& name, const GameTables& tables) {
     Dice dice(seedOf(name));
     Account account;
     account.name = name;
+    // A borrowed hero is asked for by its id alone, so no two players may share ids.
+    account.lastId = (seedOf(name) % kIdBlocks + kIdBlocks) * kIdsPerStranger;
     account.exp = g_LevelExp[dice.between(14, 61)];
     account.headIcon = static_cast<std::uint8_t>(dice.below(kHeadIcons));
     account.vipLevel = static_cast<std::uint8_t>(dice.below(7));

@@ -11,6 +11,11 @@ bool isAttack(Attribute attribute) {
     return attribute == kAttack || attribute == kMagicAttack;
 }
 
+Amount cooperationValue(std::size_t slot, Attribute attribute, Amount base) {
+    const Amount percent = Amount{100} + g_lineupDispatch[slot][attribute] + g_buffvalue[attribute];
+    return g_DispatchObjs[slot].additions[attribute] + percentOf(base, percent);
+}
+
 }  // namespace
 
 HeroSheet::HeroSheet(const Party& party, std::size_t slot) : m_slot(slot) {
@@ -56,10 +61,7 @@ Amount HeroSheet::skillTotal(Attribute attribute, Amount fromStates) const {
     if (!m_hero) return 0;
     const Amount base = m_base[attribute];
     const Amount partnerShare = m_partners[attribute] / kTeamSize;
-    if (g_bDispatchCombat) {
-        const Amount percent = Amount{100} + g_lineupDispatch[m_slot][attribute] + g_buffvalue[attribute];
-        return partnerShare + g_DispatchObjs[m_slot].additions[attribute] + percentOf(base, percent);
-    }
+    if (g_bDispatchCombat) return partnerShare + cooperationValue(m_slot, attribute, base);
     return ownTotal(attribute) + percentOf(base, m_lineup[attribute]) + partnerShare + fromStates;
 }
 
@@ -80,7 +82,8 @@ int partyLife(const Party& party) {
     for (std::size_t slot = 0; slot < party.size(); ++slot) {
         if (!party[slot] || !party[slot]->unit) continue;
         const Amount base = party[slot]->unit->base.attr[kHp].value;
-        life += HeroSheet(party, slot).life() + percentOf(base, g_pMyInfo->lineupBonus[slot][kHp]);
+        life += g_bDispatchCombat ? cooperationValue(slot, kHp, base)
+                                  : HeroSheet(party, slot).life() + percentOf(base, g_pMyInfo->lineupBonus[slot][kHp]);
     }
     for (const BattleHero* hero : party) life = percentOf(life, IsTeamHpBuff(hero));
     return bounded(life);

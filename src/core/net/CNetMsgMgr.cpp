@@ -17,6 +17,7 @@
 #include "opening/CLayerStartCG.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
+#include "world/dispatch/DispatchTexts.h"
 
 namespace kavo {
 namespace {
@@ -175,8 +176,7 @@ void onGifts(Packet& packet) {
 void onDispatchReward(Packet& packet) {
     const auto [first, second, third] = packet.skip(4).read<std::array<std::int32_t, 3>>();
     circlescene::hidecircle();
-    circlescene::createquicktiplow(second == 0 && third == 0 ? formatKey("dp_reward", first)
-                                                             : formatKey("dp_reward2", first, second, third));
+    circlescene::createquicktiplow(dispatchRewardText(first, second, third));
 }
 
 struct Route {

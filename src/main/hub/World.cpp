@@ -10,7 +10,7 @@
 #include "main/lobby/CLayerLobby2.h"
 #include "ui/Modal.h"
 #include "ui/circlescene.h"
-#include "world/dispatch/DispatchState.h"
+#include "world/dispatch/DispatchRules.h"
 #include "world/map/CLayerMap.h"
 
 namespace kavo::hub {
@@ -38,14 +38,14 @@ void onMapResults(CStateMain& state, Packet&) {
     circlescene::hidecircle();
 }
 
-std::uint32_t dispatchTierOf(std::uint32_t playerLevel) {
-    if (playerLevel <= 20) return 0;
-    return playerLevel <= 40 ? 1 : 2;
-}
-
 void onDispatchState(CStateMain& state, Packet& packet) {
     circlescene::hidecircle();
-    if (!succeeded(packet)) return;
+    auto* map = state.screen<CLayerMap>();
+    if (!succeeded(packet)) {
+        // After a cooperation battle the map has been waiting unseen.
+        if (map) map->setVisible(true);
+        return;
+    }
 
     DispatchInfo& info = g_dispatchInfo;
     info.triesLeft = packet.readU8();
@@ -53,7 +53,8 @@ void onDispatchState(CStateMain& state, Packet& packet) {
     for (auto& percent : g_buffvalue) percent = packet.readU32() * kBuffPercentPerLevel;
     packet >> info.bestResult >> info.stars >> info.entryFigure >> info.stageReached >> info.runningLine;
     info.tier = dispatchTierOf(g_pMyInfo->level);
-    if (auto* map = state.screen<CLayerMap>()) map->StartDispatch();
+    g_lineupDispatch = partyLineups(g_DispatchObjs);
+    if (map) map->StartDispatch();
 }
 
 void onDispatchNotes(CStateMain&, Packet& packet) {
@@ -61,7 +62,8 @@ void onDispatchNotes(CStateMain&, Packet& packet) {
     g_vecDispatchNote = packet.readList(packet.readU32(), [](Packet& in) {
         return DispatchNote{in.readString(), in.readU8(), in.readU8(), in.readU32(), in.readU32(), in.readString()};
     });
-    std::erase_if(g_vecDispatchNote, [](const DispatchNote& note) { return note.tier >= kDispatchTiers; });
+    std::erase_if(g_vecDispatchNote,
+                  [](const DispatchNote& note) { return note.tier >= kDispatchTiers || note.line >= kDispatchLines; });
 }
 
 constexpr Route kRoutes[] = {

@@ -17,6 +17,7 @@ void goToMap(CStateMain& state, TaskId task, std::int32_t openActivity) {
     if (!map) return;
     if (task == TaskId::ActivityDungeon) map->EnterActivityByType(openActivity);
     if (task == TaskId::Tower) map->EnterTower();
+    if (task == TaskId::Cooperation) map->EnterHezuo();
 }
 
 void goToSocialHub(CStateMain& state, TaskId task) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "roster/ObjectUnitInfo.h"
 
@@ -18,7 +19,9 @@ struct DispatchObj {
 static_assert(sizeof(DispatchObj) == 184);
 
 // The player's own hero first, then the three borrowed ones.
-inline std::array<DispatchObj, kTeamSize> g_DispatchObjs{};
+using DispatchParty = std::array<DispatchObj, kTeamSize>;
+
+inline DispatchParty g_DispatchObjs{};
 // Percentages: by slot those of the completed lineups, and for the whole party those of the bought buffs.
 inline std::array<Attributes, kTeamSize> g_lineupDispatch{};
 inline Attributes g_buffvalue{};
@@ -41,5 +44,7 @@ struct DispatchInfo {
 };
 
 inline DispatchInfo g_dispatchInfo;
+// The name of the line and tier that are being played.
+inline std::string g_strDispatchMap;
 
 }  // namespace kavo

@@ -9,6 +9,7 @@
 #include "core/data/tables/MapTables.h"
 #include "core/net/Requests.h"
 #include "main/CStateMain.h"
+#include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
@@ -18,6 +19,8 @@
 #include "world/StoryProgress.h"
 #include "world/activity/CLayerActivity.h"
 #include "world/activity/OpenActivities.h"
+#include "world/dispatch/CLayerContinue.h"
+#include "world/dispatch/CLayerDispatch.h"
 #include "world/dispatch/DispatchState.h"
 #include "world/map/CMapDetail.h"
 #include "world/map/MapGeography.h"
@@ -89,7 +92,7 @@ void CLayerMap::bindActivityButtons() {
 void CLayerMap::onActivityClicked(int tag) {
     switch (tag) {
         case kTowerButton: EnterTower(); break;
-        case kCooperationButton: requestDispatchState(); break;
+        case kCooperationButton: openCooperation(); break;
         case kActivityButton: EnterActivityByType(m_todaysActivity); break;
         default: break;
     }
@@ -103,6 +106,16 @@ CLayerActivity* CLayerMap::EnterActivityByType(int type) {
 
 LayerTower* CLayerMap::EnterTower() {
     return addChild(LayerTower::create(), kModeScreenZ);
+}
+
+void CLayerMap::EnterHezuo() {
+    openCooperation();
+    circlescene::showcircle();
+}
+
+void CLayerMap::openCooperation() {
+    requestDispatchState();
+    if (!m_cooperationEntry) m_cooperationEntry = addChild(CLayerDispatch::create(), kModeScreenZ);
 }
 
 void CLayerMap::update(float dt) {
@@ -140,7 +153,8 @@ void CLayerMap::RefreshMap() {
 void CLayerMap::RefreshMapByBattleid(std::uint32_t battleMap) {
     if (!std::exchange(m_pageFromProgress, false)) return;
     const bool elite = GetMapIdKind(battleMap) == MapIdKind::Elite;
-    m_pages.jumpTo(pageOfChapter(elite ? chapterOfEliteMap(battleMap) : chapterOfStoryMap(currentStoryMap(*g_pMyInfo))));
+    m_pages.jumpTo(
+        pageOfChapter(elite ? chapterOfEliteMap(battleMap) : chapterOfStoryMap(currentStoryMap(*g_pMyInfo))));
 }
 
 void CLayerMap::initDetail(std::uint32_t battleMap) {
@@ -206,9 +220,14 @@ void CLayerMap::CombatFaild(std::uint8_t code) {
 void CLayerMap::StartDispatch() {
     DispatchInfo& info = g_dispatchInfo;
     const std::uint32_t line = info.runningLine < kDispatchLines ? info.runningLine : 0;
+    if (m_cooperationEntry) m_cooperationEntry->showFigures();
     if (info.stageReached[line] != 0) {
         info.chosenLine = line;
         info.moneyOption = false;
+        if (m_cooperationRun) m_cooperationRun->removeFromParent();
+        m_cooperationRun = addChild(CLayerContinue::create(), kModeScreenZ);
+    } else if (!m_cooperationEntry) {
+        m_cooperationEntry = addChild(CLayerDispatch::create(), kModeScreenZ);
     }
     setVisible(true);
 }
@@ -232,7 +251,8 @@ void CLayerMap::ccTouchesBegan(TouchSet touches) {
 }
 
 void CLayerMap::ccTouchesMoved(TouchSet touches) {
-    if (m_gesture && takesTouches() && g_pMyInfo->newestMapId > kFirstStoryMap) drag(*m_gesture, touches.front().location);
+    if (m_gesture && takesTouches() && g_pMyInfo->newestMapId > kFirstStoryMap)
+        drag(*m_gesture, touches.front().location);
 }
 
 void CLayerMap::drag(Gesture& gesture, Point point) {

@@ -13,6 +13,8 @@
 namespace kavo {
 
 class CLayerActivity;
+class CLayerContinue;
+class CLayerDispatch;
 class CMapDetail;
 class LayerTower;
 
@@ -41,6 +43,7 @@ public:
     // Each opens the screen of a mode on top of the map.
     CLayerActivity* EnterActivityByType(int type);
     LayerTower* EnterTower();
+    void EnterHezuo();  // the cooperation missions
 
     // A battle was granted, or refused with this code.
     void StartCombat(std::uint32_t mapId);
@@ -67,6 +70,7 @@ private:
 
     void bindActivityButtons();
     void onActivityClicked(int tag);
+    void openCooperation();
 
     void RefreshMapByBattleid(std::uint32_t battleMap);
     void initDetail(std::uint32_t battleMap);
@@ -85,6 +89,8 @@ private:
     MapPages m_pages{*this};
     ChapterNodes m_nodes{*this};
     MapEffects m_effects;
+    WeakRef<CLayerDispatch> m_cooperationEntry;
+    WeakRef<CLayerContinue> m_cooperationRun;
     std::optional<Gesture> m_gesture;
     std::int32_t m_todaysActivity = 0;
     bool m_resultsAccepted = false;
