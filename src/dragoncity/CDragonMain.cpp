@@ -3,7 +3,12 @@
 #include "core/net/Requests.h"
 #include "dragoncity/DragonReplies.h"
 #include "dragoncity/Reach.h"
+#include "dragoncity/city/CDragonCityUI.h"
+#include "dragoncity/lists/CDragonChallengeUI.h"
+#include "dragoncity/lists/CDragonExchangeUI.h"
+#include "dragoncity/lists/CDragonHelpUI.h"
 #include "dragoncity/map/CDragonBigMap.h"
+#include "dragoncity/rank/CDragonRankUI.h"
 #include "roster/team/CLayerSouls.h"
 #include "social/pvp/CLayerArena.h"
 #include "ui/circlescene.h"
@@ -32,10 +37,37 @@ void CDragonMain::PaserMsg(Packet& packet) {
     handleDragonReply(*this, packet);
 }
 
+void CDragonMain::OpenCityUIByDetail(CityId city) {
+    if (CDragonCityUI* window = m_windows.cityUI.open()) {
+        window->SetCityDetail(city);
+        window->setMyInfo(myInfo());
+    }
+}
+
 void CDragonMain::RemoveCityUI() {
     if (!m_windows.cityUI.isOpen()) return;
     m_windows.cityUI.close();
     m_data.ClearEnemyInfo();
+}
+
+void CDragonMain::refreshnormalteam() {
+    if (CDragonCityUI* window = m_windows.cityUI.get()) window->showEnemies(m_data.m_vecEnemy);
+}
+
+void CDragonMain::OpenChallengeRecordClick() {
+    m_windows.challengeUI.open();
+}
+
+void CDragonMain::OpenExchangeClick() {
+    m_windows.exchangeUI.open();
+}
+
+void CDragonMain::OpenRankClick() {
+    m_windows.rankUI.open();
+}
+
+void CDragonMain::OpenHelpClick() {
+    m_windows.helpUI.open();
 }
 
 void CDragonMain::GotoMyPos() {

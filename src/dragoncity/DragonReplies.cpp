@@ -4,6 +4,9 @@
 
 #include "core/net/MessageIds.h"
 #include "dragoncity/CDragonMain.h"
+#include "dragoncity/city/CDragonCityUI.h"
+#include "dragoncity/lists/CDragonChallengeUI.h"
+#include "dragoncity/lists/CDragonExchangeUI.h"
 #include "dragoncity/map/CDragonBigMap.h"
 #include "social/pvp/FightBlock.h"
 #include "ui/circlescene.h"
@@ -45,12 +48,18 @@ void onEnemies(CDragonMain& dragon, Packet& packet) {
     EnemyListReply list = readEnemyList(packet);
     dragon.data().ClearEnemyInfo();
     for (EnemyInfo& enemy : list.enemies) dragon.data().InsertEnemyInfo(std::move(enemy), list.kind);
+    dragon.refreshnormalteam();
+    CDragonCityUI* city = dragon.windows().cityUI.get();
+    if (city && city->takeEnemyChange() && !dragon.data().m_vecEnemy.empty()) showTip("refresh_succeed");
     circlescene::hidecircle();
 }
 
-void onChallenge(CDragonMain& /*dragon*/, Packet& packet) {
+void onChallenge(CDragonMain& dragon, Packet& packet) {
     switch (packet.read<DragonResult>()) {
-        case Done: readCountedFight(packet); break;
+        case Done:
+            readCountedFight(packet);
+            if (CDragonCityUI* city = dragon.windows().cityUI.get()) city->ShowLoading();
+            break;
         case OutOfReach: endWaitWithTip("cannotchallenge"); break;
         case NoStamina:
             circlescene::hidecircle();
@@ -60,6 +69,18 @@ void onChallenge(CDragonMain& /*dragon*/, Packet& packet) {
     }
 }
 
+void onChallengeLog(CDragonMain& dragon, Packet& packet) {
+    if (CDragonChallengeUI* log = dragon.windows().challengeUI.get()) {
+        log->RefreshChallengeView(readRecord<CDragonChallengeLog>(packet).m_vecList);
+    }
+    circlescene::hidecircle();
+}
+
+void onOccupyTime(CDragonMain& dragon, Packet& packet) {
+    CDragonCityUI* city = dragon.windows().cityUI.get();
+    if (city && packet.read<DragonResult>() == Done) city->setOccupyTime(packet.readU32());
+}
+
 void onShield(CDragonMain& dragon, Packet& packet) {
     circlescene::hidecircle();
     if (packet.read<DragonResult>() != Done) return;
@@ -67,16 +88,24 @@ void onShield(CDragonMain& dragon, Packet& packet) {
         showTip(state ? "dragon_use_shield_tip1" : "dragon_use_shield_tip2");
         dragon.myInfo().shieldOn = state;
     }
+    if (CDragonCityUI* city = dragon.windows().cityUI.get()) city->refreshMyState();
 }
 
-void applyBomb(CDragonMain& dragon, const BombReply& bomb) {
+void refreshBombedCell(CDragonMain& dragon, const BombReply& bomb) {
     endWaitWithTip("bomb_attack_tip");
     dragon.myInfo().bombs = bomb.bombs;
+    for (EnemyInfo& enemy : dragon.data().m_vecEnemy) {
+        if (enemy.name != bomb.name) continue;
+        enemy.shields = bomb.shields;
+        enemy.lowProtect = bomb.lowProtect;
+    }
+    dragon.refreshnormalteam();
+    if (CDragonCityUI* city = dragon.windows().cityUI.get()) city->refreshMyState();
 }
 
 void onBomb(CDragonMain& dragon, Packet& packet) {
     switch (packet.read<DragonResult>()) {
-        case Done: applyBomb(dragon, readBombReply(packet)); break;
+        case Done: refreshBombedCell(dragon, readBombReply(packet)); break;
         case NoBombs: endWaitWithTip("buy_bumb_tip"); break;
         case BombRefused: endWaitWithTip("buy_bumb_tip1"); break;
         case OutOfReach: endWaitWithTip("buy_bumb_tip2"); break;
@@ -93,6 +122,7 @@ void onExchange(CDragonMain& dragon, Packet& packet) {
     switch (packet.read<DragonResult>()) {
         case Done:
             dragon.data().SetMyDragonScore(packet.readU32());
+            if (CDragonExchangeUI* exchange = dragon.windows().exchangeUI.get()) exchange->RefreshScoreShow();
             endWaitWithTip("msg_exchange_succeed");
             break;
         case NoPoints: endWaitWithTip("msg_exchange_error1"); break;
@@ -185,6 +215,8 @@ void handleDragonReply(CDragonMain& dragon, Packet& packet) {
         case msg::DragonEnemies: return onEnemies(dragon, packet);
         case msg::OtherPlayer: return dragon.receivePlayer(readOtherPlayer(packet));
         case msg::DragonChallenge: return onChallenge(dragon, packet);
+        case msg::DragonChallengeLog: return onChallengeLog(dragon, packet);
+        case msg::DragonOccupyTime: return onOccupyTime(dragon, packet);
         case msg::DragonShield: return onShield(dragon, packet);
         case msg::DragonBomb: return onBomb(dragon, packet);
         case msg::DragonBombLog: return onBombLog(dragon, packet);

@@ -28,12 +28,6 @@ void onState(Context& context, Packet&) {
     pushDragonState(context);
 }
 
-void onBombLog(Context& context, Packet&) {
-    context.reply().writeList<std::uint32_t>(
-        dragonCityOf(context).bombHits,
-        [](Packet& out, const DragonCity::BombHit& hit) { out << hit.attacker << hit.target; });
-}
-
 // The leader is always shown; the others take turns from one request to the next.
 void onRivals(Context& context, Packet& request) {
     DragonCity& city = dragonCityOf(context);
@@ -93,7 +87,6 @@ void onChallenge(Context& context, Packet& request) {
 
 const Handlers kHandlers{
     {msg::DragonState, onState},
-    {msg::DragonBombLog, onBombLog},
     {msg::DragonEnemies, onRivals},
     {msg::DragonChallenge, onChallenge},
 };

@@ -1,0 +1,163 @@
+#include "dragoncity/DragonFixture.h"
+#include "dragoncity/city/CDragonCityUI.h"
+#include "dragoncity/city/CityRules.h"
+#include "dragoncity/city/EnemyPage.h"
+#include "dragoncity/city/StatusPage.h"
+#include "roster/team/CLayerSouls.h"
+#include "social/pvp/CLayerArena.h"
+#include "ui/overlays/BusyCircle.h"
+
+namespace kavo::test {
+namespace {
+
+constexpr int kLineupBackButton = 5010;
+constexpr int kEastGate = 10100;
+constexpr int kTidewatch = 10200;
+constexpr int kCentre = 500;
+
+class CityWindowTest : public DragonFixture {
+protected:
+    static Query inCell(int cell, EnemyPage::CellPart part) { return tag(EnemyPage::tagOf(cell, part)).in<EnemyPage>(); }
+    static Query onStatusPage(StatusPage::Tag part) { return tag(part).in<StatusPage>(); }
+    static Query tab(CDragonCityUI::Tag which) { return button(which).in<CDragonCityUI>(); }
+    static Query loadingPicture() { return picture("loading/main_loading.png"); }
+
+    static Packet enemyList(std::uint32_t count, CityId city) {
+        Packet list = Packet(msg::DragonEnemies).writeU32(0).writeU32(count);
+        for (std::uint32_t seat = 0; seat < count; ++seat) {
+            list.writeString("Rival").writeU32(0).writeU32(0).writeU32(0).writeU32(777);
+            list.writeU32(city.ring).writeU32(seat).writeU32(city.area).writeU32(city.slot).writeU32(0);
+            list.writeU32(0).writeU32(0);
+        }
+        return list;
+    }
+};
+
+TEST(CityRulesTest, BombsAreRefusedInOrder) {
+    const auto enemyAt = [](int tag, std::uint32_t lowProtect) {
+        EnemyInfo enemy;
+        static_cast<CityId&>(enemy) = analyzeTag(tag);
+        enemy.lowProtect = lowProtect;
+        return enemy;
+    };
+    const DragonNode member{analyzeTag(20301)};
+    const DragonNode leader{analyzeTag(20301), 0, 1};
+    const DragonNode sovereign{analyzeTag(kCentre)};
+    EXPECT_EQ(bombRefusal(member, enemyAt(30302, 49)), std::nullopt);
+    EXPECT_EQ(bombRefusal(member, enemyAt(20301, 0)), std::nullopt);
+    EXPECT_EQ(bombRefusal(leader, enemyAt(20301, 0)), "cannotchallenge_1");
+    EXPECT_EQ(bombRefusal(sovereign, enemyAt(30302, 50)), "low_prot_3");
+    EXPECT_EQ(bombRefusal(sovereign, enemyAt(30302, 0)), "cannotchallenge_3");
+}
+
+TEST_F(CityWindowTest, BombsTakeShieldsAndThenDefence) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    EXPECT_EQ(textOf(inCell(0, EnemyPage::kShieldText)), formatKey("shield_num", 2));
+    EXPECT_EQ(textOf(inCell(0, EnemyPage::kReward)), formatKey("dragon_enemy2", 44));
+
+    const std::string second = textOf(inCell(1, EnemyPage::kName));
+    tap(button(EnemyPage::kChangeEnemiesButton).in<EnemyPage>());
+    EXPECT_TRUE(sees(textKey("refresh_succeed")));
+    EXPECT_NE(textOf(inCell(1, EnemyPage::kName)), second);
+
+    for (int bomb = 0; bomb < 3; ++bomb) tap(inCell(0, EnemyPage::kBombButton));
+    EXPECT_TRUE(sees(textKey("bomb_attack_tip")));
+    EXPECT_EQ(textOf(inCell(0, EnemyPage::kShieldText)), " ");
+    EXPECT_EQ(textOf(inCell(0, EnemyPage::kLowProtectText)), formatKey("low_prot", 10));
+    stepSeconds(3);
+    screenshot("dragon_city_enemies");
+
+    tap(tab(CDragonCityUI::kStatusTab));
+    EXPECT_EQ(textOf(onStatusPage(StatusPage::kBombCount)), "0");
+    EXPECT_EQ(count(textWith(getStringByName("dragon_city_6"))), 3u);
+    tap(onStatusPage(StatusPage::kShieldOffButton));
+    EXPECT_TRUE(sees(onStatusPage(StatusPage::kShieldOnButton)));
+    EXPECT_FALSE(sees(onStatusPage(StatusPage::kShieldOffButton)));
+    EXPECT_TRUE(serverCity().shieldOn);
+    stepSeconds(3);
+    screenshot("dragon_city_status");
+}
+
+TEST_F(CityWindowTest, ABombThatLandsAfterThePageWasLeftStillCounts) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    const std::string target = textOf(inCell(1, EnemyPage::kName));
+    tap(tab(CDragonCityUI::kStatusTab));
+    push(Packet(msg::DragonBomb).writeU8(0).writeString(target).writeU32(0).writeU32(20).writeU32(1));
+    EXPECT_EQ(textOf(onStatusPage(StatusPage::kBombCount)), "1");
+    tap(tab(CDragonCityUI::kEnemyTab));
+    EXPECT_EQ(textOf(inCell(1, EnemyPage::kLowProtectText)), formatKey("low_prot", 20));
+}
+
+TEST_F(CityWindowTest, TheOccupationCountsDownFromFourHours) {
+    openDragonCity(kEastGate);
+    openCity(kEastGate);
+    server().forceReply(Packet(msg::DragonOccupyTime).writeU8(0).writeU32(0));
+    tap(tab(CDragonCityUI::kStatusTab));
+    EXPECT_TRUE(sees(text(getStringByName("dragon_map_10100") + getStringByName("dragon_group_tl"))));
+    waitFor(text("03:59:59"));
+    EXPECT_NEAR(waitFor(picture("etc/main_exp_yellow.png").in<StatusPage>()).getScaleX(), 352, 0.1);
+
+    tap(tab(CDragonCityUI::kStatusTab));
+    EXPECT_EQ(sent(msg::DragonOccupyTime).size(), 1u);
+    push(Packet(msg::DragonOccupyTime).writeU8(0).writeU32(0xF0000000));
+    waitFor(text("00:00:00").in<StatusPage>());
+}
+
+TEST_F(CityWindowTest, CellsFollowTheListAndTheCentreShowsOnlyOne) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    push(enemyList(6, analyzeTag(kTidewatch)));
+    EXPECT_EQ(count(text("Rival")), 4u);
+    push(enemyList(1, analyzeTag(kTidewatch)));
+    EXPECT_EQ(count(text("Rival")), 1u);
+    tap(button(CDragonCityUI::kCloseButton).in<CDragonCityUI>().nth(0));
+    EXPECT_FALSE(sees<CDragonCityUI>());
+
+    server().forceReply(enemyList(4, analyzeTag(kCentre)));
+    openCity(kCentre);
+    EXPECT_EQ(count(text("Rival")), 1u);
+    EXPECT_TRUE(sees(tab(CDragonCityUI::kCentreEnemyTab)));
+    EXPECT_FALSE(sees(tab(CDragonCityUI::kEnemyTab)));
+    tap(inCell(0, EnemyPage::kBombButton));
+    EXPECT_TRUE(sees(textKey("cannotchallenge_1")));
+    EXPECT_TRUE(sent(msg::DragonBomb).empty());
+}
+
+TEST_F(CityWindowTest, APortraitOpensThatPlayersTeam) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    tap(inCell(2, EnemyPage::kHeadButton));
+    waitFor(ofClass<CLayerSouls>().in<CDragonCityUI>());
+    EXPECT_TRUE(sent(msg::DragonChallenge).empty());
+    stepSeconds(1);
+    screenshot("dragon_city_lineup");
+    tap(button(kLineupBackButton).in<CLayerSouls>());
+    waitUntilGone<CLayerSouls>();
+    EXPECT_TRUE(sees<CDragonCityUI>());
+}
+
+TEST_F(CityWindowTest, AChallengeFadesIntoTheFight) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    tap(inCell(1, EnemyPage::kChallengeButton));
+    waitFor(loadingPicture());
+    waitFor<CLayerArena>();
+    EXPECT_FALSE(sees(loadingPicture()));
+    EXPECT_FALSE(sees<CDragonCityUI>());
+}
+
+TEST_F(CityWindowTest, LeavingDuringTheFadeLeavesNothingBehind) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    tap(inCell(1, EnemyPage::kChallengeButton));
+    waitFor(loadingPicture());
+    state().goTo(LAYER_SHOP);
+    stepSeconds(2);
+    EXPECT_FALSE(sees(loadingPicture()));
+    EXPECT_FALSE(BusyCircle::current());
+}
+
+}  // namespace
+}  // namespace kavo::test

@@ -1,0 +1,150 @@
+#include "core/data/CMyInfo.h"
+#include "core/data/tables/GameTables.h"
+#include "dragoncity/DragonFixture.h"
+#include "dragoncity/lists/CDragonChallengeUI.h"
+#include "dragoncity/lists/CDragonExchangeUI.h"
+#include "dragoncity/lists/CDragonHelpUI.h"
+#include "dragoncity/rank/CDragonRankExplainUI.h"
+#include "dragoncity/rank/CDragonRankUI.h"
+#include "roster/team/CLayerSouls.h"
+#include "ui/widgets/CAvtIcon.h"
+
+namespace kavo::test {
+namespace {
+
+constexpr int kLineupBackButton = 5010;
+constexpr int kEastGate = 10100;
+constexpr int kWeekTab = CDragonRankUI::kDayTab + 1;
+
+class DragonListsTest : public DragonFixture {
+protected:
+    void openWithPoints(std::uint32_t points) {
+        openDragonCity(kEastGate, [points](server::DragonCity& city) { city.score = city.earned = points; });
+    }
+    static Query inRanking(int wanted) { return tag(wanted).in<CDragonRankUI>(); }
+    static Query offerButton(int row) { return button("etc/map_packs_shenmi_duihuan.png").with(tag(row)); }
+};
+
+TEST(DragonRankingTest, DaysCloseAtMidnightAndWeeksAfterSunday) {
+    std::tm time{};
+    time.tm_wday = 1;
+    EXPECT_EQ(secondsUntilClose(kDragonDayRank, time), 86400u);
+    EXPECT_EQ(secondsUntilClose(kDragonWeekRank, time), 604800u);
+    time.tm_wday = 0;
+    time.tm_hour = 23;
+    time.tm_min = 58;
+    time.tm_sec = 30;
+    EXPECT_EQ(secondsUntilClose(kDragonDayRank, time), 90u);
+    EXPECT_EQ(secondsUntilClose(kDragonWeekRank, time), 90u);
+}
+
+TEST_F(DragonListsTest, TheRankingsShowTheDayAndTheWeek) {
+    openWithPoints(610);
+    dragon().OpenRankClick();
+    waitFor(text("840"));
+    EXPECT_EQ(textOf(inRanking(CDragonRankUI::kMyValue)), "610");
+    EXPECT_EQ(textOf(inRanking(CDragonRankUI::kMyPlace)), "4");  // rank 7, in the bracket from 4
+    waitFor(textWith("13:59:5").in<CDragonRankUI>());
+    screenshot("dragon_ranking");
+
+    tap(button(kWeekTab).in<CDragonRankUI>());
+    EXPECT_TRUE(sees(text("5250")));
+    waitFor(textWith("109:59:5"));
+    scrollTo(text("3000"));
+    screenshot("dragon_ranking_week");
+    tap(button("friendlist/social_friend_info.png").nth(0));
+    waitFor(ofClass<CLayerSouls>().in<CDragonRankUI>());
+    tap(button(kLineupBackButton).in<CLayerSouls>());
+
+    tap(button(CDragonRankUI::kRulesButton).in<CDragonRankUI>());
+    EXPECT_TRUE(sees(textKey("dragon_rank_explain_week")));
+    screenshot("dragon_ranking_rules");
+    tap(button(CDragonRankExplainUI::kCloseButton).in<CDragonRankExplainUI>());
+    tap(button(CDragonRankUI::kCloseButton).in<CDragonRankUI>());
+    EXPECT_FALSE(sees<CDragonRankUI>());
+}
+
+TEST_F(DragonListsTest, ARankWithoutABracketHasNoPlaceAndNoReward) {
+    openWithPoints(0);
+    server().forceReply(Packet(msg::DragonDayRanking).writeU32(5).writeU32(1).writeU32(0xFFFFFFFF));
+    server().forceReply(Packet(msg::DragonWeekRanking).writeU32(5).writeU32(9999).writeU32(0));
+    dragon().OpenRankClick();
+    const Query gold = picture("etc/map_packs_libao_jinbi.png");
+    waitFor(gold);
+    EXPECT_EQ(count(gold), 1u);
+    EXPECT_EQ(textOf(inRanking(CDragonRankUI::kMyPlace)), "0");
+
+    tap(button(kWeekTab).in<CDragonRankUI>());
+    EXPECT_EQ(textOf(inRanking(CDragonRankUI::kMyPlace)), "-");
+    EXPECT_FALSE(sees(gold));
+
+    tap(button(CDragonRankUI::kRulesButton).in<CDragonRankUI>());
+    state().goTo(LAYER_SHOP);
+    step(2);
+    EXPECT_FALSE(sees<CDragonRankExplainUI>());
+}
+
+TEST_F(DragonListsTest, PointsAreExchangedWhileTheyLast) {
+    openWithPoints(250);
+    const std::uint32_t gold = g_pMyInfo->gold;
+    dragon().OpenExchangeClick();
+    screenshot("dragon_exchange");
+    tap(offerButton(0));
+    EXPECT_TRUE(sees(textKey("msg_exchange_succeed")));
+    EXPECT_EQ(textOf(tag(CDragonExchangeUI::kScore).in<CDragonExchangeUI>().nth(0)), "150");
+    EXPECT_EQ(g_pMyInfo->gold, gold + 20000);
+
+    scrollTo(offerButton(7));
+    tap(offerButton(7));
+    EXPECT_TRUE(sees(textKey("msg_exchange_error1")));
+    EXPECT_EQ(serverCity().score, 150u);
+    stepSeconds(3);
+    screenshot("dragon_exchange_end");
+}
+
+TEST_F(DragonListsTest, OffersThatCannotBePicturedAreStillListed) {
+    openWithPoints(0);
+    g_tables.fragments.push_back({.id = 899999, .name = "Orphan", .unitId = 99999});
+    g_tables.dragonExchanges = {{71, 9, 0, 1, 10, "Unknown kind"},
+                                {72, 3, 99999, 1, 10, "Unknown unit"},
+                                {73, 5, 0, 1, 10, "No fragment"},
+                                {74, 5, 899999, 2, 10, "Fragment of nobody"}};
+    dragon().OpenExchangeClick();
+    EXPECT_FALSE(sees(ofClass<CAvtIcon>().in<CDragonExchangeUI>()));
+    EXPECT_EQ(count(textWith(" x")), 1u);
+    EXPECT_TRUE(sees(textKey("msg_exchange_zhanhun", "Orphan", 2)));
+    tap(offerButton(2));
+    EXPECT_EQ(sent(msg::DragonExchange).at(0).readU32(), 73u);
+    EXPECT_TRUE(sees(textKey("msg_exchange_error2")));
+}
+
+TEST_F(DragonListsTest, TheLogTellsWinsFromDefeats) {
+    openDragonCity(kEastGate, [](server::DragonCity& city) {
+        city.fights = {{"Aldo Dawn", kEastGate, true, kStartTime}, {"Brina Dawn", kEastGate, false, kStartTime}};
+    });
+    dragon().OpenChallengeRecordClick();
+    const std::string me = account().name;
+    waitFor(textKey("dragon_challenge_record1", me, "Aldo Dawn"));
+    EXPECT_TRUE(sees(textKey("dragon_challenge_record2", me, "Brina Dawn")));
+    screenshot("dragon_log");
+
+    push(Packet(msg::DragonChallengeLog).writeU32(0));
+    EXPECT_FALSE(sees("Aldo Dawn"));
+    tap(button(CDragonChallengeUI::kCloseButton).in<CDragonChallengeUI>());
+    EXPECT_FALSE(sees<CDragonChallengeUI>());
+}
+
+TEST_F(DragonListsTest, TheHelpTextScrolls) {
+    openDragonCity(kEastGate);
+    dragon().OpenHelpClick();
+    const Node& rules = waitFor(textKey("dragon_help_info"));
+    const float foot = rules.convertToWorldSpace({}).y;
+    screenshot("dragon_help");
+    drag({240, 600}, {240, 450});
+    EXPECT_GT(rules.convertToWorldSpace({}).y, foot + 100);
+    tap(button(CDragonHelpUI::kCloseButton).in<CDragonHelpUI>());
+    EXPECT_FALSE(sees<CDragonHelpUI>());
+}
+
+}  // namespace
+}  // namespace kavo::test
