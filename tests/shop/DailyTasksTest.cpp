@@ -16,6 +16,7 @@
 #include "support/MainTest.h"
 #include "ui/widgets/CCNodePastry.h"
 #include "world/activity/CLayerActivity.h"
+#include "world/dispatch/CLayerDispatch.h"
 #include "world/map/CLayerMap.h"
 #include "world/map/CMapDetail.h"
 #include "world/tower/LayerTower.h"
@@ -71,6 +72,7 @@ TEST_F(DailyTasksTest, ShortcutsReachTheirFeatures) {
         {1, ofClass<CLayerMap>()},       {2, ofClass<CLayerActivity>()},        {3, ofClass<LayerTower>()},
         {10, ofClass<CLayerLianjin>()},  {13, ofClass<CLayerEvolve>()},         {14, ofClass<LayerFriendList>()},
         {16, ofClass<CLayerSoulList>()}, {19, ofClass<CDlgWeaponReplaceSel>()}, {21, ofClass<CLayerShop>()},
+        {4, ofClass<CLayerDispatch>()},
     };
     for (const auto& [taskId, screen] : shortcuts) {
         SCOPED_TRACE(taskId);
