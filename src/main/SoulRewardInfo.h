@@ -7,6 +7,9 @@
 namespace kavo {
 
 struct SoulRewardInfo {
+    // It stays so for two days after its end.
+    bool isOnShow() const { return secondsLeft > -2 * 24 * 60 * 60; }
+
     std::string startText;
     std::string endText;
     std::int32_t secondsLeft = 0;  // negative after the end

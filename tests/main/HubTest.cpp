@@ -355,7 +355,7 @@ TEST_F(HubTest, StoresTheEventsAndTheSignIn) {
     const CGameInfo& game = *g_pGameInfo;
     receive(msg::LimitedEvents, kOk, 1, Byte{0});
     receive(msg::LimitedEvents, kOk, 4, Byte{1});
-    EXPECT_TRUE(game.limitedLotteryOpen && !game.limitedRechargeOpen);
+    EXPECT_TRUE(game.openLotteries && !game.limitedRechargeOpen);
 
     receive(msg::SpendingEvent, kOk, 500, Byte{1}, 100, "0,5,1");
     EXPECT_EQ(game.spending.secondsLeft, 500);

@@ -5,6 +5,7 @@
 #include "server/Account.h"
 #include "server/Handlers.h"
 #include "server/player/DailyTasks.h"
+#include "server/events/EventWeek.h"
 #include "server/player/Money.h"
 #include "server/player/Roster.h"
 
@@ -115,6 +116,7 @@ void summon(Context& context, Order order) {
         hero ? reply << kSummoned << *hero << account.crystals << account.summonTickets : reply << kClosed;
     }
     countTask(context, Task::Summon, order.draws);
+    scoreSummons(context, order.draws);
     // The client does not know how long the middle altar rests.
     if (!order.paid) pushAltars(context);
 }

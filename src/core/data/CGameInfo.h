@@ -63,7 +63,7 @@ public:
     std::vector<SoulRewardInfo> soulRewards;  // the time-soul event, when there is one
     std::vector<NewSoulRewardInfo> newSoulRewards;
     bool limitedRechargeOpen = false;
-    bool limitedLotteryOpen = false;
+    std::uint8_t openLotteries = 0;  // bit n is set while a lottery of event type n runs
     DailyTasks daily;
 
     std::vector<noteinfo> contestNotes;

@@ -5,12 +5,6 @@
 #include "core/net/MessageIds.h"
 
 namespace kavo {
-namespace {
-
-// The time-soul event stays on show for two days after its end.
-constexpr int kSoulRewardFloor = -2 * 24 * 60 * 60;
-
-}  // namespace
 
 void Countdowns::update(CGameInfo& info, float dt) {
     tickTimedGift(info, dt);
@@ -37,7 +31,7 @@ void Countdowns::tickMoneyGift(CGameInfo& info, float dt) {
 }
 
 void Countdowns::tickSoulReward(CGameInfo& info, float dt) {
-    if (info.soulRewards.empty() || info.soulRewards.front().secondsLeft <= kSoulRewardFloor) return;
+    if (info.soulRewards.empty() || !info.soulRewards.front().isOnShow()) return;
     m_soulRewardTime += dt;
     if (m_soulRewardTime < 1) return;
     m_soulRewardTime -= 1;

@@ -10,6 +10,7 @@
 #include "shop/DailyRules.h"
 #include "shop/GiftClaim.h"
 #include "shop/SignInState.h"
+#include "shop/events/EventMessages.h"
 #include "ui/circlescene.h"
 #include "world/map/CLayerMap.h"
 
@@ -18,7 +19,10 @@ namespace {
 
 // The client core has stored the gifts.
 void onGifts(CStateMain& state, Packet&) {
-    if (auto* lobby = state.screen<CLayerLobby2>()) lobby->refreshGift();
+    if (auto* lobby = state.screen<CLayerLobby2>()) {
+        lobby->refreshGift();
+        lobby->refreshHuodong();
+    }
 }
 
 void takeGift(CStateMain& state, const GiftClaimReply& reply) {
@@ -99,12 +103,15 @@ void onMysteryShopPurchase(CStateMain&, Packet& packet) {
 }
 
 void onLimitedEvents(CStateMain&, Packet& packet) {
-    enum : std::uint32_t { kRechargeGift = 1, kFirstLottery = 2, kLastLottery = 4 };
     if (!succeeded(packet)) return;
-    const std::uint32_t kind = packet.readU32();
+    const auto type = packet.read<LimitedEventType>();
     const bool anyEvent = packet.readBool();
-    if (kind == kRechargeGift) g_pGameInfo->limitedRechargeOpen = anyEvent;
-    if (kind >= kFirstLottery && kind <= kLastLottery) g_pGameInfo->limitedLotteryOpen = anyEvent;
+    if (type == LimitedEventType::RechargeGift) g_pGameInfo->limitedRechargeOpen = anyEvent;
+    if (isLottery(type)) {
+        const unsigned bit = 1U << static_cast<unsigned>(type);
+        std::uint8_t& open = g_pGameInfo->openLotteries;
+        open = static_cast<std::uint8_t>(anyEvent ? open | bit : open & ~bit);
+    }
 }
 
 // A list of numbers, each with a reward text.

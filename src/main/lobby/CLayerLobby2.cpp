@@ -27,6 +27,9 @@
 #include "shop/signin/CLayerSigninDlg.h"
 #include "social/achievements/LayerAchievement.h"
 #include "ui/Modal.h"
+#include "shop/events/CLayerhuodongMain.h"
+#include "shop/events/EventMessages.h"
+#include "shop/events/gifts/CLayerLevelGift.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/Buttons.h"
@@ -47,7 +50,6 @@ enum Tag {
     kRecruitButton = 101
 };
 
-constexpr int kLimitedEventKinds = 4;
 constexpr int kOverFrameZ = 1000;
 
 // Where a button's badge stands in the server's list of them.
@@ -85,8 +87,9 @@ void OnClickZhaomu() {
 void requestLobbyData() {
     sendRequests({msg::Gifts, msg::Fragments, msg::LobbyBadges, msg::SignInState, msg::DailyProgress,
                   msg::AchievementPoints, msg::MysteryShopOffers});
-    for (int kind = 1; kind <= kLimitedEventKinds; ++kind) {
-        g_pNetMsgHandler->SendMsg(Packet(msg::LimitedEvents).writeU32(kind));
+    using enum LimitedEventType;
+    for (const LimitedEventType type : {RechargeGift, CopperLottery, SilverLottery, GoldLottery}) {
+        g_pNetMsgHandler->SendMsg(limitedEventsRequest(type));
     }
     sendRequests({msg::SpendingEvent, msg::TimeSoulEvent});
 }
@@ -194,8 +197,14 @@ void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
         case GiftRow::kLoginGift: openSubScreen(CLayerLoginGift::create()); break;
         case GiftRow::kSignIn: runningScene()->addChild(CLayerSigninDlg::create(), kOverFrameZ); break;
         case GiftRow::kRecharge: openRechargeTab(); break;
+        case GiftRow::kLevelGift: openSubScreen(CLayerLevelGift::create(), ActivityPanel::kZOrder); break;
+        case GiftRow::kActivities: openSubScreen(CLayerhuodongMain::create()); break;
         default: break;
     }
+}
+
+void CLayerLobby2::refreshHuodong() {
+    if (auto* hub = subScreen<CLayerhuodongMain>()) hub->RefreshHD();
 }
 
 void CLayerLobby2::OnWebBtnClick() {

@@ -62,6 +62,8 @@ public:
     void showMailBadge(bool shown) { shown ? SetLobbyBtnNew(kMail) : RemoveLobbyBtnNew(kMail); }
 
     void refreshGift() { m_gifts.refresh(); }
+    // Has an open activity hub list its activities anew.
+    void refreshHuodong();
     void SetIsDaily(bool waiting) { m_gifts.showMarker(GiftRow::kDaily, waiting); }
     void setQuestNew();
 

@@ -9,6 +9,7 @@
 #include "roster/fragments/Fragments.h"
 #include "roster/list/CLayerSoulList.h"
 #include "roster/list/HeroCard.h"
+#include "shop/events/CLayerhuodongMain.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
@@ -25,6 +26,7 @@ constexpr int kYieldOfB = 8;
 bool CLayerFrag::init() {
     buildPage("knight/soulfrag/layer_frag.xml", "LayerFrag", "zhanhunfenjie");
     bindButton(this, kComposeButton, [this] { OnGotuHechengClick(); });
+    bindButton(this, kShopButton, [this] { OnShopClick(); });
     bindButton(this, kSlotButton, [this] { OnAddSoulClick(); });
     bindButton(this, kAutoButton, [this] { OnAutoAddClick(); });
     bindButton(this, kDecomposeButton, [this] { OnFenjieClick(); });
@@ -50,6 +52,10 @@ void CLayerFrag::showYields() {
         label->setString(formatKey("duoshaohun", getMinFragByType(quality)));
     }
     hideWidget(this, kYieldOfB);
+}
+
+void CLayerFrag::OnShopClick() {
+    addChild(CLayerhuodongMain::create(), 100)->GotoSM();
 }
 
 void CLayerFrag::OnAddSoulClick() {

@@ -24,6 +24,7 @@ public:
 private:
     void buildEmptySlot();
     void showYields();
+    void OnShopClick();
     void OnAddSoulClick();
     void OnAutoAddClick();
     void OnFenjieClick();
