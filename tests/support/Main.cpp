@@ -40,6 +40,12 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// The sanitizer guesses the extent of a loaded library's thread-local storage, and after a wrong guess its leak check
+// crashes. That storage is reached through the loader's own allocations anyway.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<OneProcessPerTest>().release());
