@@ -1,5 +1,7 @@
 #include "battle/TimeLimit.h"
 
+#include <utility>
+
 #include "base/Clock.h"
 #include "battle/outcome/OptionsPanel.h"
 #include "ui/layout/AddWidgets.h"
@@ -56,6 +58,7 @@ void TimeLimit::update() {
 }
 
 void TimeLimit::show(std::int64_t seconds) {
+    if (std::exchange(m_shownSeconds, seconds) == seconds) return;
     const bool warn = seconds <= kWarningSeconds;
     m_normal.node->setVisible(!warn);
     m_warning.node->setVisible(warn);

@@ -32,6 +32,7 @@ private:
     bool m_bTimeLimit = false;
     std::int64_t m_nTimeLeft = 0;        // the limit, in seconds
     std::int64_t m_tTimeLimitStart = 0;  // in microseconds
+    std::int64_t m_shownSeconds = -1;
     Face m_normal;
     Face m_warning;
 };

@@ -1,6 +1,7 @@
 #include "audio/Audio.h"
 #include "core/SoundSwitches.h"
 #include "core/data/CMyInfo.h"
+#include "core/login/LayerLoginNewWeb.h"
 #include "core/platform/ShellValues.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerChangeIcon.h"
@@ -17,12 +18,14 @@ namespace {
 enum Tag {
     kSettingsEntry = 60019,
     kHelpEntry = 60020,
+    kAnnouncementEntry = 60024,
     kSwitchAccountEntry = 60025,
     kStonesReview = 60051,
     kHelpBack = 61002,
     kMusicOff = 61002,
     kEffectsOff = 61004,
     kCloseSettings = 61005,
+    kCloseAnnouncement = 2,
     kConfirmIcon = 3003,
     kFirstIcon = 6000,
 };
@@ -68,6 +71,16 @@ TEST_F(SystemMenuTest, TheHelpColumnSlidesInAndALockedReviewStartsNothing) {
     tap(button(kHelpBack));
     stepSeconds(1);
     EXPECT_FLOAT_EQ(centerOf(button(kHelpEntry)).x, 240);
+}
+
+TEST_F(SystemMenuTest, TheAnnouncementClosesBackToTheMenu) {
+    open();
+    tap(button(kAnnouncementEntry));
+    screenshot("system_announcement");
+    tap(button(kCloseAnnouncement).in<LayerLoginNewWeb>());
+    waitUntilGone<LayerLoginNewWeb>();
+    tap(button(kSettingsEntry));
+    EXPECT_TRUE(sees<CLayerSetting>());
 }
 
 TEST_F(SystemMenuTest, RatingTheGamePaysOnce) {

@@ -114,6 +114,19 @@ TEST_F(LeavingTest, AutoBattleLetsGoWhenTheActionPointsRunOut) {
     expectToLeaveFor("combat/statistics_get_fightingfail_bg6.png", 7);
 }
 
+TEST_F(LeavingTest, TheClockTurnsToItsWarningAtThirtySeconds) {
+    const auto digit = [](const std::string& name) { return picture("combat/timelimit/renwushixian" + name + ".png"); };
+    enterBattle(1003, [] { g_nCombatTimeLimit = 36; });
+    waitFor(digit("_1"));
+    EXPECT_TRUE(sees(digit("_3")));
+    EXPECT_FALSE(sees(digit("2_0")));
+
+    waitUntilGone(digit("_1"));
+    EXPECT_FALSE(sees(digit("_0")));
+    EXPECT_TRUE(sees(digit("2_3")));
+    EXPECT_EQ(count(digit("2_0")), 3u);
+}
+
 TEST_F(LeavingTest, TimeRunsOutEvenBehindTheOptions) {
     enterBattle(1003, [] { g_nCombatTimeLimit = 8; });
     waitForMove();
