@@ -1,14 +1,20 @@
 #include "dragoncity/CDragonMain.h"
 
 #include "core/net/Requests.h"
+#include "dragoncity/CDragonMainUI.h"
 #include "dragoncity/DragonReplies.h"
 #include "dragoncity/Reach.h"
+#include "dragoncity/boxes/CDragonBattlePrice.h"
 #include "dragoncity/city/CDragonCityUI.h"
 #include "dragoncity/lists/CDragonChallengeUI.h"
 #include "dragoncity/lists/CDragonExchangeUI.h"
 #include "dragoncity/lists/CDragonHelpUI.h"
 #include "dragoncity/map/CDragonBigMap.h"
+#include "dragoncity/map/CDragonEnter.h"
+#include "dragoncity/purchase/CDragonBuyDragonCoin.h"
+#include "dragoncity/purchase/CDragonBuyItem.h"
 #include "dragoncity/rank/CDragonRankUI.h"
+#include "dragoncity/summon/CDragonSummonUI.h"
 #include "roster/team/CLayerSouls.h"
 #include "social/pvp/CLayerArena.h"
 #include "ui/circlescene.h"
@@ -26,6 +32,7 @@ std::unique_ptr<CDragonMain> g_pDragonMain;
 
 CDragonMain::CDragonMain(Node& scene) : m_windows{scene} {
     m_windows.bigMap.open();
+    initMainUI();
     sendRequests({msg::DragonState, msg::DragonBombLog});
 }
 
@@ -74,15 +81,55 @@ void CDragonMain::GotoMyPos() {
     if (CDragonBigMap* map = m_windows.bigMap.get()) map->gotoCityByTag(myInfo());
 }
 
+void CDragonMain::initMainUI() {
+    m_windows.mainUI.open();
+}
+
+void CDragonMain::refreshCrystal() {
+    if (CDragonMainUI* bar = m_windows.mainUI.get()) bar->showCrystals();
+}
+
+void CDragonMain::refreshDragonCoins() {
+    if (CDragonMainUI* bar = m_windows.mainUI.get()) bar->setDragonPoint(myInfo().dragonCoins);
+}
+
+void CDragonMain::initSummonUI() {
+    m_windows.summonUI.open();
+}
+
+void CDragonMain::createEnterDlg(std::uint32_t burnFace) {
+    if (CDragonEnter* dialog = m_windows.enterDlg.open()) dialog->setBurnFace(burnFace);
+}
+
 void CDragonMain::FirstEnterArea(CityId city) {
     if (CDragonBigMap* map = m_windows.bigMap.get()) map->gotoCityByTag(city);
     m_windows.enterDlg.close();
+}
+
+void CDragonMain::createBattleWinDlg() {
+    if (CDragonBattlePrice* window = m_windows.battlePrice.open(m_nRewardBoxId)) {
+        window->setnormalWin(m_data.winGift().gold, m_data.winGift().points);
+    }
 }
 
 void CDragonMain::removeBattleWinDlg() {
     if (!m_windows.battlePrice.isOpen()) return;
     m_windows.battlePrice.close();
     m_windows.playback.close();
+}
+
+void CDragonMain::initBuyDragonCoinUI() {
+    m_windows.buyDragonCoinUI.open();
+}
+
+void CDragonMain::initDragonBuyItemUI() {
+    m_windows.buyItemUI.open();
+}
+
+void CDragonMain::offerCoinsForItems() {
+    showTip("buy_dragoncoin_tip");
+    removeDragonBuyItemUI();
+    initBuyDragonCoinUI();
 }
 
 void CDragonMain::buyItems(ItemOrder order) {

@@ -83,13 +83,17 @@ public:
     void FirstEnterArea(CityId city);
 
     void GotoMyPos();
+    // Both redraw a figure of the bar.
     void refreshCrystal();
+    void refreshDragonCoins();
     // Fills the city window's cells from the enemy list.
     void refreshnormalteam();
 
     // Asks for both kinds of item, even for none of one.
     void buyItems(ItemOrder order);
     ItemOrder lastItemOrder() const { return m_lastItemOrder; }
+    // For a player who is short of dragon coins: their window takes the place of the items'.
+    void offerCoinsForItems();
 
     // Asks for a player's lineup, which then opens over the ranking or the city window.
     void lookAtPlayer(std::string_view name);
@@ -100,6 +104,7 @@ public:
     void StartBattle();
 
 private:
+    void initMainUI();
     void SendChallengeMsg(const EnemyInfo& enemy);
     void showLineup(const othuserinfo& player);
 

@@ -77,6 +77,10 @@ EnemyListReply readEnemyList(Packet& packet) {
     return {packet.readU32(), packet.readList(packet.readU32(), readEnemy)};
 }
 
+dragon::DgbaoxiangReward readBoxReward(Packet& packet) {
+    return packet.skip(1).read<dragon::DgbaoxiangReward>();
+}
+
 BombReply readBombReply(Packet& packet) {
     return {packet.readString(), packet.readU32(), packet.readU32(), packet.readU32()};
 }

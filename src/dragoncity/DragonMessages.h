@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/tables/DragonTables.h"
 #include "core/net/Packet.h"
 #include "dragoncity/CityId.h"
 
@@ -77,7 +78,8 @@ Packet scoreExchangeRequest(std::uint32_t exchangeId);
 
 DragonStateReply readDragonState(Packet& packet);
 EnemyListReply readEnemyList(Packet& packet);
-// What follows the result.
+// These read what follows the result.
 BombReply readBombReply(Packet& packet);
+dragon::DgbaoxiangReward readBoxReward(Packet& packet);
 
 }  // namespace kavo

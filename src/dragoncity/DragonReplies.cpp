@@ -4,10 +4,15 @@
 
 #include "core/net/MessageIds.h"
 #include "dragoncity/CDragonMain.h"
+#include "dragoncity/CDragonMainUI.h"
+#include "dragoncity/boxes/CDragonBattlePrice.h"
 #include "dragoncity/city/CDragonCityUI.h"
 #include "dragoncity/lists/CDragonChallengeUI.h"
 #include "dragoncity/lists/CDragonExchangeUI.h"
 #include "dragoncity/map/CDragonBigMap.h"
+#include "dragoncity/purchase/CDragonBuyDragonCoin.h"
+#include "dragoncity/purchase/CDragonBuyItem.h"
+#include "dragoncity/summon/CDragonSummonUI.h"
 #include "social/pvp/FightBlock.h"
 #include "ui/circlescene.h"
 
@@ -30,6 +35,10 @@ void endWaitWithTip(std::string_view key) {
     showTip(key);
 }
 
+void onStamina(const CDragonMain& dragon) {
+    if (CDragonMainUI* bar = dragon.windows().mainUI.get()) bar->refreshStamina();
+}
+
 void onState(CDragonMain& dragon, Packet& packet) {
     const DragonStateReply state = readDragonState(packet);
     CDragonData& data = dragon.data();
@@ -37,6 +46,8 @@ void onState(CDragonMain& dragon, Packet& packet) {
     data.SetMyDragonInfo(state.standing);
     data.m_nCountdown = state.countdown;
 
+    dragon.refreshDragonCoins();
+    if (state.standing.ring == kOffMapRing) dragon.createEnterDlg(state.burnFace);
     if (CDragonBigMap* map = dragon.windows().bigMap.get()) {
         map->DestoryFace(state.burnFace);
         map->gotoCityByTag(state.standing);
@@ -131,21 +142,28 @@ void onExchange(CDragonMain& dragon, Packet& packet) {
     }
 }
 
-void onBox(CDragonMain& /*dragon*/, Packet& packet) {
+void onBox(CDragonMain& dragon, Packet& packet) {
+    CDragonBattlePrice* window = dragon.windows().battlePrice.get();
     switch (packet.read<DragonResult>()) {
+        case Done:
+            if (window) window->ShowGift(readBoxReward(packet));
+            return;
         case NoBoxesLeft: endWaitWithTip("opencntlimit"); break;
         case NoCrystalsForBox:
             circlescene::hidecircle();
             circlescene::ShowGotoChongzhi("shuijin");
             break;
-        default: break;
+        default: return;
     }
+    if (window) window->allowClosing();
 }
 
 void applySummonOrder(CDragonMain& dragon) {
     endWaitWithTip("dragon_summon_tip2");
     std::uint32_t& coins = dragon.myInfo().dragonCoins;
     coins -= std::min(coins, kSummonOrderCost);
+    dragon.refreshDragonCoins();
+    if (CDragonSummonUI* window = dragon.windows().summonUI.get()) window->refleshDragonCtl();
 }
 
 void onSummonOrder(CDragonMain& dragon, Packet& packet) {
@@ -160,6 +178,7 @@ void onSummonOrder(CDragonMain& dragon, Packet& packet) {
 void onSummonRanking(CDragonMain& dragon, Packet& packet) {
     circlescene::hidecircle();
     dragon.data().setDragonRankInfo(readRecord<CDragonSummonRank>(packet).m_vecList);
+    if (CDragonSummonUI* window = dragon.windows().summonUI.get()) window->SetQishibangDetail();
 }
 
 void onCurrentSummoner(CDragonMain& dragon, Packet& packet) {
@@ -181,11 +200,12 @@ void onItemsBought(CDragonMain& dragon, Packet& packet, std::uint32_t& stock, st
             circlescene::hidecircle();
             if (ordered > 0) showTip("buy_tip");
             packet >> stock >> dragon.myInfo().dragonCoins;
+            dragon.refreshDragonCoins();
+            if (CDragonBuyItem* window = dragon.windows().buyItemUI.get()) window->finish();
             break;
         case NoDragonCoins:
-            endWaitWithTip("buy_dragoncoin_tip");
-            dragon.removeDragonBuyItemUI();
-            dragon.initBuyDragonCoinUI();
+            circlescene::hidecircle();
+            dragon.offerCoinsForItems();
             break;
         default: break;
     }
@@ -196,6 +216,8 @@ void onCoinsBought(CDragonMain& dragon, Packet& packet) {
         case Done:
             endWaitWithTip("buy_tip");
             packet >> dragon.myInfo().dragonCoins;
+            dragon.refreshDragonCoins();
+            if (CDragonBuyDragonCoin* window = dragon.windows().buyDragonCoinUI.get()) window->finish();
             break;
         case NoCrystalsForCoins:
             endWaitWithTip("unit_no_money");
@@ -211,6 +233,8 @@ void handleDragonReply(CDragonMain& dragon, Packet& packet) {
     MyDragonInfo& me = dragon.myInfo();
     const CDragonMain::ItemOrder order = dragon.lastItemOrder();
     switch (packet.id()) {
+        case msg::Stamina: return onStamina(dragon);
+        case msg::Money: return dragon.refreshCrystal();
         case msg::DragonState: return onState(dragon, packet);
         case msg::DragonEnemies: return onEnemies(dragon, packet);
         case msg::OtherPlayer: return dragon.receivePlayer(readOtherPlayer(packet));

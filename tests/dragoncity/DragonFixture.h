@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dragoncity/CDragonMain.h"
+#include "dragoncity/CDragonMainUI.h"
 #include "dragoncity/map/CDragonBigMap.h"
 #include "server/dragon/DragonCity.h"
 #include "support/MainTest.h"
@@ -33,6 +34,7 @@ public:
     static CDragonMain& dragon() { return *g_pDragonMain; }
     static CDragonBigMap& map() { return *dragon().windows().bigMap.get(); }
     static Query cityButton(int cityTag) { return button(cityTag).in<CDragonBigMap>(); }
+    std::string barFigure(CDragonMainUI::Tag figure) { return textOf(tag(figure).in<CDragonMainUI>()); }
 
     // Scrolls to the city and taps it.
     void openCity(int cityTag) {

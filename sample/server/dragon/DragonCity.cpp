@@ -56,6 +56,7 @@ void describe(Archive& archive, DragonCity& city) {
     archive("shieldOn", city.shieldOn)("lowProtect", city.lowProtect);
     archive("boxId", city.boxId)("boxesLeft", city.boxesLeft);
     archive("orderedFace", city.orderedFace)("orderedSummon", city.orderedSummon);
+    archive("summonsOrdered", city.summonsOrdered);
     archive("rivalPage", city.rivalPage)("bombedRivals", city.bombedRivals);
     archive("fights", city.fights)("bombHits", city.bombHits);
 }

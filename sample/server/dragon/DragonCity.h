@@ -50,6 +50,7 @@ struct DragonCity {
     // The player's last order to the dragon, and the `summonAt` that it was given for.
     std::uint32_t orderedFace = kNoFace;
     std::int64_t orderedSummon = 0;
+    std::uint32_t summonsOrdered = 0;
 
     std::uint32_t rivalPage = 0;
     std::map<std::string, Defence> bombedRivals;  // by name
