@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actions/Actions.h"
 #include "core/data/CGameInfo.h"
 #include "shop/events/CLayerSM.h"
 #include "shop/events/gifts/CLayerGrowGift.h"
@@ -16,6 +15,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/widgets/NewMarker.h"
 
 namespace kavo {
 namespace {
@@ -57,9 +57,7 @@ const Entry& entryOf(Activity activity) {
     return *std::ranges::find(kEntries, activity, &Entry::activity);
 }
 
-void pulse(Node* node) {
-    node->runAction(act::repeatForever(act::sequence({act::scaleTo(0.5f, 1.1f), act::scaleTo(0.5f, 1)})));
-}
+constexpr float kPulseScale = 1.1f;
 
 Ref<Sprite> makeEntry(Activity activity) {
     const Ref<Sprite> entry = Sprite::createOrBlank(entryOf(activity).picture);
@@ -77,7 +75,7 @@ bool CLayerhuodongMain::init() {
     menu()->setTouchPriority(1);
     setModal(-8888, {0, 100, 480, 800});
     bindCloseButton(this, kCloseButton);
-    for (const Tag arrow : {kLeftArrow, kRightArrow}) pulse(widget(this, arrow));
+    for (const Tag arrow : {kLeftArrow, kRightArrow}) pulse(*widget(this, arrow), kPulseScale);
 
     m_list = widget<TableView>(this, kEntryList);
     rowsOf(m_list)->SetTableSelector([this](TableViewCell& cell) { tableCellHDTouched(cell); });
@@ -138,7 +136,7 @@ void CLayerhuodongMain::markOpenEntry() {
         row->stopAllActions();
         row->setScale(1);
         setSpriteTexture(row, open ? entry.selectedPicture : entry.picture);
-        if (open) pulse(row);
+        if (open) pulse(*row, kPulseScale);
     }
 }
 
