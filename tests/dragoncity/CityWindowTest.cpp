@@ -17,7 +17,9 @@ constexpr int kCentre = 500;
 
 class CityWindowTest : public DragonFixture {
 protected:
-    static Query inCell(int cell, EnemyPage::CellPart part) { return tag(EnemyPage::tagOf(cell, part)).in<EnemyPage>(); }
+    static Query inCell(int cell, EnemyPage::CellPart part) {
+        return tag(EnemyPage::tagOf(cell, part)).in<EnemyPage>();
+    }
     static Query onStatusPage(StatusPage::Tag part) { return tag(part).in<StatusPage>(); }
     static Query tab(CDragonCityUI::Tag which) { return button(which).in<CDragonCityUI>(); }
     static Query loadingPicture() { return picture("loading/main_loading.png"); }
@@ -77,6 +79,12 @@ TEST_F(CityWindowTest, BombsTakeShieldsAndThenDefence) {
     EXPECT_TRUE(serverCity().shieldOn);
     stepSeconds(3);
     screenshot("dragon_city_status");
+
+    tap(tab(CDragonCityUI::kEnemyTab));
+    tap(inCell(0, EnemyPage::kBombButton));
+    EXPECT_TRUE(sees(textKey("buy_bumb_tip")));
+    EXPECT_TRUE(dragon().windows().buyItemUI.isOpen());
+    EXPECT_EQ(sent(msg::DragonBomb).size(), 3u);
 }
 
 TEST_F(CityWindowTest, ABombThatLandsAfterThePageWasLeftStillCounts) {

@@ -1,5 +1,6 @@
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/GameTables.h"
+#include "dragoncity/CDragonMainUI.h"
 #include "dragoncity/DragonFixture.h"
 #include "dragoncity/lists/CDragonChallengeUI.h"
 #include "dragoncity/lists/CDragonExchangeUI.h"
@@ -21,6 +22,7 @@ protected:
     void openWithPoints(std::uint32_t points) {
         openDragonCity(kEastGate, [points](server::DragonCity& city) { city.score = city.earned = points; });
     }
+    void tapDragonBar(CDragonMainUI::Tag which) { tap(button(which).in<CDragonMainUI>()); }
     static Query inRanking(int wanted) { return tag(wanted).in<CDragonRankUI>(); }
     static Query offerButton(int row) { return button("etc/map_packs_shenmi_duihuan.png").with(tag(row)); }
 };
@@ -40,7 +42,7 @@ TEST(DragonRankingTest, DaysCloseAtMidnightAndWeeksAfterSunday) {
 
 TEST_F(DragonListsTest, TheRankingsShowTheDayAndTheWeek) {
     openWithPoints(610);
-    dragon().OpenRankClick();
+    tapDragonBar(CDragonMainUI::kRankButton);
     waitFor(text("840"));
     EXPECT_EQ(textOf(inRanking(CDragonRankUI::kMyValue)), "610");
     EXPECT_EQ(textOf(inRanking(CDragonRankUI::kMyPlace)), "4");  // rank 7, in the bracket from 4
@@ -68,7 +70,7 @@ TEST_F(DragonListsTest, ARankWithoutABracketHasNoPlaceAndNoReward) {
     openWithPoints(0);
     server().forceReply(Packet(msg::DragonDayRanking).writeU32(5).writeU32(1).writeU32(0xFFFFFFFF));
     server().forceReply(Packet(msg::DragonWeekRanking).writeU32(5).writeU32(9999).writeU32(0));
-    dragon().OpenRankClick();
+    tapDragonBar(CDragonMainUI::kRankButton);
     const Query gold = picture("etc/map_packs_libao_jinbi.png");
     waitFor(gold);
     EXPECT_EQ(count(gold), 1u);
@@ -87,7 +89,7 @@ TEST_F(DragonListsTest, ARankWithoutABracketHasNoPlaceAndNoReward) {
 TEST_F(DragonListsTest, PointsAreExchangedWhileTheyLast) {
     openWithPoints(250);
     const std::uint32_t gold = g_pMyInfo->gold;
-    dragon().OpenExchangeClick();
+    tapDragonBar(CDragonMainUI::kExchangeButton);
     screenshot("dragon_exchange");
     tap(offerButton(0));
     EXPECT_TRUE(sees(textKey("msg_exchange_succeed")));
@@ -109,7 +111,7 @@ TEST_F(DragonListsTest, OffersThatCannotBePicturedAreStillListed) {
                                 {72, 3, 99999, 1, 10, "Unknown unit"},
                                 {73, 5, 0, 1, 10, "No fragment"},
                                 {74, 5, 899999, 2, 10, "Fragment of nobody"}};
-    dragon().OpenExchangeClick();
+    tapDragonBar(CDragonMainUI::kExchangeButton);
     EXPECT_FALSE(sees(ofClass<CAvtIcon>().in<CDragonExchangeUI>()));
     EXPECT_EQ(count(textWith(" x")), 1u);
     EXPECT_TRUE(sees(textKey("msg_exchange_zhanhun", "Orphan", 2)));
@@ -136,7 +138,7 @@ TEST_F(DragonListsTest, TheLogTellsWinsFromDefeats) {
 
 TEST_F(DragonListsTest, TheHelpTextScrolls) {
     openDragonCity(kEastGate);
-    dragon().OpenHelpClick();
+    tapDragonBar(CDragonMainUI::kHelpButton);
     const Node& rules = waitFor(textKey("dragon_help_info"));
     const float foot = rules.convertToWorldSpace({}).y;
     screenshot("dragon_help");
