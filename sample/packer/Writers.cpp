@@ -4,6 +4,7 @@
 #include "packer/layouts/Layouts.h"
 #include "packer/maps/TileMaps.h"
 #include "packer/pictures/Pictures.h"
+#include "packer/quests/Quests.h"
 #include "packer/rigs/Animations.h"
 #include "packer/sounds/Sounds.h"
 #include "packer/tables/Tables.h"
@@ -24,6 +25,7 @@ void runWriters(Pack& pack) {
         {writeLayouts, {"pictures"}},
         {writeTileMaps, {"pictures", "maps"}},
         {writeTexts, {}},
+        {writeQuests, {}},
         {writeSounds, {"sounds"}},
     };
     for (const Writer& writer : writers) {

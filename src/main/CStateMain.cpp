@@ -29,6 +29,7 @@
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
+#include "world/map/CLayerMap.h"
 
 namespace kavo {
 namespace {
@@ -295,6 +296,10 @@ void CStateMain::GotoFrag() {
 
 void CStateMain::GotoHecheng() {
     if (auto* lobby = screen<CLayerLobby2>()) lobby->GotoHecheng();
+}
+
+void CStateMain::DeleteLevelDlg() {
+    if (auto* map = screen<CLayerMap>()) map->RefreshStarBtn();
 }
 
 void CStateMain::MainEnterGame() {

@@ -94,6 +94,9 @@ public:
     // Changes to the social hub and opens the map of the stronghold contest on it, unless that is open.
     void GotoBattleMap();
 
+    // Has the world map close the dialog of a star gift.
+    void DeleteLevelDlg();
+
     // Fades to the loading picture, after which the frame calls `ChangeStateCombat`.
     void MainEnterGame();
     void ChangeStateCombat();

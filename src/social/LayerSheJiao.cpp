@@ -11,6 +11,7 @@
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/NewMarker.h"
+#include "world/mining/CMiningMgr.h"
 
 namespace kavo {
 namespace {
@@ -70,6 +71,7 @@ void LayerSheJiao::tableCellTouched(unsigned entry) {
     guides().finish(kGuideMining);
     switch (entry) {
         case kFriends: GoFriendList(); break;
+        case kMining: goMining(); break;
         case kAlchemy: goGetGold(); break;
         case kMail: addChild(CLayerMail::create(), 2); break;
         case kAchievements:
@@ -81,6 +83,10 @@ void LayerSheJiao::tableCellTouched(unsigned entry) {
 
 void LayerSheJiao::GoFriendList() {
     addChild(LayerFriendList::create(), 6);
+}
+
+void LayerSheJiao::goMining() {
+    mine().setScreen(addChild(CLayerMining::create()));
 }
 
 void LayerSheJiao::goGetGold() {

@@ -16,6 +16,7 @@ public:
 
     // These also serve the shortcuts of the daily tasks.
     void GoFriendList();
+    void goMining();
     void goGetGold();
 
     // For a screen that closes on top of the hub.

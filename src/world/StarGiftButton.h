@@ -24,6 +24,8 @@ public:
     bool closeDialog();
 
 private:
+    void OnStarGiftClick(Node& screen);
+
     MenuItem* m_button = nullptr;
     Label* m_count = nullptr;
     std::uint32_t m_giftId = 0;

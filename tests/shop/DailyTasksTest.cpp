@@ -17,9 +17,12 @@
 #include "ui/widgets/CCNodePastry.h"
 #include "world/activity/CLayerActivity.h"
 #include "world/dispatch/CLayerDispatch.h"
+#include "world/elite/LayerEliteChallenge.h"
 #include "world/map/CLayerMap.h"
 #include "world/map/CMapDetail.h"
+#include "world/mining/CLayerMining.h"
 #include "world/tower/LayerTower.h"
+#include "world/worldboss/CLayerBoss.h"
 
 namespace kavo::test {
 namespace {
@@ -69,10 +72,13 @@ TEST_F(DailyTasksTest, PointsOpenEachBoxOnce) {
 
 TEST_F(DailyTasksTest, ShortcutsReachTheirFeatures) {
     const std::pair<std::uint32_t, Query> shortcuts[]{
-        {1, ofClass<CLayerMap>()},       {2, ofClass<CLayerActivity>()},        {3, ofClass<LayerTower>()},
-        {10, ofClass<CLayerLianjin>()},  {13, ofClass<CLayerEvolve>()},         {14, ofClass<LayerFriendList>()},
-        {16, ofClass<CLayerSoulList>()}, {19, ofClass<CDlgWeaponReplaceSel>()}, {21, ofClass<CLayerShop>()},
-        {4, ofClass<CLayerDispatch>()},
+        {1, ofClass<CLayerMap>()},       {2, ofClass<CLayerActivity>()},
+        {3, ofClass<LayerTower>()},      {10, ofClass<CLayerLianjin>()},
+        {13, ofClass<CLayerEvolve>()},   {14, ofClass<LayerFriendList>()},
+        {16, ofClass<CLayerSoulList>()}, {19, ofClass<CDlgWeaponReplaceSel>()},
+        {21, ofClass<CLayerShop>()},     {4, ofClass<CLayerDispatch>()},
+        {5, ofClass<CLayerBoss>()},      {7, ofClass<LayerEliteChallenge>()},
+        {11, ofClass<CLayerMining>()},
     };
     for (const auto& [taskId, screen] : shortcuts) {
         SCOPED_TRACE(taskId);

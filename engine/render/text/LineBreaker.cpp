@@ -65,9 +65,10 @@ void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::str
 std::vector<std::string> breakLines(std::string_view text, const Fits& fits) {
     std::vector<std::string> lines;
     while (!text.empty()) {
-        std::string_view paragraph = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(paragraph.size() + 1, text.size()));
-        if (paragraph.ends_with('\r')) paragraph.remove_suffix(1);
+        const std::string_view paragraph = text.substr(0, text.find_first_of("\r\n"));
+        text.remove_prefix(paragraph.size());
+        if (text.starts_with('\r')) text.remove_prefix(1);
+        if (text.starts_with('\n')) text.remove_prefix(1);
         wrapParagraph(paragraph, fits, lines);
     }
     return lines;

@@ -83,10 +83,28 @@ std::uint32_t total(const std::array<Blow, kTeamSize>& blows) {
                                  [](const Blow& blow) { return blow.normal + blow.magic; });
 }
 
+std::uint32_t bossOfTheHour(const Context& context) {
+    return wallclock::localTime(context.now).tm_hour >= kEveningHour ? kEveningBoss : kNoonBoss;
+}
+
+bool isNewBossDue(Context& context) {
+    const Boss& boss = bossOf(context);
+    return boss.life == 0 && context.now >= boss.diedAt + kRestSeconds;
+}
+
+// A boss that is due counts as open: it rises, to match the party, when the player first asks about it.
+void pushState(Context& context) {
+    const Boss& boss = bossOf(context);
+    const bool due = isNewBossDue(context);
+    const bool open = due || boss.life > 0;
+    Packet& message =
+        context.push(msg::WorldBossState).writeU32(due ? bossOfTheHour(context) : boss.mapId).writeU32(open);
+    if (open) message << boss.inspiration << boss.life << boss.maxLife;
+}
+
 void raiseNewBoss(Context& context) {
     const std::uint32_t life = std::max(total(partyBlows(context.account, 0)), 1U) * kBlowsToKill;
-    const bool evening = wallclock::localTime(context.now).tm_hour >= kEveningHour;
-    bossOf(context) = {evening ? kEveningBoss : kNoonBoss, life, life};
+    bossOf(context) = {bossOfTheHour(context), life, life};
 }
 
 // Best first, and only those who have struck.
@@ -134,6 +152,7 @@ void pushResult(Context& context) {
 void onKilled(Context& context, Boss& boss) {
     boss.diedAt = context.now;
     boss.resultDue = true;
+    pushState(context);
     const auto [gold, crystals, souls] = prizes(boss, boss.ownDamage);
     addMail(context.account, context.now, "The world boss has fallen", "The realm thanks you. Here is your share.",
             {{RewardKind::Gold, gold, 1}, {RewardKind::Crystals, crystals, 1}, {RewardKind::Souls, souls, 1}});
@@ -142,7 +161,7 @@ void onKilled(Context& context, Boss& boss) {
 void onInfo(Context& context, Packet&) {
     constexpr std::uint32_t kUnused = 0;
     const Boss& boss = bossOf(context);
-    if (boss.life == 0 && context.now >= boss.diedAt + kRestSeconds) raiseNewBoss(context);
+    if (isNewBossDue(context)) raiseNewBoss(context);
 
     Packet& reply = context.reply().writeU8(boss.life > 0) << boss.ownDamage << kUnused;
     reply.writeU32(std::clamp<std::int64_t>(boss.readyAt - context.now, 0, kCooldownSeconds));
@@ -217,9 +236,14 @@ void letRivalStrike(Context& context, Boss& boss) {
 void tick(Context& context) {
     Boss& boss = bossOf(context);
     if (boss.resultDue && context.now >= boss.diedAt + kTickSeconds) pushResult(context);
+    if (boss.diedAt != 0 && isNewBossDue(context)) {
+        raiseNewBoss(context);
+        pushState(context);
+    }
     if (boss.life > 0 && context.now < boss.activeAt + kCompanySeconds) letRivalStrike(context, boss);
 }
 
+const Pusher kState{Pusher::kOnEntering, pushState};
 const Pusher kTick{kTickSeconds, tick};
 
 const Handlers kHandlers{

@@ -8,6 +8,7 @@
 #include "opening/CLayerStartCGMgr.h"
 #include "server/Account.h"
 #include "server/player/Armoury.h"
+#include "server/player/MushroomStock.h"
 #include "server/player/Rewards.h"
 #include "server/player/Roster.h"
 
@@ -96,9 +97,11 @@ void fillBags(Account& account, const GameTables& tables) {
     constexpr auto any = [](const auto&) { return true; };
     for (const WeaponCell* row : sample(tables.weapons, kSpareWeapons, any)) grantWeapon(account, tables, row->id);
     for (const ccCompound* recipe : sample(tables.forgeRecipes, 4, any)) {
-        for (std::uint32_t piece = 0; piece < recipe->pieces; ++piece) grantWeapon(account, tables, recipe->materialCellId);
+        for (std::uint32_t piece = 0; piece < recipe->pieces; ++piece)
+            grantWeapon(account, tables, recipe->materialCellId);
     }
     for (const ccItemClass* item : sample(tables.items, 16, any)) grantItem(account, item->id, 3);
+    for (std::uint32_t kind = 0; kind < MushroomStock::kKinds; ++kind) account.itemCounts[kFirstMedicine - kind] = 5;
 
     // Every other kind is ready to be composed.
     for (const unitfragment* fragment : sample(tables.fragments, 6, any)) {

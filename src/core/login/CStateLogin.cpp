@@ -16,6 +16,7 @@
 #include "scene/Scene.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
+#include "world/mushroom/CMushroomMgr.h"
 
 namespace kavo {
 namespace {
@@ -37,9 +38,10 @@ void onServerEntered(Packet& packet) {
     g_pMyInfo->achievements.clear();
     g_pMyInfo->achievementReady = false;
     g_pMyInfo->achievementPoints = 0;
-    // These two ask for their data only when they are made, and would go on with another account's.
+    // These ask for their data only when they are made, and would go on with another account's.
     CSingleton<CLeadMgr>::destroy();
     CSingleton<CBag>::destroy();
+    CSingleton<CMushroomMgr>::destroy();
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include "main/hub/Hub.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "shop/RechargeCache.h"
-#include "ui/circlescene.h"
 #include "shop/store/ShopMessages.h"
+#include "ui/circlescene.h"
+#include "world/mushroom/CMushroomMgr.h"
 
 namespace kavo::hub {
 namespace {
@@ -100,6 +101,8 @@ void onCombatPowerChanged(CStateMain&, Packet& packet) {
 
 void onItemCounts(CStateMain&, Packet& packet) {
     CSingleton<CBag>::getInstance()->parseMsg(packet, packet.id().sub);
+    const CMushroomMgr* manager = CSingleton<CMushroomMgr>::existing();
+    if (manager && manager->screen()) manager->screen()->onMedicine();
 }
 
 void onDragonFire(CStateMain& state, Packet&) {

@@ -1,4 +1,4 @@
-// The way into a battle, the map results and the cooperation ("dispatch") mode.
+// The way into a battle, the map results, the cooperation ("dispatch") mode, the mine and the mushroom field.
 #include "battle/BattleReturn.h"
 #include "battle/BattleStart.h"
 #include "core/data/CMyInfo.h"
@@ -12,6 +12,8 @@
 #include "ui/circlescene.h"
 #include "world/dispatch/DispatchRules.h"
 #include "world/map/CLayerMap.h"
+#include "world/mining/CMiningMgr.h"
+#include "world/mushroom/CMushroomMgr.h"
 
 namespace kavo::hub {
 namespace {
@@ -66,10 +68,19 @@ void onDispatchNotes(CStateMain&, Packet& packet) {
                   [](const DispatchNote& note) { return note.tier >= kDispatchTiers || note.line >= kDispatchLines; });
 }
 
+void onMining(CStateMain&, Packet& packet) {
+    mine().parseMsg(packet, packet.id().sub);
+}
+
+void onMushrooms(CStateMain&, Packet& packet) {
+    mushrooms().parseMsg(packet, packet.id().sub);
+}
+
 constexpr Route kRoutes[] = {
-    {msg::BattleStart, onBattleStart},
-    {msg::MapResults, onMapResults},
-    {msg::DispatchState, onDispatchState},
+    {msg::MiningState, onMining},          {msg::MiningStart, onMining},      {msg::MiningCollect, onMining},
+    {msg::MiningUpgrade, onMining},        {msg::MushroomField, onMushrooms}, {msg::MushroomUseMedicine, onMushrooms},
+    {msg::MushroomPick, onMushrooms},      {msg::MushroomRipen, onMushrooms}, {msg::MushroomStock, onMushrooms},
+    {msg::BattleStart, onBattleStart},     {msg::MapResults, onMapResults},   {msg::DispatchState, onDispatchState},
     {msg::DispatchNotes, onDispatchNotes},
 };
 

@@ -5,31 +5,48 @@
 #include "roster/detail/HeroStatistics.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
+#include "ui/layout/SetWidgets.h"
 
 namespace kavo {
 namespace {
 
-enum Tag { kTagBase = 200000, kBackButton = 200030, kList = 200040 };
+enum Tag { kTagBase = 200000, kBackButton = 200030, kList = 200040, kHeading = 200555 };
 
 constexpr CombinationPlaces kPlaces{
     .name = {210, 160}, .text = {210, 40}, .textWidth = 400, .line = {0, -4}, .firstIcon = {40, 120}};
 
+// The first icon of a row reaches beyond its left edge.
+constexpr Point kRowOrigin{10, 0};
+
+Ref<Node> rowFor(const LineUp& combination) {
+    const Ref<Node> row = makeRow({}, kRowOrigin);
+    addCombination(*row, combination, kPlaces);
+    return row;
+}
+
 }  // namespace
 
 bool LineupPanel::init(std::uint32_t unitId, std::function<void()> onBack) {
-    buildScreen({.file = "knight/team/lineupdlg.xml", .tagBase = kTagBase, .menuZ = 2});
-    bindButton(this, kBackButton, std::move(onBack), sound::kCancel);
+    build(std::move(onBack));
     InitZhenrongDlg(unitId);
     return true;
 }
 
+bool LineupPanel::init(std::function<void()> onBack) {
+    build(std::move(onBack));
+    setPicture(this, kHeading, "boss/social_xingyunzhenr1.png");
+    fillList(widget<TableView>(this, kList), g_vluckylineup, rowFor);
+    return true;
+}
+
+void LineupPanel::build(std::function<void()> onBack) {
+    buildScreen({.file = "knight/team/lineupdlg.xml", .tagBase = kTagBase, .menuZ = 2});
+    bindButton(this, kBackButton, std::move(onBack), sound::kCancel);
+}
+
 void LineupPanel::InitZhenrongDlg(std::uint32_t unitId) {
-    // The first icon of a row reaches beyond its left edge.
-    constexpr Point kRowOrigin{10, 0};
     std::vector<Ref<Node>> rows;
-    for (const LineUp* combination : combinationsOf(unitId)) {
-        addCombination(*rows.emplace_back(makeRow({}, kRowOrigin)), *combination, kPlaces);
-    }
+    for (const LineUp* combination : combinationsOf(unitId)) rows.push_back(rowFor(*combination));
     if (const UnitInfo* unit = GetUnitInfoByid(unitId)) {
         const Ref<Node>& story = rows.emplace_back(makeRow({}, kRowOrigin));
         addSprite(story, "knight/team/knight_allstory.png", corner(0, 190));

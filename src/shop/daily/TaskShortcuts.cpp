@@ -18,6 +18,8 @@ void goToMap(CStateMain& state, TaskId task, std::int32_t openActivity) {
     if (task == TaskId::ActivityDungeon) map->EnterActivityByType(openActivity);
     if (task == TaskId::Tower) map->EnterTower();
     if (task == TaskId::Cooperation) map->EnterHezuo();
+    if (task == TaskId::WorldBoss) map->EnterWorldBoss();
+    if (task == TaskId::Elite) map->showEliteChallengeView();
 }
 
 void goToSocialHub(CStateMain& state, TaskId task) {
@@ -26,6 +28,7 @@ void goToSocialHub(CStateMain& state, TaskId task) {
     auto* hub = state.screen<LayerSheJiao>();
     if (!hub) return;
     if (task == TaskId::Alchemy) hub->goGetGold();
+    if (task == TaskId::Mine) hub->goMining();
     if (task == TaskId::GiveStamina) hub->GoFriendList();
 }
 

@@ -71,10 +71,6 @@ std::string_view shortDate(std::string_view date) {
     return utf8Prefix(date, 16);
 }
 
-std::string spacedClock(std::int64_t seconds) {
-    return formatText("%02d : %02d : %02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 std::string bandText(const NewSoulRewardInfo& band, std::uint32_t previousLowestRank) {
     std::string text = band.lowestRank == 1
                            ? formatKey("msg_timesoul_reward8", 1)
@@ -89,8 +85,8 @@ std::vector<std::string> rechargeGiftText(const std::vector<timelimit_Activity>&
                 std::string(shortDate(steps.front().text2)), "\n"};
     const auto append = [&text](const Pieces& more) { text.insert(text.end(), more.begin(), more.end()); };
     for (const timelimit_Activity& step : steps) {
-        append({getStringByName("msg_recharge_info1"), std::to_string(step.value),
-                getStringByName("msg_recharge_info2")});
+        append(
+            {getStringByName("msg_recharge_info1"), std::to_string(step.value), getStringByName("msg_recharge_info2")});
         for (const mailType& reward : stringToMailType(step.rewards)) append(rewardPieces(reward));
     }
     text.push_back(getStringByName("msg_recharge_info5"));

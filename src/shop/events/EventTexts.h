@@ -13,8 +13,6 @@ struct timelimit_Activity;
 
 // A date of the server's, without its seconds.
 std::string_view shortDate(std::string_view date);
-// "01 : 02 : 03"
-std::string spacedClock(std::int64_t seconds);
 
 // The ranks of a band of the time-soul event, and what they earn. The first band follows rank 0.
 std::string bandText(const NewSoulRewardInfo& band, std::uint32_t previousLowestRank);

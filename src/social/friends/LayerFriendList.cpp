@@ -14,6 +14,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TimeText.h"
 
 namespace kavo {
 namespace {
@@ -59,10 +60,6 @@ void giveStamina(const std::string& name, MenuItem& button) {
 
 TapHandler asking(MessageId id, const friendcell& player) {
     return [id, name = player.name] { sendWithCircle(friendRequest(id, name)); };
-}
-
-std::string countdownText(std::uint32_t seconds) {
-    return formatText("%02d : %02d : %02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace
@@ -182,7 +179,7 @@ void LayerFriendList::countDownGifts() {
     const CTableViewDelegate* rows = rowsOf(widget<TableView>(this, kGiftTable));
     unsigned index = 0;
     for (const friendcell& giver : m_gifts.givers()) {
-        setText(rows->GetItem(index++), kRowFirstDetail, countdownText(giftSecondsLeft(giver, now)));
+        setText(rows->GetItem(index++), kRowFirstDetail, spacedTimeText(giftSecondsLeft(giver, now)));
     }
 }
 

@@ -9,6 +9,9 @@ namespace kavo {
 // "01:02:03"
 std::string longTimetostringTime(std::int64_t seconds);
 
+// "01 : 02 : 03"
+std::string spacedTimeText(std::int64_t seconds);
+
 // "62:03"
 std::string minutesSeconds(std::int64_t seconds);
 

@@ -22,9 +22,11 @@
 #include "world/dispatch/CLayerContinue.h"
 #include "world/dispatch/CLayerDispatch.h"
 #include "world/dispatch/DispatchState.h"
+#include "world/elite/LayerEliteChallenge.h"
 #include "world/map/CMapDetail.h"
 #include "world/map/MapGeography.h"
 #include "world/tower/LayerTower.h"
+#include "world/worldboss/CLayerBoss.h"
 
 namespace kavo {
 namespace {
@@ -93,6 +95,9 @@ void CLayerMap::onActivityClicked(int tag) {
     switch (tag) {
         case kTowerButton: EnterTower(); break;
         case kCooperationButton: openCooperation(); break;
+        case kNoonBossButton:
+        case kEveningBossButton: EnterWorldBoss(); break;
+        case kEliteButton: showEliteChallengeView(); break;
         case kActivityButton: EnterActivityByType(m_todaysActivity); break;
         default: break;
     }
@@ -116,6 +121,14 @@ void CLayerMap::EnterHezuo() {
 void CLayerMap::openCooperation() {
     requestDispatchState();
     if (!m_cooperationEntry) m_cooperationEntry = addChild(CLayerDispatch::create(), kModeScreenZ);
+}
+
+void CLayerMap::EnterWorldBoss() {
+    addChild(CLayerBoss::create(), kModeScreenZ);
+}
+
+void CLayerMap::showEliteChallengeView() {
+    addChild(LayerEliteChallenge::create(), kModeScreenZ);
 }
 
 void CLayerMap::update(float dt) {
@@ -159,6 +172,7 @@ void CLayerMap::RefreshMapByBattleid(std::uint32_t battleMap) {
 
 void CLayerMap::initDetail(std::uint32_t battleMap) {
     switch (GetMapIdKind(battleMap)) {
+        case MapIdKind::WorldBoss: EnterWorldBoss(); break;
         case MapIdKind::Story: returnToStory(battleMap); break;
         case MapIdKind::Activity: {
             const int type = activityTypeOfMap(battleMap);
@@ -168,7 +182,11 @@ void CLayerMap::initDetail(std::uint32_t battleMap) {
         case MapIdKind::Cooperation: requestDispatchState(); break;
         case MapIdKind::Tower: EnterTower()->setBattleRes(battleMap, g_pMyInfo->GetActivityStarbyId(battleMap)); break;
         case MapIdKind::Elite:
-            if (!chapterDetail()) openChapter(chapterOfEliteMap(battleMap), true);
+            if (g_isEnterFromEliteChallenge) {
+                showEliteChallengeView();
+            } else if (!chapterDetail()) {
+                openChapter(chapterOfEliteMap(battleMap), true);
+            }
             break;
         default: break;
     }

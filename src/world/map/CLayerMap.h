@@ -44,6 +44,8 @@ public:
     CLayerActivity* EnterActivityByType(int type);
     LayerTower* EnterTower();
     void EnterHezuo();  // the cooperation missions
+    void EnterWorldBoss();
+    void showEliteChallengeView();
 
     // A battle was granted, or refused with this code.
     void StartCombat(std::uint32_t mapId);

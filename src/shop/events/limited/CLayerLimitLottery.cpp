@@ -8,6 +8,7 @@
 #include "shop/rewards/RewardSlots.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
+#include "ui/text/TimeText.h"
 
 namespace kavo {
 namespace {
@@ -19,8 +20,10 @@ struct Look {
 };
 
 constexpr Look kLooks[]{
-    {LimitedEventType::CopperLottery, "starreward/map_packs_lottery_zi3.png", "starreward/msg_packs_lottery_copper.png"},
-    {LimitedEventType::SilverLottery, "starreward/map_packs_lottery_zi2.png", "starreward/msg_packs_lottery_silver.png"},
+    {LimitedEventType::CopperLottery, "starreward/map_packs_lottery_zi3.png",
+     "starreward/msg_packs_lottery_copper.png"},
+    {LimitedEventType::SilverLottery, "starreward/map_packs_lottery_zi2.png",
+     "starreward/msg_packs_lottery_silver.png"},
     {LimitedEventType::GoldLottery, "starreward/map_packs_lottery_zi1.png", "starreward/msg_packs_lottery_golden.png"},
 };
 
@@ -86,7 +89,7 @@ void CLayerLimitLottery::update(float dt) {
     for (std::size_t index = 0; index < m_lotteries.size(); ++index) {
         std::uint32_t& seconds = m_lotteries[index].secondsLeft;
         if (seconds > 1) --seconds;
-        if (seconds != 0) m_countdowns[index]->setString(spacedClock(seconds));
+        if (seconds != 0) m_countdowns[index]->setString(spacedTimeText(seconds));
     }
 }
 

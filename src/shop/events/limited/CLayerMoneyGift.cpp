@@ -9,6 +9,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TimeText.h"
 #include "ui/widgets/CNumber.h"
 
 namespace kavo {
@@ -56,7 +57,7 @@ void CLayerMoneyGift::update(float dt) {
     ILayer::update(dt);
     if (m_secondsLeft <= 0 || !m_ticker.tick(dt)) return;
     --m_secondsLeft;
-    for (Label* countdown : m_countdowns) countdown->setString(spacedClock(m_secondsLeft));
+    for (Label* countdown : m_countdowns) countdown->setString(spacedTimeText(m_secondsLeft));
 }
 
 void CLayerMoneyGift::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {

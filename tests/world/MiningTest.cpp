@@ -1,0 +1,189 @@
+// The gold mine and the mushroom field.
+#include "core/data/CGameInfo.h"
+#include "social/LayerSheJiao.h"
+#include "support/GuideSteps.h"
+#include "support/MainTest.h"
+#include "widgets/MenuItem.h"
+#include "world/mining/CLayerMiningUpdate.h"
+#include "world/mining/CMiningMgr.h"
+#include "world/mushroom/CLayerMushroomTips.h"
+#include "world/mushroom/CMushroomMgr.h"
+
+namespace kavo::test {
+namespace {
+
+struct Refusal {
+    MessageId id;
+    std::uint8_t result;
+    const char* tip;
+};
+
+class MiningTest : public MainTest {
+protected:
+    void prepare(server::Account& account) override { account.vipLevel = 8; }
+
+    void openMine() {
+        tapBar(LAYER_SOCIAL);
+        tap(Point(240, 285));
+        waitFor<CLayerMining>();
+        step();
+    }
+    void tapMine() { tap(Point(240, 400)); }
+    void upgrade() {
+        tap(button(CLayerMining::kUpgradeButton));
+        screenshot("mining_upgrade");
+        tap(button(CLayerMiningUpdate::kOkButton));
+    }
+    bool seesBadge() { return sees(tag(CLayerMain::kMiningMarker).in<CLayerMain>()); }
+};
+
+TEST_F(MiningTest, ARunIsStartedWaitedForAndCollected) {
+    openMine();
+    screenshot("mining_idle");
+    tapMine();
+    EXPECT_FALSE(mine().isIdle());
+    stepSeconds(2.5f);
+    EXPECT_EQ(textOf(tag(CLayerMining::kCountdown)), "00 : 09 : 57");
+    EXPECT_TRUE(heard("music/mining.mp3"));
+    tapMine();
+    EXPECT_EQ(sent(msg::MiningStart).size() + sent(msg::MiningCollect).size(), 1U);
+    screenshot("mining_digging");
+
+    stepSeconds(599);
+    EXPECT_TRUE(sees(tag(CLayerMining::kCollectHint)) && seesBadge());
+    const std::uint32_t before = g_pMyInfo->gold;
+    tapMine();
+    EXPECT_GT(g_pMyInfo->gold, before);
+    EXPECT_EQ(g_pMyInfo->gold, account().gold);
+    EXPECT_TRUE(sees(textKey("mining_pick", g_pMyInfo->gold - before)));
+    EXPECT_TRUE(sees(tag(CLayerMining::kStartHint)) && !seesBadge());
+    tap(button(CLayerMining::kReturnButton));
+    EXPECT_FALSE(sees<CLayerMining>());
+}
+
+TEST_F(MiningTest, TwoUpgradesCostCrystals) {
+    openMine();
+    const std::uint32_t before = g_pMyInfo->crystals;
+    upgrade();
+    EXPECT_EQ(g_pMyInfo->crystals, before - 200);
+    stepSeconds(4);
+    upgrade();
+    stepSeconds(4);
+    EXPECT_EQ(g_pMyInfo->crystals, before - 600);
+    EXPECT_TRUE(sees(tag(3519)) && !sees(tag(3501)) && !sees(button(CLayerMining::kUpgradeButton)));
+    screenshot("mining_upgraded");
+}
+
+TEST_F(MiningTest, TheBadgeFollowsTheStateWithoutTheScreen) {
+    push(Packet(msg::MiningState).writeU8(3).writeU8(0).writeU32(0));
+    EXPECT_EQ(mine().level(), 0);
+    EXPECT_TRUE(g_pGameInfo->miningMark && seesBadge());
+    push(Packet(msg::MiningState).writeU8(1).writeU8(0).writeU32(5));
+    EXPECT_FALSE(g_pGameInfo->miningMark || seesBadge());
+}
+
+TEST_F(MiningTest, RefusalsAreExplained) {
+    openMine();
+    const Refusal refusals[] = {
+        {msg::MiningStart, 1, "mining_no_cool"},       {msg::MiningStart, 2, "mining_not_pick"},
+        {msg::MiningCollect, 3, "mining_cannot_pick"}, {msg::MiningUpgrade, 4, "mining_max_level"},
+        {msg::MiningUpgrade, 6, "error_mining_vip5"},  {msg::MiningUpgrade, 7, "error_mining_vip8"},
+    };
+    for (const auto& [id, result, tip] : refusals) {
+        push(Packet(id).writeU8(result));
+        EXPECT_TRUE(sees(textKey(tip)));
+    }
+    EXPECT_TRUE(mine().isIdle());
+}
+
+TEST_F(MiningTest, TheGuideWalksThroughItsFourSteps) {
+    tapBar(LAYER_SOCIAL);
+    guides().setCurrentId(kGuideMining);
+    guides().create(kGuideMining, 4, 0);
+    mainScreen<LayerSheJiao>()->goMining();
+    for (int lead = 1; lead <= 4; ++lead) {
+        waitFor(textKey("lead_mining_" + std::to_string(lead)));
+        obeyGuideStep(*this);
+    }
+    EXPECT_FALSE(guides().isRunning());
+}
+
+class MushroomTest : public MainTest {
+protected:
+    static constexpr Point kFirstSpot{440, 225};
+
+    void SetUp() override {
+        MainTest::SetUp();
+        tapBar(LAYER_SOCIAL);
+        mushrooms().setScreen(mainScreen<LayerSheJiao>()->addChild(CLayerMushroom::create()));
+        step();
+    }
+
+    void plant(const std::vector<PlantedMushroom>& field) {
+        push(Packet(msg::MushroomField)
+                 .writeList<std::uint32_t>(field, [](Packet& out, const PlantedMushroom& mushroom) {
+                     out << mushroom.spot << mushroom.kind << mushroom.growthSeconds;
+                 }));
+    }
+};
+
+TEST_F(MushroomTest, AFieldIsGrownRipenedAndPicked) {
+    EXPECT_FALSE(sees(button(CLayerMushroom::kFinishButton)));
+    const std::uint32_t before = g_pMyInfo->crystals;
+    tap(button(CLayerMushroom::kFirstMedicineButton + 2));
+    EXPECT_TRUE(sees(textKey("mushroom_use_senior2")));
+    tap(button(CLayerMushroomTips::kFirstCheckButton + 1));
+    screenshot("mushroom_tonic");
+    tap(button(CLayerMushroomTips::kOkButton));
+    EXPECT_EQ(g_pMyInfo->crystals, before - 400);
+    EXPECT_EQ(textOf(tag(CLayerMushroom::kFirstMedicineCount + 2)), "4");
+    step(2);
+    screenshot("mushroom_growing");
+    tap(kFirstSpot);
+    EXPECT_TRUE(sent(msg::MushroomPick).empty());
+
+    tap(button(CLayerMushroom::kFinishButton));
+    EXPECT_EQ(g_pMyInfo->crystals, account().crystals);
+    EXPECT_FALSE(sees(tag(CLayerMushroom::kCountdown)));
+    step(2);
+    screenshot("mushroom_ripe");
+    tap(kFirstSpot);
+    tap(kFirstSpot);
+    EXPECT_EQ(sent(msg::MushroomPick).size(), 1U);
+    EXPECT_EQ(textOf(tag(CLayerMushroom::kFirstStockLabel + 2)), "1");
+    stepSeconds(2);
+    tap(button(CLayerMushroom::kReturnButton));
+    EXPECT_EQ(mushrooms().screen(), nullptr);
+}
+
+TEST_F(MushroomTest, EachRipensAtItsOwnTimeAndUnknownOnesAreLeftOut) {
+    plant({{0, 1, 2}, {19, 1, 120}, {20, 1, 500}, {3, 4, 500}});
+    step(2);
+    EXPECT_EQ(textOf(tag(CLayerMushroom::kCountdown)), "00 : 01 : 59");
+    stepSeconds(2);
+    tap(Point(70, 440));
+    tap(kFirstSpot);
+    ASSERT_EQ(sent(msg::MushroomPick).size(), 1U);
+    EXPECT_EQ(sent(msg::MushroomPick)[0].readU8(), 0);
+
+    push(Packet(msg::MushroomPick).writeU8(0).writeU8(0).writeU8(1).writeU32(10000));
+    push(Packet(msg::MushroomPick).writeU8(0).writeU8(0).writeU8(4).writeU32(1));
+    push(Packet(msg::MushroomPick).writeU8(0).writeU8(20).writeU8(1).writeU32(1));
+    EXPECT_EQ(mushrooms().stock, decltype(mushrooms().stock){});
+}
+
+TEST_F(MushroomTest, RefusalsAreExplained) {
+    const Refusal refusals[] = {
+        {msg::MushroomUseMedicine, 4, "mushroom_no_cash"},     {msg::MushroomUseMedicine, 1, "mushroom_exist_mushroom"},
+        {msg::MushroomUseMedicine, 2, "mushroom_no_medicine"}, {msg::MushroomUseMedicine, 3, "mushroom_no_itemcode"},
+        {msg::MushroomPick, 1, "mushroom_no_mushroom"},        {msg::MushroomPick, 2, "mushroom_max_mushroom"},
+        {msg::MushroomRipen, 4, "mushroom_no_cash"},
+    };
+    for (const auto& [id, result, tip] : refusals) {
+        push(Packet(id).writeU8(result));
+        EXPECT_TRUE(sees(textKey(tip)));
+    }
+}
+
+}  // namespace
+}  // namespace kavo::test
