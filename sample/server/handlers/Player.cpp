@@ -1,6 +1,7 @@
 // The requests for the player's own data, which the client sends on entering the game and after changes.
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/Beasts.h"
 #include "server/player/Money.h"
 #include "server/player/PendingPayments.h"
 #include "server/player/Pushes.h"
@@ -38,6 +39,8 @@ void onSoulCapacity(Context& context, Packet&) {
     // The client asks this on entering the main state, but never for its recharge total. With a payment pending the
     // message would end the client's checks, which bring the total anyway.
     if (account.rechargeTotal > 0 && account.features.get<PendingPayments>().rows.empty()) pushRechargeState(context);
+    // Nor for its beasts, which only the main state takes in.
+    pushBeasts(context);
 }
 
 void onWeaponCapacity(Context& context, Packet&) {

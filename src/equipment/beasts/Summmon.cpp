@@ -7,12 +7,14 @@
 namespace kavo {
 
 const SummonInfo* GetSummon(const Summmon& beast) {
-    return GetSummon(static_cast<int>(beast.templateId));
+    const SummonInfo* row = GetSummon(static_cast<int>(beast.templateId));
+    // A row of a type that has no levels is as good as none.
+    return row && row->type < g_ExpSummon.size() ? row : nullptr;
 }
 
 std::uint8_t beastLevel(const Summmon& beast) {
     const SummonInfo* row = GetSummon(beast);
-    if (!row || row->type >= g_ExpSummon.size()) return static_cast<std::uint8_t>(g_ExpSummon.front().size());
+    if (!row) return static_cast<std::uint8_t>(g_ExpSummon.front().size());
     const auto& levels = g_ExpSummon[row->type];
     return static_cast<std::uint8_t>(std::ranges::upper_bound(levels, beast.exp) - levels.begin());
 }

@@ -7,6 +7,7 @@
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/SkillTables.h"
 #include "core/net/Requests.h"
+#include "equipment/Blinking.h"
 #include "equipment/WeaponWidgets.h"
 #include "equipment/skills/CLayerSkillLearnDlg.h"
 #include "equipment/skills/SkillPictures.h"
@@ -78,7 +79,8 @@ bool CLayerSkillLearn::init() {
 }
 
 void CLayerSkillLearn::bindButtons() {
-    bindButton(this, kBackButton, [this] { close(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { close(); }, sound::kCancel);
     bindButton(this, kSaveButton, [this] { save(); })->setEnabled(false);
     bindButton(this, kLearnButton, [this] { learn(); });
 
@@ -123,7 +125,8 @@ void CLayerSkillLearn::declareGuide() {
 CLayerSkillLearn::Celebration CLayerSkillLearn::addCelebration(std::string_view burst, bool additive,
                                                                std::string_view banner) {
     constexpr Point kPlace{220, 470};
-    return {addEffect(burst, {.at = kPlace, .z = 100, .additive = additive}), addEffect(banner, {.at = kPlace, .z = 100})};
+    return {addEffect(burst, {.at = kPlace, .z = 100, .additive = additive}),
+            addEffect(banner, {.at = kPlace, .z = 100})};
 }
 
 // The button stays there unseen, so that a tap on the hero chooses another.
@@ -145,8 +148,7 @@ void CLayerSkillLearn::clearHeroSkills() {
     hideWidget(this, kPassivePicture);
     auto* active = widget<Sprite>(this, kActivePicture);
     active->setPicture(m_noActiveSkill);
-    active->stopAllActions();
-    active->runAction(act::repeatForever(act::sequence({act::fadeOut(1.5f), act::fadeIn(0.6f)})));
+    startBlinking(*active);
 }
 
 void CLayerSkillLearn::showHeroSkills(const ObjectUnitInfo& hero) {
@@ -158,8 +160,7 @@ void CLayerSkillLearn::showHeroSkills(const ObjectUnitInfo& hero) {
     if (const std::string picture = skillPicture(hero.skillId); !picture.empty()) {
         Node* active = widget(this, kActivePicture);
         setSpriteTexture(active, picture);
-        active->stopAllActions();
-        active->setOpacity(255);
+        stopBlinking(*active);
     }
 }
 

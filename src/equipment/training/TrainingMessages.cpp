@@ -4,6 +4,30 @@
 #include "core/net/Packet.h"
 
 namespace kavo {
+namespace {
+
+template <class Reply>
+Reply unlessCutShort(const Reply& reply, const Packet& packet) {
+    return packet.wasShort() ? Reply{kTrainingReplyCutShort} : reply;
+}
+
+}  // namespace
+
+Packet startTrainingRequest(std::uint8_t room, std::uint32_t hero) {
+    return Packet(msg::StartTraining).writeU8(room).writeU32(hero);
+}
+
+Packet upgradeRoomRequest(std::uint8_t room) {
+    return Packet(msg::UpgradeTrainingRoom).writeU8(room);
+}
+
+Packet accelerateTrainingRequest(std::uint8_t room) {
+    return Packet(msg::AccelerateTraining).writeU8(room);
+}
+
+Packet finishTrainingRequest(std::uint8_t room) {
+    return Packet(msg::FinishTraining).writeU8(room);
+}
 
 std::vector<serverScarecrowInfo> readTrainingRooms(Packet& packet, std::int64_t now) {
     return packet.readList(packet.readU8(), [now](Packet& in) {
@@ -14,13 +38,13 @@ std::vector<serverScarecrowInfo> readTrainingRooms(Packet& packet, std::int64_t 
 TrainingStarted readTrainingStarted(Packet& packet) {
     TrainingStarted reply{packet.readU8()};
     if (reply.result == 0) packet >> reply.room >> reply.hero >> reply.seconds >> reply.gained;
-    return reply;
+    return unlessCutShort(reply, packet);
 }
 
 RoomUpgraded readRoomUpgraded(Packet& packet) {
     RoomUpgraded reply{packet.readU8()};
     if (reply.result == 0) packet >> reply.room >> reply.course >> reply.crystals;
-    return reply;
+    return unlessCutShort(reply, packet);
 }
 
 TrainingEnded readTrainingEnded(Packet& packet) {
@@ -29,7 +53,7 @@ TrainingEnded readTrainingEnded(Packet& packet) {
     packet >> reply.room;
     if (packet.id() == msg::AccelerateTraining) packet >> reply.crystals;
     packet >> reply.exp >> reply.gained >> reply.hero;
-    return reply;
+    return unlessCutShort(reply, packet);
 }
 
 }  // namespace kavo

@@ -1,4 +1,4 @@
-// The replies about the training rooms. Fields after a result are set only for 0.
+// The requests and replies of the training rooms. Fields after a result are set only for 0.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,9 @@
 namespace kavo {
 
 class Packet;
+
+// No server sends this result: the reply ended before its last field.
+inline constexpr std::uint8_t kTrainingReplyCutShort = 0xFF;
 
 struct TrainingStarted {
     std::uint8_t result = 0;
@@ -34,6 +37,12 @@ struct TrainingEnded {
     std::uint32_t gained = 0;
     std::uint32_t hero = 0;
 };
+
+Packet startTrainingRequest(std::uint8_t room, std::uint32_t hero);
+// Opens a closed room, or raises the course of an open one.
+Packet upgradeRoomRequest(std::uint8_t room);
+Packet accelerateTrainingRequest(std::uint8_t room);
+Packet finishTrainingRequest(std::uint8_t room);
 
 std::vector<serverScarecrowInfo> readTrainingRooms(Packet& packet, std::int64_t now);
 TrainingStarted readTrainingStarted(Packet& packet);

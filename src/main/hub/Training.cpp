@@ -1,8 +1,8 @@
 // Summon beasts and the training rooms.
 #include "base/Clock.h"
 #include "core/data/CMyInfo.h"
-#include "core/data/tables/FindRow.h"
 #include "equipment/training/TrainingMessages.h"
+#include "equipment/training/TrainingRules.h"
 #include "main/hub/Hub.h"
 
 namespace kavo::hub {
@@ -34,16 +34,15 @@ void onBeastPlaced(CStateMain&, Packet& packet) {
 
 void onBeastCapacityBought(CStateMain&, Packet& packet) {
     if (!succeeded(packet)) return;
-    packet >> g_pMyInfo->beasts.capacity;
-    setCrystals(packet.readU32());
-}
-
-serverScarecrowInfo* findRoom(std::uint8_t room) {
-    return findRow(g_pMyInfo->trainingRooms, &serverScarecrowInfo::room, room);
+    const std::uint8_t capacity = packet.readU8();
+    const std::uint32_t crystals = packet.readU32();
+    if (packet.wasShort()) return;
+    g_pMyInfo->beasts.capacity = capacity;
+    setCrystals(crystals);
 }
 
 void emptyRoom(const TrainingEnded& reply) {
-    if (serverScarecrowInfo* room = findRoom(reply.room)) {
+    if (serverScarecrowInfo* room = findTrainingRoom(reply.room)) {
         *room = {.room = room->room, .course = room->course, .gained = reply.gained};
     }
 }
@@ -55,7 +54,7 @@ void onRooms(CStateMain&, Packet& packet) {
 void onTrainingStarted(CStateMain&, Packet& packet) {
     const TrainingStarted reply = readTrainingStarted(packet);
     if (reply.result != 0) return;
-    if (serverScarecrowInfo* room = findRoom(reply.room)) {
+    if (serverScarecrowInfo* room = findTrainingRoom(reply.room)) {
         *room = {reply.hero, room->room, room->course, reply.seconds, wallclock::seconds(), reply.gained};
     }
 }
@@ -64,7 +63,7 @@ void onRoomUpgraded(CStateMain&, Packet& packet) {
     const RoomUpgraded reply = readRoomUpgraded(packet);
     if (reply.result != 0) return;
     setCrystals(reply.crystals);
-    if (serverScarecrowInfo* room = findRoom(reply.room)) {
+    if (serverScarecrowInfo* room = findTrainingRoom(reply.room)) {
         room->course = reply.course;
     } else {
         g_pMyInfo->trainingRooms.push_back({.room = reply.room, .course = reply.course});
@@ -80,7 +79,7 @@ void onTrainingAccelerated(CStateMain&, Packet& packet) {
 
 void onTrainingFinished(CStateMain&, Packet& packet) {
     const TrainingEnded reply = readTrainingEnded(packet);
-    const serverScarecrowInfo* room = findRoom(reply.room);
+    const serverScarecrowInfo* room = findTrainingRoom(reply.room);
     if (reply.result != 0 || !room) return;
     if (ObjectUnitInfo* hero = g_pMyInfo->GetObjectUnitInfoByid(room->hero)) hero->exp = reply.exp;
     emptyRoom(reply);

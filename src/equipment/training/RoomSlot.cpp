@@ -1,0 +1,54 @@
+#include "equipment/training/RoomSlot.h"
+
+#include "equipment/training/TrainingRules.h"
+#include "roster/ObjectUnitInfo.h"
+#include "ui/layout/SetWidgets.h"
+#include "ui/text/Format.h"
+#include "ui/widgets/CAvtIcon.h"
+#include "ui/widgets/CCheckBox.h"
+#include "ui/widgets/CountdownLabel.h"
+
+namespace kavo {
+
+Node* RoomSlot::part(Widget which) const {
+    return widget(m_screen, m_boxTag + which);
+}
+
+void RoomSlot::setChecked(bool checked) const {
+    widget<CCheckBox>(m_screen, m_boxTag)->SetCheck(checked);
+}
+
+void RoomSlot::show(std::uint8_t room) const {
+    const serverScarecrowInfo* record = findTrainingRoom(room);
+    const Course* course = record ? findCourse(record->course) : nullptr;
+    part(kCoursePicture)->setVisible(course != nullptr);
+    if (course) setSpriteTexture(part(kCoursePicture), formatText("%s2.png", course->pictureStem));
+
+    const ObjectUnitInfo* hero = traineeOf(record);
+    part(kRoomPicture)->setVisible(!hero);
+    for (const Widget which : {kHeroIcon, kCountdown}) part(which)->setVisible(hero != nullptr);
+    if (hero) {
+        setRoomHero(*hero);
+        startCountdown(part(kCountdown), trainingSecondsLeft(*record));
+    } else {
+        stopCountdown(part(kCountdown));
+        setSpriteTexture(part(kRoomPicture), record ? formatText("herotrain/knight_school_room_%02d.png", room + 1)
+                                                    : "herotrain/knight_school_lock.png");
+    }
+}
+
+void RoomSlot::setRoomHero(const ObjectUnitInfo& hero) const {
+    enum IconTag { kBackground = 1, kPortrait, kJobBadge };
+    Node* icon = part(kHeroIcon);
+    setPicture(icon, kBackground, qualityFramePicture(hero.base.quality));
+    setPicture(icon, kPortrait, formatText("icons/%d_icon.png", hero.base.unitId));
+    const std::string_view badge = jobSymbolPicture(hero.base.job);
+    showWidget(icon, kJobBadge, !badge.empty());
+    if (!badge.empty()) setPicture(icon, kJobBadge, badge);
+}
+
+void RoomSlot::zeroCountdown() const {
+    startCountdown(part(kCountdown), 0);
+}
+
+}  // namespace kavo

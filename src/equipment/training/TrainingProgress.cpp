@@ -1,0 +1,87 @@
+#include "equipment/training/TrainingProgress.h"
+
+#include <algorithm>
+
+#include "armature/CEffect.h"
+#include "battle/figures/CAvatar.h"
+#include "roster/ObjectUnitInfo.h"
+
+namespace kavo {
+
+using Step = EndSequence::Step;
+
+TrainingProgress::TrainingProgress(ILayer& screen, std::function<void()> onOver)
+    : m_screen(screen), m_onOver(std::move(onOver)), m_bar(screen) {}
+
+void TrainingProgress::prepare() {
+    const auto add = [this](std::string_view name, Point at, bool additive = false) {
+        return m_screen.addEffect(name, {.at = at, .z = 21, .additive = additive});
+    };
+    m_closingEffects = {add("xunlianjieshu_eft", {0, 800}), add("xunlianjieshu1_eft", {0, 800}, true)};
+    m_levelUpEffect = add("levelup_zhandou_eft", {120, 400});
+    m_openedEffects = {add("lingquchenggong_eft", {240, 400}), add("kaiqichenggong_eft", {240, 400})};
+    m_bar.prepare();
+}
+
+void TrainingProgress::enterRoom(std::uint8_t room) {
+    m_room = room;
+    m_sequence.breakStep();
+}
+
+void TrainingProgress::takeSnapshots(std::uint8_t room, const ObjectUnitInfo& hero, std::uint32_t exp,
+                                     std::uint32_t gained) {
+    if (room >= m_snapshots.size()) return;
+    m_snapshots[room] = {.before = UnitTransformExp(exp - std::min(gained, exp), hero.base.quality),
+                         .after = UnitTransformExp(exp, hero.base.quality)};
+}
+
+void TrainingProgress::showAtOnce(const ObjectUnitInfo& hero) {
+    const Snapshots snapshots = m_room < m_snapshots.size() ? m_snapshots[m_room] : Snapshots{};
+    const std::uint32_t level = UnitTransformExp(hero.exp, hero.base.quality).level;
+    m_bar.setProNum(snapshots.before.percent, snapshots.target(), level, level, false);
+}
+
+bool TrainingProgress::celebrate() {
+    if (m_room >= m_snapshots.size()) return false;
+    const Snapshots& snapshots = m_snapshots[m_room];
+    setCurUnitStep(Step::Started);
+    m_bar.setProNum(snapshots.before.percent, snapshots.target(), snapshots.before.level, snapshots.after.level, true);
+    setCurUnitStep(Step::Sliding);
+    return true;
+}
+
+void TrainingProgress::playRoomOpened() {
+    for (CEffect* effect : m_openedEffects) effect->showOnce();
+}
+
+void TrainingProgress::onProgressTick(CAvatar* figure) {
+    if (m_bar.tick() && m_screen.isVisible() && figure) {
+        figure->playWin();
+        if (m_bar.isAtTargetLevel()) {
+            m_levelUpEffect->showOnce();
+            setCurUnitStep(Step::LevelUpPlaying);
+        }
+    }
+    if (m_bar.finishIfArrived()) setCurUnitStep(Step::BarDone);
+}
+
+void TrainingProgress::callback_anim(CAnim* anim, std::string_view type) {
+    if (!CAnim::isComplete(type)) return;
+    const bool isClosing = std::ranges::count(m_closingEffects, anim) != 0;
+    const bool isLevelUp = anim == m_levelUpEffect;
+    if (isClosing || isLevelUp || std::ranges::count(m_openedEffects, anim) != 0) anim->setVisible(false);
+    if (isClosing) setCurUnitStep(Step::ClosingDone);
+    if (isLevelUp) setCurUnitStep(Step::LevelUpDone);
+}
+
+void TrainingProgress::setCurUnitStep(Step step) {
+    switch (m_sequence.setCurUnitStep(step, m_room)) {
+        case EndSequence::Cue::PlayClosingEffects:
+            for (CEffect* effect : m_closingEffects) effect->showOnce();
+            break;
+        case EndSequence::Cue::Redraw: m_onOver(); break;
+        case EndSequence::Cue::None: break;
+    }
+}
+
+}  // namespace kavo

@@ -1,0 +1,170 @@
+#include "server/player/Beasts.h"
+
+#include "core/data/tables/GameTables.h"
+#include "equipment/beasts/CLayerSummonList.h"
+#include "equipment/beasts/CLayerZhs.h"
+#include "equipment/beasts/CLayerZhsDevelop.h"
+#include "equipment/beasts/CLayerZhsDlg.h"
+#include "equipment/beasts/CLayerZhsckDlg.h"
+#include "equipment/beasts/CLayerZhsckDlg2.h"
+#include "main/lobby/CLayerLobby2.h"
+#include "server/player/MushroomStock.h"
+#include "support/MainTest.h"
+#include "ui/text/TextStyle.h"
+#include "world/mushroom/CMushroomMgr.h"
+
+namespace kavo::test {
+namespace {
+
+using Mode = CLayerSummonList::Mode;
+
+enum Template : std::uint32_t { kPhoenix = 1, kTortoise, kTiger, kOfUnknownType, kWithoutRows };
+
+class BeastsTest : public MainTest {
+protected:
+    void prepare(server::Account& account) override {
+        g_tables.skills.push_back({.id = 1, .effect = SkillEffect::MagicAttack, .value = 100, .growth = 25});
+        g_tables.skills.push_back({.id = 2, .effect = SkillEffect::DefenceUp, .value = 40, .growth = 5});
+        g_tables.beasts = {{kPhoenix, "Sun Phoenix", 0, 3, 1, "Scorches the enemy for %d magic damage."},
+                           {kTortoise, "Jade Tortoise", 1, 2, 2, "Raises the party's defence by %d."},
+                           {kTiger, "Storm Tiger", 0, 4, 1, "Calls down lightning for %d magic damage."},
+                           {kOfUnknownType, "Chimera", 2, 1, 1, "%d"}};
+        for (std::uint32_t id = kPhoenix; const std::string name : {"phoenix", "tortoise", "tiger"}) {
+            g_tables.beastResources.push_back({id++, {name, name + "_icon", name + "_position", name + "_large"}});
+        }
+        g_tables.beastResources.push_back({kOfUnknownType, {"chimera"}});
+
+        account.features.get<server::OwnedBeasts>().list = {
+            {.id = 11, .templateId = kPhoenix, .exp = 960, .position = 1},
+            {.id = 12, .templateId = kTortoise, .exp = 122880},
+            {.id = 13, .templateId = kTiger, .exp = 950},
+            {.id = 14, .templateId = kOfUnknownType},
+            {.id = 15, .templateId = kWithoutRows},
+        };
+        account.features.get<server::MushroomStock>().counts = {2, 0, 1, 1};
+    }
+
+    template <class Screen>
+    Screen& open(const Ref<Screen>& screen) {
+        return *state().screen<CLayerLobby2>()->addChild(screen, 100);
+    }
+
+    void tapBeast(std::size_t index) { tap(button("empty.png").in<CLayerSummonList>().nth(index)); }
+    bool isGrey(const std::string& name) {
+        return waitFor(picture("gficons/" + name + "_icon.png")).getColor() == kGreyedOut;
+    }
+    std::size_t pips() const {
+        return count(Query("pip", [](const Node& node) { return node.getTag() >= 120006 && node.getTag() <= 120017; }));
+    }
+};
+
+TEST_F(BeastsTest, ThePositionsShowTheirBeastsAndLeadToTheDialogs) {
+    enum { kValue = 120024, kBar = 120026, kFirstButton = 120029, kSecondBar = 120036, kSecondButton = 120039 };
+    enum { kDetailBack = 140001, kChange = 150007, kDetail, kListBack = 200001 };
+    open(CLayerZhs::create());
+    EXPECT_EQ(textOf(tag(kValue)), "125");
+    EXPECT_FLOAT_EQ(waitFor(tag(kBar)).getScaleX(), 0.5f);
+    EXPECT_TRUE(sees("for 125 magic damage"));
+    EXPECT_TRUE(sees(picture("etc/knight_learn_skill_mdamage.png")));
+    screenshot("beasts");
+
+    tap(button(kFirstButton));
+    screenshot("beasts_position");
+    tap(button(kDetail));
+    EXPECT_FALSE(sees<CLayerZhsckDlg2>());
+    EXPECT_TRUE(sees(text("Sun Phoenix").in<CLayerZhsckDlg>()));
+    screenshot("beasts_detail");
+    tap(button(kDetailBack));
+    tap(button(kFirstButton));
+    tap(button(kChange));
+    tap(button(kListBack));
+
+    tap(button(kSecondButton));
+    tapBeast(1);
+    EXPECT_EQ(waitFor<CLayerSummonList>().choice(), 12u);
+    tap(button(kListBack));
+    push(Packet(msg::PlaceBeast).writeU8(0).writeU32(12).writeU8(2));
+    EXPECT_TRUE(sees("defence by 90"));
+    EXPECT_EQ(waitFor(tag(kSecondBar)).getScaleX(), 1);
+
+    tap(button(kSecondButton));
+    g_pMyInfo->beasts.list.clear();
+    tap(button(kDetail));
+    EXPECT_FALSE(sees<CLayerZhsckDlg2>());
+    EXPECT_FALSE(sees<CLayerZhsckDlg>());
+}
+
+TEST_F(BeastsTest, CapacityIsBoughtByThePointOrUpToTwelve) {
+    enum { kEnergy = 120004, kCountdown, kBuy = 120018, kFillUpPrice = 130002, kFillUp = 130004, kOk };
+    open(CLayerZhs::create());
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    EXPECT_EQ(pips(), 3u);
+    tap(button(kBuy));
+    EXPECT_EQ(textOf(tag(kFillUpPrice)), "900");
+    screenshot("beasts_buy");
+    tap(button(kOk));
+    EXPECT_EQ(textOf(tag(kEnergy)), "3/4");
+    waitFor(tag(kCountdown).with(text("59:59")));
+
+    tap(button(kBuy));
+    tap(button(kFillUp));
+    tap(button(kOk));
+    EXPECT_EQ(textOf(tag(kEnergy)), "3/12");
+    EXPECT_EQ(g_pMyInfo->crystals, crystals - 900);
+    tap(button(kBuy));
+    EXPECT_FALSE(sees<CLayerZhsDlg>());
+
+    push(Packet(msg::BuyBeastCapacity).writeU8(0));
+    EXPECT_EQ(textOf(tag(kEnergy)), "3/12");
+    push(Packet(msg::Beasts).writeU8(200).writeU8(12).writeU32(0).writeU8(0));
+    EXPECT_EQ(pips(), 12u);
+}
+
+TEST_F(BeastsTest, TheListGreysThePlacedAndTheChosenAndCopesWithMissingRows) {
+    CLayerSummonList& list = open(CLayerSummonList::create(Mode::Development));
+    tapBeast(2);
+    EXPECT_EQ(list.choice(), 2u);
+    EXPECT_TRUE(isGrey("phoenix") && !isGrey("tortoise") && isGrey("tiger"));
+    EXPECT_TRUE(sees(picture("icons/main_select_1.png")));
+    screenshot("beasts_list");
+    tapBeast(4);
+    EXPECT_EQ(list.choice(), 4u);
+    EXPECT_FALSE(isGrey("tiger"));
+    list.removeFromParent();
+
+    open(CLayerSummonList::create(Mode::View));
+    EXPECT_FALSE(isGrey("phoenix"));
+    EXPECT_FALSE(sees(button(200003)));
+    tapBeast(3);
+    EXPECT_EQ(textOf(tag(140003)), "12");
+    EXPECT_FALSE(sees("Chimera"));
+}
+
+TEST_F(BeastsTest, MushroomsRaiseABeastUntilTheStockIsGone) {
+    enum { kFirstCount = 150004, kFeedFirst = 150008, kFeedSecond, kUseAll = 150012, kGrowMore, kLevel = 150023 };
+    CLayerZhsDevelop& screen = open(CLayerZhsDevelop::create());
+    tap(button(kFeedFirst));
+    screenshot("beasts_develop_empty");
+    screen.refreshSummon(2);
+    tap(button(kFeedSecond));
+    EXPECT_TRUE(sent(msg::FeedBeast).empty());
+    EXPECT_EQ(textOf(tag(kLevel)), "1");
+
+    tap(button(kFeedFirst));
+    EXPECT_EQ(textOf(tag(kLevel)), "2");
+    EXPECT_EQ(textOf(tag(kFirstCount)), "1");
+    screenshot("beasts_develop");
+
+    push(Packet(msg::FeedBeast).writeU32(13));
+    push(Packet(msg::FeedBeast).writeU32(13).writeU32(1000).writeU8(2));
+    EXPECT_EQ(mushrooms().stock, (std::array<std::uint32_t, 4>{1, 0, 1, 1}));
+
+    tap(button(kUseAll));
+    EXPECT_EQ(g_pMyInfo->GetSummonById(13)->exp, 2450u);
+    EXPECT_FALSE(sees(button(kUseAll)));
+    tap(button(kGrowMore));
+    EXPECT_EQ(&waitFor<CLayerMushroom>(), mushrooms().screen());
+}
+
+}  // namespace
+}  // namespace kavo::test
