@@ -1,8 +1,8 @@
 #include "render/RenderTexture.h"
 
+#include "render/Renderer.h"
 #include "render/gl/DrawList.h"
 #include "render/gl/GlDevice.h"
-#include "render/Renderer.h"
 #include "scene/Node.h"
 
 namespace kavo {

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "files/Assets.h"
-#include "render/formats/FrameList.h"
 #include "render/TextureCache.h"
+#include "render/formats/FrameList.h"
 
 namespace kavo {
 

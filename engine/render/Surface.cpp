@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "render/gl/GlDevice.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
+#include "render/gl/GlDevice.h"
 
 namespace kavo {
 namespace {

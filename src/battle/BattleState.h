@@ -11,11 +11,11 @@
 namespace kavo {
 
 enum class CombatStep {
-    Road,     // waiting for a move card
+    Road,  // waiting for a move card
     Walking,
-    Fight,    // the player's turn
-    Loot,     // a chest or treasure is being opened
-    Acting,   // an attack or a skill is running
+    Fight,   // the player's turn
+    Loot,    // a chest or treasure is being opened
+    Acting,  // an attack or a skill is running
 };
 
 // The life of the card board.
@@ -87,8 +87,8 @@ struct BattleState {
     int m_nPartyCol = 0;
     int m_nPartyRow = kStartRow;
 
-    bool m_bAutoWait = false;    // auto battle has acted and waits for the next input state
-    bool m_bMenuOpen = false;    // a panel holds the battle
+    bool m_bAutoWait = false;  // auto battle has acted and waits for the next input state
+    bool m_bMenuOpen = false;  // a panel holds the battle
     bool m_bPartyDead = false;
     bool m_bResultSent = false;  // the win has been reported
 };

@@ -61,10 +61,10 @@ CLayerCombat::CLayerCombat() {
     // In the order in which they are built. The two staged modes come last, because they hide what the others made;
     // outside its mode such a component builds nothing.
     createComponents<BattleIntro, RoadWalk, RoadView, ShieldDisplay, RoadObjects, Heroes, StatusDisplay, CardBoard,
-                     MoveCards, CardLines, LineHint, HeroSkills, SkillPanels, LootDisplay, OptionsPanel, TimeLimit, RoadHud, Speech,
-                     CutIn, Gauges, LifeBars, Turns, HeroAttacks, EnemyActions, EnemyCountdown, BuffNumbers,
-                     ComboDisplay, Damage, DamageNumbers, RoadEvents, BossWarning, Outcome, ResultPanel, RewardPanel, FailurePanel, BossTalk, AutoBattle,
-                     OpeningBattle, WorldBoss>();
+                     MoveCards, CardLines, LineHint, HeroSkills, SkillPanels, LootDisplay, OptionsPanel, TimeLimit,
+                     RoadHud, Speech, CutIn, Gauges, LifeBars, Turns, HeroAttacks, EnemyActions, EnemyCountdown,
+                     BuffNumbers, ComboDisplay, Damage, DamageNumbers, RoadEvents, BossWarning, Outcome, ResultPanel,
+                     RewardPanel, FailurePanel, BossTalk, AutoBattle, OpeningBattle, WorldBoss>();
 }
 
 CLayerCombat::~CLayerCombat() {

@@ -13,9 +13,9 @@ constexpr std::string_view kHeadingKeys[] = {"qmv_dlg_wepaonop_1", "qmv_dlg_wepa
 
 // In the order in which a line lists them.
 constexpr std::pair<SetBonusKind, std::string_view> kBonusKeys[] = {
-    {kSetCritical, "qmv_dlg_wepaonop_11"},    {kSetHp, "qmv_dlg_wepaonop_9"},
-    {kSetMagicAttack, "qmv_dlg_wepaonop_6"},  {kSetMagicDefence, "qmv_dlg_wepaonop_8"},
-    {kSetAttack, "qmv_dlg_wepaonop_5"},       {kSetDefence, "qmv_dlg_wepaonop_7"},
+    {kSetCritical, "qmv_dlg_wepaonop_11"},   {kSetHp, "qmv_dlg_wepaonop_9"},
+    {kSetMagicAttack, "qmv_dlg_wepaonop_6"}, {kSetMagicDefence, "qmv_dlg_wepaonop_8"},
+    {kSetAttack, "qmv_dlg_wepaonop_5"},      {kSetDefence, "qmv_dlg_wepaonop_7"},
     {kSetRecovery, "qmv_dlg_wepaonop_10"},
 };
 

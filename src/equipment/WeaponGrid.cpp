@@ -21,7 +21,8 @@ void WeaponGrid::attach(TableView* list, TapCallback onTap) {
     }
     rows->DeleteAllItems();
 
-    rows->SetTableSelector([this, onTap = std::move(onTap)](TableViewCell& cell) { onTap(entryTouched(cell.getIdx())); });
+    rows->SetTableSelector(
+        [this, onTap = std::move(onTap)](TableViewCell& cell) { onTap(entryTouched(cell.getIdx())); });
     // A row that left the view in the middle of its entrance would come back off its place.
     rows->SetTableNewSelector([rows](unsigned index) {
         rows->GetItem(index)->stopAllActions();
@@ -74,8 +75,8 @@ void WeaponGrid::slideIn() {
         Node* row = rows->GetItem(index);
         row->stopAllActions();
         row->setPositionX(kDesignSize.width);
-        row->runAction(act::sequence(
-            {act::delay(static_cast<float>(index) * 0.05f), act::moveBy(0.1f, {-500, 0}), act::moveBy(0.15f, {20, 0})}));
+        row->runAction(act::sequence({act::delay(static_cast<float>(index) * 0.05f), act::moveBy(0.1f, {-500, 0}),
+                                      act::moveBy(0.15f, {20, 0})}));
     }
 }
 

@@ -67,8 +67,8 @@ void drawLevel(CCNodePastry& text, unsigned level, bool grey) {
 
 }  // namespace
 
-void reSetWeaponIcon(NodePtr sprite, std::uint32_t cellId, unsigned /*stage*/, unsigned level, EquipMark mark, bool grey,
-                     bool selected) {
+void reSetWeaponIcon(NodePtr sprite, std::uint32_t cellId, unsigned /*stage*/, unsigned level, EquipMark mark,
+                     bool grey, bool selected) {
     if (drawPictures(sprite, cellId, mark, grey, selected)) {
         drawLevel(*widget<CCNodePastry>(sprite, kIconLevel), level, grey);
     }

@@ -12,7 +12,15 @@ struct serverWeaponInfo;
 
 enum EquipMark { kUnworn = 0, kWorn = 1, kWornByThisHero = 2 };
 
-enum WeaponIconTag { kIconPicture = 1, kIconWornMark, kIconJob, kIconStars, kIconLevel, kIconSelection, kIconBlueprint };
+enum WeaponIconTag {
+    kIconPicture = 1,
+    kIconWornMark,
+    kIconJob,
+    kIconStars,
+    kIconLevel,
+    kIconSelection,
+    kIconBlueprint
+};
 
 // An id that the equipment table lacks leaves the sprite as it is. The evolution stage does not show.
 void reSetWeaponIcon(NodePtr sprite, std::uint32_t cellId, unsigned stage, unsigned level, EquipMark mark = kUnworn,

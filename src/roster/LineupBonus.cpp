@@ -6,7 +6,8 @@
 
 namespace kavo {
 
-std::array<Attributes, kTeamSize> lineupPercentages(const std::vector<ObjectUnitInfo>& units, const std::vector<LineUp>& table) {
+std::array<Attributes, kTeamSize> lineupPercentages(const std::vector<ObjectUnitInfo>& units,
+                                                    const std::vector<LineUp>& table) {
     const auto isFielded = [&](std::uint32_t unitId) {
         return std::ranges::any_of(units,
                                    [=](const auto& unit) { return unit.inTeam() && unit.base.unitId == unitId; });

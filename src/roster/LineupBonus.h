@@ -11,6 +11,6 @@ namespace kavo {
 
 // Percentages, by team slot - 1. War souls outside the team play no part.
 std::array<Attributes, kTeamSize> lineupPercentages(const std::vector<ObjectUnitInfo>& units,
- const std::vector<LineUp>& table = g_vlineup);
+                                                    const std::vector<LineUp>& table = g_vlineup);
 
 }  // namespace kavo

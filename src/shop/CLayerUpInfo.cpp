@@ -5,11 +5,11 @@
 
 #include "core/data/tables/UnitTables.h"
 #include "core/net/Requests.h"
+#include "main/CStateMain.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/CAvtIcon.h"
-#include "main/CStateMain.h"
 
 namespace kavo {
 namespace {

@@ -18,7 +18,8 @@ constexpr std::uint32_t kMap = 10035;
 class AutoBattleBench : public BattleFixture {
 protected:
     // What each frame of the battle took on that clock. The server's share is waited for off the clock.
-    std::vector<double> replay(clockid_t clock, const std::function<void()>& afterLogic = [] {}) {
+    std::vector<double> replay(
+        clockid_t clock, const std::function<void()>& afterLogic = [] {}) {
         g_AutoBattle = true;
         enterBattle(kMap);
         std::vector<double> frames;

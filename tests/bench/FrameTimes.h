@@ -18,8 +18,8 @@ inline double milliseconds(clockid_t clock) {
 inline double report(const char* what, std::vector<double> samples) {
     std::ranges::sort(samples);
     const double p99 = samples.at(samples.size() * 99 / 100);
-    std::printf("%-18s median %7.3f   99%% %7.3f   worst %7.3f   (%zu frames)\n", what, samples[samples.size() / 2], p99,
-                samples.back(), samples.size());
+    std::printf("%-18s median %7.3f   99%% %7.3f   worst %7.3f   (%zu frames)\n", what, samples[samples.size() / 2],
+                p99, samples.back(), samples.size());
     return p99;
 }
 

@@ -39,7 +39,8 @@ TEST_F(SoulListBench, OpensAndScrolls) {
     TableView& list = waitFor<TableView>();
     std::vector<double> frames;
     while (list.getContentOffset().y < -kPointsPerFrame) {
-        frames.push_back(timeFrame([&] { list.setContentOffset(list.getContentOffset() + Point(0, kPointsPerFrame)); }));
+        frames.push_back(
+            timeFrame([&] { list.setContentOffset(list.getContentOffset() + Point(0, kPointsPerFrame)); }));
     }
     EXPECT_LE(report("scrolling, ms", frames), kFrameBudgetMs);
 }

@@ -17,7 +17,8 @@ protected:
 
 TEST_F(ActionTest, ASequenceCarriesTimeOverItsParts) {
     node->setVisible(false);
-    node->runAction(act::sequence({act::moveTo(0.05f, {10, 0}), note("turn"), act::moveBy(0.15f, {0, 90}), note("end")}));
+    node->runAction(
+        act::sequence({act::moveTo(0.05f, {10, 0}), note("turn"), act::moveBy(0.15f, {0, 90}), note("end")}));
     step(3);
     EXPECT_THAT(node->getPosition(), IsNear(10, 30));
     step(3);

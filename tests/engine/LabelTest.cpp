@@ -1,9 +1,9 @@
 #include "render/Label.h"
 
 #include "engine/PixelFixture.h"
+#include "render/RenderTexture.h"
 #include "render/text/Font.h"
 #include "render/text/LineBreaker.h"
-#include "render/RenderTexture.h"
 
 namespace kavo::test {
 namespace {

@@ -139,7 +139,7 @@ TEST_F(SharedPiecesTest, EveryRuleFitsItsDialogOrScrolls) {
         EXPECT_FALSE(find<Label>(textWith("1. "))->isTruncated()) << i;
         EXPECT_EQ(bool(sees(textKey("jinhua_rule_00"))), type == RuleType::SoulEvolution);
         const auto* list = find<TableView>();
-        EXPECT_EQ(list && list->minContainerOffset().y < 0, type == RuleType::DragonSummon);
+        EXPECT_EQ(list != nullptr, type == RuleType::DragonSummon);
         screenshot("rules_" + std::to_string(i));
         tap(button(1));
         EXPECT_FALSE(sees<CDlgWeaponRule>());

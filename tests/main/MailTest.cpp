@@ -21,7 +21,11 @@ protected:
         using enum RewardKind;
         account.mails = {
             {901, true, "2024-05-14", "Old news", "Nothing is left here.", {}},
-            {902, false, "2024-05-01", "Your wages", "The treasury pays for a month of faithful service.",
+            {902,
+             false,
+             "2024-05-01",
+             "Your wages",
+             "The treasury pays for a month of faithful service.",
              {{Gold, 25000, 1}, {Unit, 10009, 1}, {Item, 1, 1}, {Crystals, 30000, 1}, {Stamina, 77, 1}}},
         };
     }

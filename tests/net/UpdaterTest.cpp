@@ -146,9 +146,9 @@ protected:
     template <class Condition>
     bool runUntil(Condition condition) {
         return eventually([&] {
- frame();
- return condition();
- });
+            frame();
+            return condition();
+        });
     }
 
     bool runTo(Updater::Step step) {
@@ -265,7 +265,8 @@ TEST_F(UpdaterTest, InstallsANewLibraryBesideTheRunningOne) {
         ASSERT_TRUE(runTo(Updater::Step::Finished));
         EXPECT_EQ(files::read(libraryPointerPath()), libraryCopyPath(copy));
         EXPECT_EQ(files::read(libraryCopyPath(copy)), m_release.library);
-        EXPECT_EQ(files::read(localVersionPath()), std::to_string(m_release.version) + ' ' + md5Digest(*m_release.library));
+        EXPECT_EQ(files::read(localVersionPath()),
+                  std::to_string(m_release.version) + ' ' + md5Digest(*m_release.library));
         EXPECT_EQ(m_needsRestart, true);
     }
     EXPECT_EQ(files::read(asset("string.xml")), "new texts");

@@ -110,7 +110,8 @@ TEST_F(FragmentsTest, LeavingThePickerWithoutAPickKeepsTheChosenHero) {
 }
 
 TEST_F(FragmentsTest, ARefusedOrShortReplyKeepsTheHeroAndEmptiesTheSlot) {
-    for (const Packet& reply : {Packet(msg::DecomposeUnit).writeU8(1), Packet(msg::DecomposeUnit).writeU8(0).writeU32(m_tiger)}) {
+    for (const Packet& reply :
+         {Packet(msg::DecomposeUnit).writeU8(1), Packet(msg::DecomposeUnit).writeU8(0).writeU32(m_tiger)}) {
         tap(fragButton(CLayerFrag::kAutoButton));
         server().forceReply(reply);
         decomposeChosen();

@@ -181,9 +181,9 @@ TEST_F(NewcomerGrowthTest, TheGuideLeadsThroughTheFirstLevelUp) {
     tapBar(LAYER_LOBBY);
     const std::uint32_t leader = g_pMyInfo->unitInSlot(1)->uid;
     int guideStep = 1;
-    for (const int next : std::initializer_list<int>{CLayerLobby2::kSouls, kLevelUpTab, GrowthPanels::kTargetButton,
-                                                     SoulGrid::cellTag(leader), kConfirm,
-                                                     GrowthPanels::kAutoSelectButton, kLevelUp}) {
+    for (const int next :
+         std::initializer_list<int>{CLayerLobby2::kSouls, kLevelUpTab, GrowthPanels::kTargetButton,
+                                    SoulGrid::cellTag(leader), kConfirm, GrowthPanels::kAutoSelectButton, kLevelUp}) {
         stepSeconds(0.5f);
         ASSERT_EQ(guides().currentStep(), guideStep);
         screenshot("guide_level_up_" + std::to_string(guideStep++));

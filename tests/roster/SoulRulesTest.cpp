@@ -20,9 +20,10 @@ protected:
     void SetUp() override {
         g_pMyInfo = std::make_unique<CMyInfo>();
         const auto kind = [](Kind id, Quality quality, CardType type = {}, CardKind card = {}, Job job = kJobShield) {
-            g_tables.units.push_back({.base = {.unitId = id, .job = job, .cardKind = card, .quality = quality, .cardType = type},
-                                      .materialExp = 10,
-                                      .evolveExpNeeded = id == kB ? 200U : 0});
+            g_tables.units.push_back(
+                {.base = {.unitId = id, .job = job, .cardKind = card, .quality = quality, .cardType = type},
+                 .materialExp = 10,
+                 .evolveExpNeeded = id == kB ? 200U : 0});
         };
         kind(kC, kQualityC);
         kind(kB, kQualityB);
@@ -41,8 +42,12 @@ protected:
         g_pMyInfo.reset();
     }
 
-    static ObjectUnitInfo withExp(Kind kind, std::uint32_t exp) { return {.base = g_tables.unit(kind)->base, .exp = exp}; }
-    static ObjectUnitInfo atLevel(Kind kind, std::uint32_t level) { return withExp(kind, unitExpAtLevel(level, 1) + 1); }
+    static ObjectUnitInfo withExp(Kind kind, std::uint32_t exp) {
+        return {.base = g_tables.unit(kind)->base, .exp = exp};
+    }
+    static ObjectUnitInfo atLevel(Kind kind, std::uint32_t level) {
+        return withExp(kind, unitExpAtLevel(level, 1) + 1);
+    }
 
     static ObjectUnitInfo& own(std::uint32_t uid, Kind kind, std::uint32_t level = 1) {
         ObjectUnitInfo& unit = g_pMyInfo->units.emplace_back(atLevel(kind, level));

@@ -47,7 +47,8 @@ TEST(ShopRulesTest, RowsWithOneIdMakeAPackAndTheListEndsWithItsMessage) {
     ASSERT_TRUE(catalogue.find(50));
 
     std::vector<std::pair<ContentKind, int>> cells;
-    for (const PackCell& cell : packCells(catalogue.find(50)->contents)) cells.emplace_back(cell.content.kind, cell.count);
+    for (const PackCell& cell : packCells(catalogue.find(50)->contents))
+        cells.emplace_back(cell.content.kind, cell.count);
     const decltype(cells) expected{{Unit, 2}, {Unit, 1}, {Weapon, 1}, {Weapon, 1}, {Gold, 1}, {Tickets, 1}};
     EXPECT_EQ(cells, expected);
 }
@@ -70,7 +71,8 @@ TEST(ShopRulesTest, VipProgressStaysOnItsBar) {
 }
 
 TEST(ShopRulesTest, AlchemyGradesExcludeTheirBounds) {
-    for (const float x : {79.5f, 196.5f, 239.5f, 260.5f, 279.5f}) EXPECT_EQ(gradeAtPointer(x), AlchemyGrade::Plain) << x;
+    for (const float x : {79.5f, 196.5f, 239.5f, 260.5f, 279.5f})
+        EXPECT_EQ(gradeAtPointer(x), AlchemyGrade::Plain) << x;
     for (const float x : {197.f, 239.f}) EXPECT_EQ(gradeAtPointer(x), AlchemyGrade::Great) << x;
     for (const float x : {261.f, 279.f}) EXPECT_EQ(gradeAtPointer(x), AlchemyGrade::Perfect) << x;
 }

@@ -23,7 +23,8 @@ TEST_F(ShopTest, EachTabShowsOnlyItsOwnPage) {
     EXPECT_EQ(pages(), (std::array{true, false, false, false}));
     EXPECT_FALSE(heard(sound::kConfirm));
 
-    for (const auto tab : {CLayerShop::kItemTab, CLayerShop::kPacketTab, CLayerShop::kChargeTab, CLayerShop::kSummonTab}) {
+    for (const auto tab :
+         {CLayerShop::kItemTab, CLayerShop::kPacketTab, CLayerShop::kChargeTab, CLayerShop::kSummonTab}) {
         tap(tabBox(tab));
         EXPECT_EQ(pages(), (std::array{tab == 0, tab == 1, tab == 2, tab == 3}));
         stepSeconds(0.5f);

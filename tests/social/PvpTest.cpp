@@ -25,7 +25,8 @@ constexpr int kWholeFight = 90 * GameTest::kFramesPerSecond;
 
 // The player's unit strikes the one in the opponent's slot.
 ArenaData blow(std::uint8_t slot, std::uint32_t hpLeft, Kind kind = Kind::Attack, std::uint8_t round = 0) {
-    ArenaData step{.round = round, .kind = kind, .actorIsMine = 1, .actorSlot = slot, .actorMaxHp = 1000, .actorHp = 1000};
+    ArenaData step{
+        .round = round, .kind = kind, .actorIsMine = 1, .actorSlot = slot, .actorMaxHp = 1000, .actorHp = 1000};
     step.targetSlot = slot;
     step.targetMaxHp = 1000;
     step.targetHp = hpLeft;
@@ -60,7 +61,8 @@ TEST(FightBlockTest, AStepIsReadInTheOrderOfTheWire) {
     const ArenaData& step = g_ArenaData[0];
     EXPECT_EQ(std::tuple(step.critical, step.kind, step.round, step.actorSide(), step.actorSlot, step.targetSlot),
               std::tuple(true, Kind::ChargedSkill, 7, kEnemySide, 3, 2));
-    EXPECT_THAT((std::array{step.actorHp, step.targetHp, step.damage2, step.targetStates}), ElementsAre(31, 41, 43, 45));
+    EXPECT_THAT((std::array{step.actorHp, step.targetHp, step.damage2, step.targetStates}),
+                ElementsAre(31, 41, 43, 45));
     EXPECT_EQ(step.targetBuffs[5], 57);
 }
 
@@ -134,8 +136,8 @@ TEST_F(PlaybackTest, StepsShowTheirNumbersFallsAndRounds) {
     steal.targetBuffs[kAttack] = -66;
     steal.targetStates = 2;
     int victories = 0;
-    CLayerArena& arena = replay(duelOf(
-        {steal, blow(0, 0), blow(2, 500, Kind::PassiveSkill, 1), blow(3, 500, Kind::ChargedSkill, 1)}, true));
+    CLayerArena& arena = replay(
+        duelOf({steal, blow(0, 0), blow(2, 500, Kind::PassiveSkill, 1), blow(3, 500, Kind::ChargedSkill, 1)}, true));
     arena.setOnVictory([&] { ++victories; });
     EXPECT_FALSE(sees(button(kSkipButton)));
     stepSeconds(1.5f);

@@ -1,8 +1,8 @@
 #include "battle/BattleStart.h"
 #include "battle/figures/CSixPoly.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
-#include "roster/detail/CLayerDetailDlg.h"
 #include "render/Label.h"
+#include "roster/detail/CLayerDetailDlg.h"
 #include "scene/Director.h"
 #include "ui/layout/FindWidget.h"
 #include "ui/widgets/CAvtIcon.h"
@@ -212,8 +212,8 @@ TEST_F(ActivityTest, RefusalsAreExplained) {
     }
     enterStage(1);
     const std::tuple<MessageId, int, const char*> refusals[] = {
-        {msg::BuyActivityAttack, 2, "gezhongmeiqian"},    {msg::BuyMapChallenge, 1, "lead_get_warrentcnt1"},
-        {msg::BuyActivityDefence, 3, "gezhongmeiqian"},   {msg::BuyMapChallenge, 4, "lead_get_warrentcnt4"},
+        {msg::BuyActivityAttack, 2, "gezhongmeiqian"},   {msg::BuyMapChallenge, 1, "lead_get_warrentcnt1"},
+        {msg::BuyActivityDefence, 3, "gezhongmeiqian"},  {msg::BuyMapChallenge, 4, "lead_get_warrentcnt4"},
         {msg::BattleStart, 4, "lead_get_warrenterror4"}, {msg::BattleStart, 6, "lead_get_warrenterror6"},
     };
     for (const auto& [id, code, tip] : refusals) {

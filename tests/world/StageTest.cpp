@@ -114,14 +114,19 @@ TEST_F(StageTest, TheDropStripShowsTheFirstDropsThatItCanDraw) {
     using enum DropKind;
     openMapAfter(1005);
     const auto strip = [this](std::vector<itemlootinfo> drops) {
-        return node(*show(DropStrip::create(&scene(), {.drops = std::move(drops)}, {.firstSlot = {100, 400}, .pitch = 100})));
+        return node(
+            *show(DropStrip::create(&scene(), {.drops = std::move(drops)}, {.firstSlot = {100, 400}, .pitch = 100})));
     };
     const Query frame = picture("map/mapquest/map_bg2.png");
     EXPECT_EQ(count(frame.in(strip({{10001, Unit, 1, 0}}))), 2u);
     EXPECT_EQ(count(frame.in(strip({{10001, Unit, 1, 1}}))), 1u);
 
-    const Query full = strip(
-        {{77, Unit, 1, 1}, {77, Equipment, 1, 1}, {1, Beast, 1, 1}, {810009, Fragment, 1, 1}, {0, Souls, 5, 1}, {10001, Unit, 1, 1}});
+    const Query full = strip({{77, Unit, 1, 1},
+                              {77, Equipment, 1, 1},
+                              {1, Beast, 1, 1},
+                              {810009, Fragment, 1, 1},
+                              {0, Souls, 5, 1},
+                              {10001, Unit, 1, 1}});
     EXPECT_EQ(count(ofClass<CAvtIcon>().in(full)), 1u);
     EXPECT_EQ(centerOf(picture("etc/hun.png").in(full)), Point(200, 400));
 }
@@ -232,9 +237,9 @@ TEST_F(StageTest, ASweepNamesOnlyWhatTheTablesKnowAndEndsEvenWithoutAPass) {
     reply.writeU32(0).writeList<std::uint32_t>(Ids{77, 810009}).writeList<std::uint32_t>(Ids{70011, 77}).writeU32(9);
     server().forceReply(reply);
     tap(kSweep);
-    EXPECT_EQ(textOf(textWith("Battle 1")), "Battle 1 won!\nExperience: 11\nGold: 22\nWar souls: " + g_tables.unit(10009)->name +
-                                            "\nFragments: " + getFragByid(810009).name + "\nRune stones: " +
-                                            GetStoneByid(70011)->name + "2\nSouls: 9\n");
+    EXPECT_EQ(textOf(textWith("Battle 1")),
+              "Battle 1 won!\nExperience: 11\nGold: 22\nWar souls: " + g_tables.unit(10009)->name + "\nFragments: " +
+                  getFragByid(810009).name + "\nRune stones: " + GetStoneByid(70011)->name + "2\nSouls: 9\n");
     tap(kSweepOk);
     EXPECT_EQ(sent(msg::UnitList).size(), 1u);
     EXPECT_TRUE(sent(msg::WeaponList).empty());

@@ -31,11 +31,20 @@ protected:
 
 TEST(MapIdKindTest, TheRangesLeaveOutTheirRoundNumbers) {
     using enum MapIdKind;
-    const std::pair<std::uint32_t, MapIdKind> cases[] = {
-        {0, None},          {7, WorldBoss},        {8, WorldBoss},        {9, Story},
-        {1'000'000, Story}, {1'000'001, Activity}, {7'999'999, Activity}, {8'000'000, Story},
-        {8'000'001, Cooperation}, {9'000'000, Story}, {9'000'001, Tower}, {9'999'999, Tower},
-        {10'001'000, Story}, {10'001'001, Elite}};
+    const std::pair<std::uint32_t, MapIdKind> cases[] = {{0, None},
+                                                         {7, WorldBoss},
+                                                         {8, WorldBoss},
+                                                         {9, Story},
+                                                         {1'000'000, Story},
+                                                         {1'000'001, Activity},
+                                                         {7'999'999, Activity},
+                                                         {8'000'000, Story},
+                                                         {8'000'001, Cooperation},
+                                                         {9'000'000, Story},
+                                                         {9'000'001, Tower},
+                                                         {9'999'999, Tower},
+                                                         {10'001'000, Story},
+                                                         {10'001'001, Elite}};
     for (const auto& [mapId, kind] : cases) EXPECT_EQ(GetMapIdKind(mapId), kind) << mapId;
 }
 
@@ -157,8 +166,11 @@ TEST_F(WorldMapTest, ABattleLeadsBackToWhereItBegan) {
         bool list;
     };
     openMapAfter(6005);
-    for (const Case& expected :
-         {Case{6003, 2, 6, true}, {2005, 2, 2, true}, {6005, 2, 6, false}, {1015, 2, 0, false}, {10'001'004, 1, 4, false}}) {
+    for (const Case& expected : {Case{6003, 2, 6, true},
+                                 {2005, 2, 2, true},
+                                 {6005, 2, 6, false},
+                                 {1015, 2, 0, false},
+                                 {10'001'004, 1, 4, false}}) {
         SCOPED_TRACE(expected.mapId);
         comeBackFrom(expected.mapId);
         stepSeconds(0.6f);

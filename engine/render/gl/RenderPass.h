@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "render/gl/DrawList.h"
 #include "render/Renderer.h"
+#include "render/gl/DrawList.h"
 
 namespace kavo {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "render/text/Font.h"
 #include "render/TextAlignment.h"
 #include "render/Texture.h"
+#include "render/text/Font.h"
 
 namespace kavo {
 

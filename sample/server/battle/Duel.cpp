@@ -52,7 +52,9 @@ double lifeLeft(const Team& team) {
 
 // A skill only hits harder. The states and buffs that it leaves are for show.
 void showSkill(ArenaData& step, const SkillInfo& skill, const Fighter& actor) {
-    const auto boost = [&](Attribute kind) { return step.actorBuffs[kind] = static_cast<int>(actor.values[kind] / 10); };
+    const auto boost = [&](Attribute kind) {
+        return step.actorBuffs[kind] = static_cast<int>(actor.values[kind] / 10);
+    };
     switch (skill.effect) {
         case SkillEffect::Poison: step.targetStates = kPoisoned; break;
         case SkillEffect::Burn: step.targetStates = kBurning; break;

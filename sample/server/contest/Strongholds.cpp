@@ -11,8 +11,8 @@
 namespace kavo::server {
 namespace {
 
-constexpr const char* kHolders[]{"Aldric", "Brynn",  "Cassia", "Dorian", "Elowen", "Fenrir", "Gwen",
-                                 "Hadrian", "Isolde", "Jorvik", "Kestrel", "Lyra",  "Magnus"};
+constexpr const char* kHolders[]{"Aldric",  "Brynn",  "Cassia", "Dorian",  "Elowen", "Fenrir", "Gwen",
+                                 "Hadrian", "Isolde", "Jorvik", "Kestrel", "Lyra",   "Magnus"};
 
 std::uint32_t chapterOf(std::uint32_t cityId) {
     return isVassalCity(cityId) ? cityId / 100 : cityId / mainCityId(1);

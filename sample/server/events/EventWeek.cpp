@@ -19,7 +19,8 @@ constexpr std::uint32_t kRivalPoints[]{640, 520, 430, 350, 280, 210, 150, 90, 50
 constexpr std::string_view kFirstRechargeGift = "2,20007,1;3,53011,1;1,300,1;0,200000,1";
 
 void mailPrize(Context& context, const std::string& event, std::string_view rewards) {
-    addMail(context.account, context.now, event, "Congratulations! Your reward is enclosed.", stringToMailType(rewards));
+    addMail(context.account, context.now, event, "Congratulations! Your reward is enclosed.",
+            stringToMailType(rewards));
     pushMails(context);
 }
 

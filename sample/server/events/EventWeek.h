@@ -24,9 +24,8 @@ struct RewardStep {
 inline constexpr RewardStep kSpendingSteps[]{{100, "0,50000,1;4,30,1;6,61001,1"},
                                              {1000, "1,100,1;3,53011,1;5,810012,5"},
                                              {5000, "0,500000,1;1,500,1;2,20007,1"}};
-inline constexpr RewardStep kRechargeSteps[]{{60, "0,100000,1;4,50,1"},
-                                             {300, "1,60,1;6,61001,1"},
-                                             {980, "0,500000,1;6,61002,1"}};
+inline constexpr RewardStep kRechargeSteps[]{
+    {60, "0,100000,1;4,50,1"}, {300, "1,60,1;6,61001,1"}, {980, "0,500000,1;6,61002,1"}};
 // Copper, silver and gold: a payment of at least that much may win the prize.
 inline constexpr RewardStep kLotteries[]{{60, "6,61001,1"}, {300, "6,61002,1"}, {980, "6,61004,1"}};
 // By the lowest rank of each band.

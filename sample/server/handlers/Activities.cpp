@@ -54,7 +54,9 @@ struct Dungeon {
     }
 
     BoughtBuffs& bought() const { return context.account.features.get<Activities>().buffs[code()]; }
-    ActivityBuffs boughtToday() const { return {bought().attack.today(context.now), bought().defence.today(context.now)}; }
+    ActivityBuffs boughtToday() const {
+        return {bought().attack.today(context.now), bought().defence.today(context.now)};
+    }
 
     ActivityBuffs buffsInForce() const {
         std::uint32_t stars = 0;
@@ -124,7 +126,8 @@ void onBuyBuff(Context& context, Packet& request) {
     } else {
         DailyCount& level = attack ? dungeon.bought().attack : dungeon.bought().defence;
         level.add(context.now, buffpercent[dungeon.type].gain.*buff);
-        context.reply().writeU8(kDone).writeU8(dungeon.type).writeU8(dungeon.difficultyIndex) << level.today(context.now);
+        context.reply().writeU8(kDone).writeU8(dungeon.type).writeU8(dungeon.difficultyIndex)
+            << level.today(context.now);
     }
 }
 

@@ -105,7 +105,8 @@ void onDuel(Context& context, Packet& request) {
     if (result != kFought) return;
 
     strongholdsOf(context).duels.add(context.now);
-    const Duel duel = fightDuel(context.account, strangerNamed(city.name, context.tables), context.tables, context.random);
+    const Duel duel =
+        fightDuel(context.account, strangerNamed(city.name, context.tables), context.tables, context.random);
     writeOpenFight(reply, duel);
     if (!duel.won) {
         addNote(context, city.name + " beat off your attack.");
@@ -129,12 +130,9 @@ void onBuyChance(Context& context, Packet&) {
 }
 
 const Handlers kHandlers{
-    {msg::ContestState, onState},
-    {msg::ContestOccupy, onOccupy},
-    {msg::ContestDuel, onDuel},
-    {msg::ContestProtection, onProtection},
-    {msg::ContestBuyChance, onBuyChance},
-    {msg::ContestNotes, [](Context& context, Packet&) { pushNotes(context); }},
+    {msg::ContestState, onState},         {msg::ContestOccupy, onOccupy},
+    {msg::ContestDuel, onDuel},           {msg::ContestProtection, onProtection},
+    {msg::ContestBuyChance, onBuyChance}, {msg::ContestNotes, [](Context& context, Packet&) { pushNotes(context); }},
 };
 
 }  // namespace

@@ -45,7 +45,8 @@ void replyWithRanking(Context& context, std::uint32_t gap) {
 
     std::uint32_t myRank = 0;
     if (city.earned > 0) {
-        const auto ahead = std::ranges::count_if(ranking, [&](const Ranked& rival) { return rival.points >= city.earned; });
+        const auto ahead =
+            std::ranges::count_if(ranking, [&](const Ranked& rival) { return rival.points >= city.earned; });
         ranking.insert(ranking.begin() + ahead, {context.account, city.earned});
         myRank = ahead + 1;
     }

@@ -78,8 +78,10 @@ GiftList arenaPrizes(Context& context) {
 }
 
 const GiftRules kRules[]{
-    {GiftKind::Level, levelGifts, hasLevel},       {GiftKind::GrowthFund, fundGifts, isFundGiftDue},
-    {GiftKind::FirstRecharge, firstRechargeGifts}, {GiftKind::Strongest, strongestPrizes},
+    {GiftKind::Level, levelGifts, hasLevel},
+    {GiftKind::GrowthFund, fundGifts, isFundGiftDue},
+    {GiftKind::FirstRecharge, firstRechargeGifts},
+    {GiftKind::Strongest, strongestPrizes},
     {GiftKind::Arena, arenaPrizes},
 };
 const Handlers kHandlers{{msg::BuyGrowthFund, onBuyFund}};

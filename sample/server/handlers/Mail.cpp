@@ -23,7 +23,8 @@ void onClaim(Context& context, Packet& request) {
 }
 
 void onDelete(Context& context, Packet& request) {
-    std::erase_if(context.account.mails, [id = request.readU32()](const ccMailInstance& mail) { return mail.id == id; });
+    std::erase_if(context.account.mails,
+                  [id = request.readU32()](const ccMailInstance& mail) { return mail.id == id; });
     context.reply().writeU8(kDone);
 }
 

@@ -30,7 +30,8 @@ void onRate(Context& context, Packet&) {
     context.reply().writeU8(kOk).writeU32(context.account.crystals);
 }
 
-const Handlers kHandlers{{msg::RatingOffer, onRatingOffer}, {msg::RateGame, onRate}, {msg::FirstShareDone, acceptSilently}};
+const Handlers kHandlers{
+    {msg::RatingOffer, onRatingOffer}, {msg::RateGame, onRate}, {msg::FirstShareDone, acceptSilently}};
 
 }  // namespace
 }  // namespace kavo::server

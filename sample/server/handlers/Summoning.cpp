@@ -4,8 +4,8 @@
 #include "core/data/tables/GameTables.h"
 #include "server/Account.h"
 #include "server/Handlers.h"
-#include "server/player/DailyTasks.h"
 #include "server/events/EventWeek.h"
+#include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Roster.h"
 

@@ -30,7 +30,8 @@ serverWeaponInfo* grantWeapon(Account& account, const GameTables& tables, std::u
 void updateAttributes(serverWeaponInfo& weapon, const WeaponCell& row) {
     const std::uint32_t level = weapon.strengthenLevel;
     for (std::size_t i = 0; i < kAttributeCount; ++i) {
-        weapon.attr[i] = row.baseAttr[i] + level * row.growthAttr[i] + getWeaponEvolProper(level, weapon.evolveStage, row.evolveFactor[i]);
+        weapon.attr[i] = row.baseAttr[i] + level * row.growthAttr[i] +
+                         getWeaponEvolProper(level, weapon.evolveStage, row.evolveFactor[i]);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr PriceItem kPrices[] = {
     {PriceType::SummonMiddleTen, 100, kCrystals},
     {PriceType::SummonHighTen, 300, kCrystals},
     {PriceType::SoulSlots, 50, kCrystals},
-    {PriceType::Stamina, 2, kCrystals},  // the shop asks ten times this for every 50 points
+    {PriceType::Stamina, 2, kCrystals},     // the shop asks ten times this for every 50 points
     {PriceType::TalentReset, 5000, kGold},  // times the reset factor
     {PriceType::OpenSecondRoom, 100, kCrystals},
     {PriceType::OpenThirdRoom, 200, kCrystals},

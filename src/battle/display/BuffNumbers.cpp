@@ -79,7 +79,8 @@ void BuffNumbers::showBuff(BuffType kind, int value) {
     }
     if (kind == BuffType::Life) floatNumber(numbers, gainNumber(look), value, above(g_PlayerBuffGetScreenPos));
     for (const Hero& hero : part<Heroes>().all()) {
-        if (kind != BuffType::Life) floatNumber(numbers, gainNumber(look, look.percent), value, acrossHeroIcon(hero.slot));
+        if (kind != BuffType::Life)
+            floatNumber(numbers, gainNumber(look, look.percent), value, acrossHeroIcon(hero.slot));
         m_pBuffHeroEffect[hero.slot][index]->showOnce();
     }
 }

@@ -12,7 +12,8 @@ void CutIn::build() {
     m_pCutinBg = addHidden(layer(BattleLayer::CutInBackdrop), "cutin/cutin_bg.png", kDesignRect);
     m_pCutinFlash = addCutInStreak(layer(BattleLayer::CutInFlash));
     for (const Hero& hero : part<Heroes>().all()) {
-        m_bands[hero.slot] = CutInBand(layer(BattleLayer::CutInHeroes), layer(BattleLayer::CutInTexts), *hero.figure->unit);
+        m_bands[hero.slot] =
+            CutInBand(layer(BattleLayer::CutInHeroes), layer(BattleLayer::CutInTexts), *hero.figure->unit);
     }
 }
 

@@ -31,7 +31,8 @@ void slideIn(Sprite* piece, float fromX, float toX, float y) {
     if (!piece) return;
     showAnew(*piece, {fromX, y}, 0);
     piece->runAction(act::sequence(
-        {act::delay(0.3f), act::spawn({act::fadeIn(kCutInFadeSeconds), act::easeExponentialOut(act::moveTo(5, {toX, y}))})}));
+        {act::delay(0.3f),
+         act::spawn({act::fadeIn(kCutInFadeSeconds), act::easeExponentialOut(act::moveTo(5, {toX, y}))})}));
 }
 
 }  // namespace

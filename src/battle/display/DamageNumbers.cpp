@@ -75,7 +75,8 @@ void DamageNumbers::showHit(int amount, bool magic, bool critical, int turn, con
         addAt(&layer(BattleLayer::Numbers), CNumber::create(critical ? Style::CriticalDamage : plain), {.at = path[0]});
     number->setNumber(amount);
     number->setOpacity(0);
-    number->runAction(act::sequence({act::delay(kNumberInterval * static_cast<float>(turn)), popAndRise(path[1]), act::removeSelf()}));
+    number->runAction(act::sequence(
+        {act::delay(kNumberInterval * static_cast<float>(turn)), popAndRise(path[1]), act::removeSelf()}));
 }
 
 }  // namespace kavo

@@ -100,7 +100,9 @@ void StatusDisplay::show_combatBuff(Side side, StatusMark mark, bool shown) {
 }
 
 void StatusDisplay::markFigure(CAvatar& figure, Side side, StatusMark mark, bool shown) {
-    showStatus(figure, mark, shown, {.burning = iconOf(side, StatusMark::Burn)->isVisible(), .poisoned = iconOf(side, StatusMark::Poison)->isVisible()});
+    showStatus(figure, mark, shown,
+               {.burning = iconOf(side, StatusMark::Burn)->isVisible(),
+                .poisoned = iconOf(side, StatusMark::Poison)->isVisible()});
 }
 
 void StatusDisplay::refreshPlayerStatus() {

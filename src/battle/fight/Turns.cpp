@@ -78,8 +78,8 @@ void Turns::callback_playerAttackEnd() {
 void Turns::afterKill(CAvtEnemy& enemy) {
     if (state().isStaged()) {
         callback_enemyDie();
-    } else if (!enemy.deathSkillUsed && HaveEnemySkill(&enemy) && GetEnemySkillTriggerType(&enemy) == kTriggerOnDefeat &&
-               g_pSkillSystem->IsEnemySkillTrigger(&enemy, 0)) {
+    } else if (!enemy.deathSkillUsed && HaveEnemySkill(&enemy) &&
+               GetEnemySkillTriggerType(&enemy) == kTriggerOnDefeat && g_pSkillSystem->IsEnemySkillTrigger(&enemy, 0)) {
         enemy.deathSkillUsed = true;
         part<EnemyActions>().castSkill();
     } else {

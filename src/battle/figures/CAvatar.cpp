@@ -25,7 +25,6 @@ constexpr std::string_view kAttackNames[]{"attack_1", "attack_2", "attack_3", "a
 constexpr std::string_view kMagicNames[]{"magic_1", "magic_2", "magic_3", "magic_4", "magic_5", "magic_6"};
 constexpr std::string_view kSkillNames[]{"skill_1", "skill_2", "skill_3", "skill_4", "skill_5", "skill_6"};
 
-
 bool isAt(std::span<const std::string_view> names, int index, std::string_view movement) {
     return index >= 0 && index < std::ssize(names) && names[index] == movement;
 }

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "battle/outcome/Counting.h"
 #include "base/Geometry.h"
+#include "battle/outcome/Counting.h"
 
 namespace kavo {
 

@@ -22,9 +22,18 @@ struct Offer {
 };
 
 constexpr Offer kOffers[]{
-    {"combat/statistics_get_fightingfail_bg2.png", "combat/statistics_get_fightingfail_bg3.png", {319, 563, 138, 140}, kToShop},
-    {"combat/statistics_get_fightingfail_bg4.png", "combat/statistics_get_fightingfail_bg5.png", {20, 572, 131, 131}, kToLevelUp},
-    {"combat/statistics_get_fightingfail_bg6.png", "combat/statistics_get_fightingfail_bg7.png", {170, 562, 134, 141}, kToStrengthen},
+    {"combat/statistics_get_fightingfail_bg2.png",
+     "combat/statistics_get_fightingfail_bg3.png",
+     {319, 563, 138, 140},
+     kToShop},
+    {"combat/statistics_get_fightingfail_bg4.png",
+     "combat/statistics_get_fightingfail_bg5.png",
+     {20, 572, 131, 131},
+     kToLevelUp},
+    {"combat/statistics_get_fightingfail_bg6.png",
+     "combat/statistics_get_fightingfail_bg7.png",
+     {170, 562, 134, 141},
+     kToStrengthen},
 };
 
 }  // namespace
@@ -38,8 +47,8 @@ void FailurePanel::build() {
         addSprite(m_panel, kOffers[i].caption, place);
     }
     m_close = addSprite(m_panel, "combat/statistics_get_close.png", {.at = GetScreenPos(185, 744, 110, 45)});
-    m_failEffect =
-        screen().addEffect("taskfail_eft", {.at = GetScreenPos(0, 0, 480, 250), .z = static_cast<int>(BattleLayer::Rewards)});
+    m_failEffect = screen().addEffect(
+        "taskfail_eft", {.at = GetScreenPos(0, 0, 480, 250), .z = static_cast<int>(BattleLayer::Rewards)});
 }
 
 void FailurePanel::gamedead() {

@@ -73,8 +73,9 @@ void ResultPanel::buildHeroGauge(const Hero& hero) {
     const ObjectUnitInfo unit = hero.figure->unit.value_or(ObjectUnitInfo{});
 
     addSprite(m_heroFigures, "combat/statistics_get_bg_shadow.png", {.at = feet});
-    m_heroGauges.emplace_back(*m_heroFigures, layout, ExpMeter::ofUnit(unit.exp, unit.base.quality),
-                              std::vector{addEffect("jiesuan1_eft", layout.level), addEffect("levelup_zhandou_eft", feet)});
+    m_heroGauges.emplace_back(
+        *m_heroFigures, layout, ExpMeter::ofUnit(unit.exp, unit.base.quality),
+        std::vector{addEffect("jiesuan1_eft", layout.level), addEffect("levelup_zhandou_eft", feet)});
 }
 
 void ResultPanel::setRewards(const BattleRewards& rewards) {
@@ -96,9 +97,9 @@ void ResultPanel::present() {
 }
 
 void ResultPanel::callback_playerResult1() {
-        m_fanfare->setVisible(true);
-        m_fanfare->play(kFanfare.front(), CAnim::kOnce);
-        m_fireworks->showOnce();
+    m_fanfare->setVisible(true);
+    m_fanfare->play(kFanfare.front(), CAnim::kOnce);
+    m_fireworks->showOnce();
 }
 
 void ResultPanel::onAnimEvent(CAnim& anim, std::string_view type, std::string_view movement) {

@@ -24,7 +24,8 @@ void ResultStars::build(CLayerCombat& screen, Node& panel) {
     m_banner = addHiddenPanel(screen.layer(BattleLayer::Rewards));
     addSprite(m_banner, "combat/statistics_reward.png", {.at = middle});
     m_prize = addAt(m_banner, CNumber::create(CNumber::Style::Yellow), {.at = GetScreenPos(330, 316, 24, 28)});
-    m_bannerEffect = screen.addEffect("sanxingjiangli_eft", {.at = middle, .z = static_cast<int>(BattleLayer::Failure)});
+    m_bannerEffect =
+        screen.addEffect("sanxingjiangli_eft", {.at = middle, .z = static_cast<int>(BattleLayer::Failure)});
 }
 
 void ResultStars::award(int count) {

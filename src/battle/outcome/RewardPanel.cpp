@@ -66,7 +66,8 @@ void RewardPanel::layOut(const BattleRewards& rewards) {
 
 Point RewardPanel::addCell() {
     const int cell = m_nRewardCellCount++;
-    const Point center = GetScreenPos({cell % kColumns * kColumnWidth + 22, cell / kColumns * kRowHeight + 484, 95, 103});
+    const Point center =
+        GetScreenPos({cell % kColumns * kColumnWidth + 22, cell / kColumns * kRowHeight + 484, 95, 103});
     addSprite(m_cells, "combat/statistics_get_bg_2.png", {.at = center});
     return center;
 }

@@ -21,7 +21,8 @@ Amount FightState::GetEnemySkillSum(Attribute attribute, const BattleEnemy& enem
     });
 }
 
-Amount FightState::heroTotal(Attribute attribute, std::size_t slot, const Party& party, const BattleEnemy* enemy) const {
+Amount FightState::heroTotal(Attribute attribute, std::size_t slot, const Party& party,
+                             const BattleEnemy* enemy) const {
     return HeroSheet(party, slot).total(attribute, GetPlayerSkillSum(attribute, slot, party, enemy));
 }
 

@@ -10,9 +10,9 @@ namespace kavo {
 
 enum SkillTrigger : int {
     kTriggerOnAttack = 0,
-    kTriggerOnCombo = 1,      // a hero's run of cards is at least the parameter
+    kTriggerOnCombo = 1,  // a hero's run of cards is at least the parameter
     kTriggerEveryNthTurn = 2,
-    kTriggerOnDefeat = 5,     // its own side is beaten
+    kTriggerOnDefeat = 5,  // its own side is beaten
     kTriggerOnKill = 6,
     kTriggerLimitedUses = 7,  // an active skill that can be cast only as often as the parameter says
 };

@@ -49,8 +49,8 @@ void WorldBoss::build() {
 
 void WorldBoss::hide_AllUI_WorldBoss() {
     using enum BattleLayer;
-    screen().hideLayersExcept({Road, Weather, PartyLife, Banners, CutInBackdrop, CutInFlash, CutInHeroes, CutInTexts,
-                               Numbers, Title, Cover});
+    screen().hideLayersExcept(
+        {Road, Weather, PartyLife, Banners, CutInBackdrop, CutInFlash, CutInHeroes, CutInTexts, Numbers, Title, Cover});
 }
 
 void WorldBoss::update() {

@@ -22,7 +22,8 @@ Sprite* addPiece(Node& parent, std::string_view picture, const Rect& box) {
 }
 
 Label* addField(Node& parent, const Rect& box, TextAlignment align, Color color = kWhite) {
-    const TextStyle style{.size = 16, .color = color, .box = {box.width, box.height}, .align = align, .font = kSystemFont};
+    const TextStyle style{
+        .size = 16, .color = color, .box = {box.width, box.height}, .align = align, .font = kSystemFont};
     return addLabel(parent, "", style, {.at = GetScreenPos(box)});
 }
 
@@ -43,7 +44,9 @@ void WorldBossHud::build(CLayerCombat& screen) {
 
 void WorldBossHud::buildLifeBar(Node& parent) {
     constexpr Rect kFrame{10, 52, 460, 30};
-    addPiece(parent, g_nCombatMapID == kNoonMap ? "combat/worldboss/social_noon.png" : "combat/worldboss/social_evening.png", {10, 8, 230, 40});
+    addPiece(parent,
+             g_nCombatMapID == kNoonMap ? "combat/worldboss/social_noon.png" : "combat/worldboss/social_evening.png",
+             {10, 8, 230, 40});
     addPiece(parent, "combat/worldboss/social_boss_hp.png", kFrame);
     m_lifeBar = addSprite(parent, "combat/worldboss/social_boss_hp3.png",
                           {.at = {kFrame.x + 4, GetScreenPos(kFrame).y}, .anchor = Point(0, 0.5f)});
@@ -52,7 +55,7 @@ void WorldBossHud::buildLifeBar(Node& parent) {
 
 void WorldBossHud::buildRanking(Node& parent) {
     addPiece(parent, "combat/worldboss/social_top.png", {10, 562, 226, 230});
-    for (int y = 588; RankRow& row : m_ranks) {
+    for (int y = 588; RankRow & row : m_ranks) {
         row = {addField(parent, {44, y, 116, 20}, TextAlignment::Left),
                addField(parent, {156, y, 72, 20}, TextAlignment::Right, kGold)};
         y += 20;

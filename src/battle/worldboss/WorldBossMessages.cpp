@@ -10,8 +10,9 @@ namespace {
 // A text that is never shown comes first.
 std::vector<DamageRank> readRanking(Packet& packet) {
     packet.readString();
-    return packet.readList(std::min<std::size_t>(packet.readU32(), kWorldBossRanks),
-                           [](Packet& source) { return DamageRank{source.readString(), source.readU32()}; });
+    return packet.readList(std::min<std::size_t>(packet.readU32(), kWorldBossRanks), [](Packet& source) {
+        return DamageRank{source.readString(), source.readU32()};
+    });
 }
 
 DamageValue readBlow(Packet& packet) {

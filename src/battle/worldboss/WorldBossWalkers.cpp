@@ -13,7 +13,8 @@ struct Lane {
     int depth;
 };
 
-constexpr Lane kLanes[]{{335, 16}, {335, 16}, {420, 14}, {420, 14}, {480, 12}, {530, 10}, {530, 10}, {575, 8}, {575, 8}};
+constexpr Lane kLanes[]{{335, 16}, {335, 16}, {420, 14}, {420, 14}, {480, 12},
+                        {530, 10}, {530, 10}, {575, 8},  {575, 8}};
 constexpr float kStartX = -200;
 constexpr float kOutOfSightX = 650;
 constexpr float kEndX = 680;

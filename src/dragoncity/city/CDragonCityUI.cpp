@@ -101,7 +101,8 @@ void CDragonCityUI::markTab(Page page) {
     m_tabs[kEnemyPage]->SetCheck(!status);
     setPicture(this, kTitlePicture,
                status ? "dragon/cityui/contest_rank_mystate.png" : "dragon/cityui/contest_rank_mystate1.png");
-    setPicture(this, kTipPicture, status ? "dragon/cityui/contest_rank_tip0.png" : "dragon/cityui/contest_rank_tip1.png");
+    setPicture(this, kTipPicture,
+               status ? "dragon/cityui/contest_rank_tip0.png" : "dragon/cityui/contest_rank_tip1.png");
 }
 
 void CDragonCityUI::OnChangeEnemyClick() {

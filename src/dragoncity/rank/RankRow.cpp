@@ -38,7 +38,8 @@ std::string_view medalOf(std::uint32_t rank) {
 
 void addOrnament(Node& row, std::uint32_t rank) {
     const std::string_view medal = medalOf(rank);
-    Sprite* ornament = addSprite(row, medal.empty() ? "dragon/rankui/contest_rank_bg_iron.png" : medal, corner(0, 5, 1));
+    Sprite* ornament =
+        addSprite(row, medal.empty() ? "dragon/rankui/contest_rank_bg_iron.png" : medal, corner(0, 5, 1));
     if (!medal.empty()) return;
     addAt(ornament, SpriteNums::create(rank, "dragon/rankui/contest_rank_normal_%d.png", 28, 33), {.at = {28, 116}});
 }
@@ -46,7 +47,8 @@ void addOrnament(Node& row, std::uint32_t rank) {
 void addHead(Node& row, const RoleRankInfo& player) {
     const float middle = row.getContentSize().height / 2;
     addSprite(row, headIconPicture(player.headIcon), {.at = {22, middle + 16}, .anchor = kAnchorLeft});
-    Sprite* frame = addSprite(row, "changeIcon/interface_up_head2.png", {.at = {18, middle + 18}, .anchor = kAnchorLeft});
+    Sprite* frame =
+        addSprite(row, "changeIcon/interface_up_head2.png", {.at = {18, middle + 18}, .anchor = kAnchorLeft});
     addLabel(frame, formatText("LV.%d", player.level), {.size = 16, .color = {255, 205, 18}, .font = kSystemFont},
              {.at = {84, 13}, .anchor = kAnchorRight});
 }
@@ -76,7 +78,8 @@ Ref<Node> makeRankRow(const RoleRankInfo& player, const RankBracket* bracket) {
     addOrnament(*row, player.rank);
     addHead(*row, player);
     addSprite(row, vipLevelPicture(player.vip), {.at = {310, 122}});
-    addButton(row, "friendlist/social_friend_info.png", {.at = {65, 28}}, [name = player.name] { onChakanClick(name); });
+    addButton(row, "friendlist/social_friend_info.png", {.at = {65, 28}},
+              [name = player.name] { onChakanClick(name); });
 
     const TextStyle style{.size = 16, .font = kSystemFont};
     addLabel(row, player.name, style, {.at = {200, 123}});

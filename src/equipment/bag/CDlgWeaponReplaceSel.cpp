@@ -83,7 +83,8 @@ bool CDlgWeaponReplaceSel::init(std::uint32_t heroUid, DlgType type) {
     menu()->setTouchPriority(kEquipmentMenuPriority);
     bindButtons();
     if (!look.titleKey.empty()) setTextKey(this, kTitle, look.titleKey);
-    m_grid.attach(widget<TableView>(this, kList), [this](std::optional<std::size_t> index) { tableCellTouched(index); });
+    m_grid.attach(widget<TableView>(this, kList),
+                  [this](std::optional<std::size_t> index) { tableCellTouched(index); });
     addCover();
 
     resetMenuItemType(type == kForHero ? tabOf(hero(), 0) : 0);
@@ -95,7 +96,8 @@ bool CDlgWeaponReplaceSel::init(std::uint32_t heroUid, DlgType type) {
 }
 
 void CDlgWeaponReplaceSel::bindButtons() {
-    bindButton(this, kBackButton, [this] { onBackClicked(); }, sound::kNone);
+    bindButton(
+        this, kBackButton, [this] { onBackClicked(); }, sound::kNone);
     for (int tab = 0; tab < tabCount(); ++tab) {
         bindCheckBox(this, kFirstTab + tab, [this, tab] { onTableLabelClicked(tab); });
     }
@@ -125,8 +127,9 @@ void CDlgWeaponReplaceSel::addCover() {
     m_emptyCover = addEmptyListCover(*this, {look.coverHeight, look.coverShieldHeight, {154, 420}});
     // The cover of this type lies over the back button.
     if (m_type == kForHero) {
-        addButton(m_emptyCover, "knight/xiangxi/interface_chat_character_bg10.png", {.at = {243, 126}, .z = 20},
-                  [this] { onBackClicked(); }, sound::kNone);
+        addButton(
+            m_emptyCover, "knight/xiangxi/interface_chat_character_bg10.png", {.at = {243, 126}, .z = 20},
+            [this] { onBackClicked(); }, sound::kNone);
     }
 }
 

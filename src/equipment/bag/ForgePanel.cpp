@@ -66,7 +66,9 @@ void showCount(Node& bag, Tag label, Tag mark, std::size_t held, std::uint32_t n
 
 void ForgePanel::build() {
     bindButton(m_bag, kBlueprintButton, [this] { onBtnDWG(); });
-    for (const int idle : {kMaterialButton, kResultButton}) bindButton(m_bag, idle, [] {}, sound::kNone);
+    for (const int idle : {kMaterialButton, kResultButton})
+        bindButton(
+            m_bag, idle, [] {}, sound::kNone);
     bindButton(m_bag, kStartButton, [this] { onBtnStartzhuzao(); });
 
     const EffectSetup setup{.at = {220, 470}, .z = 999};

@@ -28,8 +28,10 @@ bool CDlgReSureTip::init(std::string_view text, Answer onOk, Answer onNo) {
     menu()->setTouchPriority(kEquipmentMenuPriority);
 
     // The callbacks make their own sounds.
-    MenuItem& ok = *bindButton(this, kOkButton, [this] { OnOkClick(); }, sound::kNone);
-    MenuItem& no = *bindButton(this, kNoButton, [this] { OnNoClick(); }, sound::kNone);
+    MenuItem& ok = *bindButton(
+        this, kOkButton, [this] { OnOkClick(); }, sound::kNone);
+    MenuItem& no = *bindButton(
+        this, kNoButton, [this] { OnNoClick(); }, sound::kNone);
     if (!m_onNo) {
         keepOnly(ok, no);
     } else if (!m_onOk) {

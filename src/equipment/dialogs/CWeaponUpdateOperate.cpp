@@ -94,7 +94,8 @@ bool CWeaponUpdateOperate::init(const serverWeaponInfo& item) {
 }
 
 void CWeaponUpdateOperate::bindButtons() {
-    bindButton(this, kBackButton, [this] { onBackClicked(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { onBackClicked(); }, sound::kCancel);
     bindButton(this, kStrengthenButton, [this] { onUpdateClicked(); });
     bindButton(this, kAutoButton, [this] { onAutoWeaponUpdateClick(); });
     bindButton(this, kStopButton, [this] { onStopAutoWeaponUpdateClick(); });

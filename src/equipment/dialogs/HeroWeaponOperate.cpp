@@ -113,7 +113,8 @@ bool HeroWeaponOperate::init(std::uint32_t itemId, std::uint32_t unitUid, DlgTyp
 }
 
 void HeroWeaponOperate::bindButtons() {
-    bindButton(this, kBackButton, [this] { onBackClicked(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { onBackClicked(); }, sound::kCancel);
     if (isOwned()) {
         for (const int tag : {kExchangeButton, kEquipButton}) bindButton(this, tag, [this] { onExchangeClicked(); });
         bindButton(this, kShowButton, [this] { onShowClicked(); });

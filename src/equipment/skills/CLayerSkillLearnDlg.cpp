@@ -20,7 +20,8 @@ std::string_view gradeLetter(SkillGrade grade) {
 
 bool CLayerSkillLearnDlg::init(std::uint32_t skillId) {
     buildScreen({.file = "knight/skilllearn/skilllearndlg.xml", .tagBase = kTagBase, .menuZ = 3});
-    bindButton(this, kReturnButton, [this] { removeFromParent(); }, sound::kNone);
+    bindButton(
+        this, kReturnButton, [this] { removeFromParent(); }, sound::kNone);
     auto* description = widget<Label>(this, kDescription);
     description->setDimensions({265, 102});
     description->setHorizontalAlignment(TextAlignment::Left);

@@ -7,7 +7,9 @@ namespace kavo {
 
 class CLayerSkillLearnDlg : public LayerDlg {
 public:
-    static Ref<CLayerSkillLearnDlg> create(std::uint32_t skillId) { return makeInitialized<CLayerSkillLearnDlg>(skillId); }
+    static Ref<CLayerSkillLearnDlg> create(std::uint32_t skillId) {
+        return makeInitialized<CLayerSkillLearnDlg>(skillId);
+    }
     bool init(std::uint32_t skillId);
 
     void RefreshSkill(std::uint32_t skillId);

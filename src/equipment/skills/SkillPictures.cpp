@@ -20,7 +20,8 @@ std::string skillPictureOrPlaceholder(std::uint32_t skillId) {
 std::string skillEffectPicture(const SkillInfo& skill) {
     using enum SkillEffect;
     if (skill.effect >= StealHp && skill.effect <= StealMagicDefence) return "etc/knight_learn_skill_xiqu.png";
-    if (skill.effect >= LastingMaxHpUp && skill.effect <= LastingMagicDefenceUp) return "etc/knight_learn_skill_fujia.png";
+    if (skill.effect >= LastingMaxHpUp && skill.effect <= LastingMagicDefenceUp)
+        return "etc/knight_learn_skill_fujia.png";
     switch (skill.effect) {
         case MaxHpUp: return "etc/knight_equipment_hp.png";
         case RecoveryUp: return "etc/knight_equipment_rehealth.png";

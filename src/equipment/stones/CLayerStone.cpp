@@ -37,9 +37,11 @@ bool CLayerStone::init() {
     LayerDlg::init(MsgType::EveryClaimant);
     buildScreen({.file = "knight/stone/stone.xml", .animLayer = "LayerStone", .tagBase = kTagBase, .menuZ = 1});
     setTextKey(this, kTitle, "stonetag");
-    bindButton(this, kBackButton, [this] { close(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { close(); }, sound::kCancel);
     for (const Page page : {kWornPage, kDivinationPage, kOwnedPage, kChipPage}) {
-        bindCheckBox(this, kFirstTab + page, [this, page] { selectTab(page); }, sound::kConfirm);
+        bindCheckBox(
+            this, kFirstTab + page, [this, page] { selectTab(page); }, sound::kConfirm);
     }
     m_worn.build([this](std::uint8_t slot, bool empty) { onSlotTapped({slot, empty}); });
     m_divination.build(widget(this, kFirstTab + kOwnedPage)->getPosition(),
@@ -132,7 +134,8 @@ void CLayerStone::onSlotTapped(SlotChoice choice) {
 
 void CLayerStone::onStoneTapped(const StoneInfo& stone) {
     if (!m_slotChoice) {
-        addChild(CLayerStoneDlg2::create(), kDialogZ)->SetStone(stone, feedCandidates(g_pMyInfo->stones.list, stone.id));
+        addChild(CLayerStoneDlg2::create(), kDialogZ)
+            ->SetStone(stone, feedCandidates(g_pMyInfo->stones.list, stone.id));
         return;
     }
     openModal(this, CLayerStoneDlg::create(), {.z = kDialogZ})

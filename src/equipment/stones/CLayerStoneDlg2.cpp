@@ -69,7 +69,8 @@ void CLayerStoneDlg2::RefreshStoneList() {
     const auto onTapped = [this](std::size_t index) { onCandidateTapped(index); };
     for (Node* stone : fillStoneGrid(widget<TableView>(this, kCandidates), m_feed.candidates(), onTapped)) {
         const Point at = stone->getPosition() + Point(4, 10);
-        m_cells.push_back({stone, addSprite(stone->getParent(), "zhuangbei/knight_equipment_bg2.png", corner(at.x, at.y))});
+        m_cells.push_back(
+            {stone, addSprite(stone->getParent(), "zhuangbei/knight_equipment_bg2.png", corner(at.x, at.y))});
     }
     showTicks();
 }
@@ -107,7 +108,8 @@ void CLayerStoneDlg2::feed() {
     setBusy(true);
     widget<MenuItem>(this, kUpdateButton)->setEnabled(false);
     m_bOverTime = false;
-    for (Packet& request : feedStoneRequests(m_feed.preview().id, m_feed.tickedIds())) sendWithCircle(std::move(request));
+    for (Packet& request : feedStoneRequests(m_feed.preview().id, m_feed.tickedIds()))
+        sendWithCircle(std::move(request));
 }
 
 // Without this a lost reply would leave the dialog with no way out.

@@ -38,7 +38,7 @@ private:
     void startOverFromModel();
 
     StoneFeed m_feed;
-    std::vector<Cell> m_cells;             // by candidate
+    std::vector<Cell> m_cells;            // by candidate
     std::array<bool, 2> m_allSelected{};  // by quality
     CEffect* m_burst = nullptr;
     CEffect* m_banner = nullptr;

@@ -50,7 +50,8 @@ void DivinationPage::build(Point stonesTab, Point chipsTab) {
     m_chipsTab = chipsTab;
     bindButton(m_screen, kDivineButton, [this] { divine(); });
     bindButton(m_screen, kJumpButton, [] { sendRequest(msg::JumpDivination); });
-    bindCheckBox(m_screen, kTenInARowBox, [] {}, sound::kConfirm);
+    bindCheckBox(
+        m_screen, kTenInARowBox, [] {}, sound::kConfirm);
     setText(m_screen, kJumpPrice, formatText("%d", g_pGameInfo->priceOf(PriceType::DivinationJump)), kGold);
 
     for (int position = 0; position < kDivinationCards; ++position) buildCard(position);

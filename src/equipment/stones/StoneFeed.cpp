@@ -18,8 +18,9 @@ std::uint64_t feedValue(const StoneInfo& stone) {
 
 std::vector<StoneInfo> feedCandidates(const std::vector<StoneInfo>& stones, std::uint32_t targetId) {
     std::vector<StoneInfo> candidates = stones;
-    std::erase_if(candidates,
-                  [&](const StoneInfo& stone) { return stone.id == targetId || stone.slot != 0 || !isValidStone(stone); });
+    std::erase_if(candidates, [&](const StoneInfo& stone) {
+        return stone.id == targetId || stone.slot != 0 || !isValidStone(stone);
+    });
     return candidates;
 }
 

@@ -33,7 +33,8 @@ float stoneLevelFraction(const StoneInfo& stone) {
 std::vector<StoneInfo> bonusOrder(const std::vector<StoneInfo>& stones) {
     std::vector<StoneInfo> order;
     for (const StoneInfo& stone : stones) {
-        if (isWorn(stone) && isKnownStone(stone)) order.insert(stone.kind < kStoneHp ? order.begin() : order.end(), stone);
+        if (isWorn(stone) && isKnownStone(stone))
+            order.insert(stone.kind < kStoneHp ? order.begin() : order.end(), stone);
     }
     if (order.size() > kStoneSlots) order.resize(kStoneSlots);
     return order;

@@ -32,7 +32,8 @@ void BoardStrip::show(const std::vector<structBoard>& lines) {
     float width = 0;
     for (const structBoard& line : lines) {
         const TextStyle style{.size = kBoardFontSize, .color = toColor(line.color), .font = "STHeitiSC-Light"};
-        width += addLabel(m_lines, line.text, style, {.at = {width, 0}, .anchor = Point(0, 0.5f)})->getContentSize().width;
+        width +=
+            addLabel(m_lines, line.text, style, {.at = {width, 0}, .anchor = Point(0, 0.5f)})->getContentSize().width;
     }
     m_back->setVisible(true);
     m_lines->setPosition({kDesignSize.width - kWindowLeft, kWindowSize.height / 2});

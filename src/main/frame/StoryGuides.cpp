@@ -83,9 +83,9 @@ void guideBackToMap(const MainBar& bar) {
 
 void finishBarGuideSteps() {
     for (const TUTORIAL_LEAD_ID guide :
-         {kGuideFirstMap, kGuideHeroLevelUp, kGuideSummon, kGuideEquip, kGuideWeaponStrengthen, kGuideArena, kGuideTalent,
-          kGuideStones, kGuideMining, kGuideHeroStrengthen, kGuideWeaponEvolve, kGuideSkillLearn, kGuideHeroAdvance,
-          kGuideHandbook}) {
+         {kGuideFirstMap, kGuideHeroLevelUp, kGuideSummon, kGuideEquip, kGuideWeaponStrengthen, kGuideArena,
+          kGuideTalent, kGuideStones, kGuideMining, kGuideHeroStrengthen, kGuideWeaponEvolve, kGuideSkillLearn,
+          kGuideHeroAdvance, kGuideHandbook}) {
         guides().finish(guide);
     }
 }

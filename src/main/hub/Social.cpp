@@ -15,10 +15,10 @@
 #include "roster/RosterMessages.h"
 #include "scene/Scene.h"
 #include "social/FriendMessages.h"
-#include "social/contest/CLayerMainNotice.h"
 #include "social/achievements/AchievementBook.h"
 #include "social/chat/CLayerChat.h"
 #include "social/chat/CLayerShowDlg.h"
+#include "social/contest/CLayerMainNotice.h"
 #include "ui/circlescene.h"
 
 namespace kavo::hub {

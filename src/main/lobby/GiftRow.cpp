@@ -16,8 +16,8 @@ constexpr int kFirstEntryTag = 9;
 constexpr std::array kPlaces{Point(43, 664), Point(122, 664), Point(201, 664)};
 
 constexpr std::pair<GiftRow::Entry, std::string_view> kGlows[]{
-    {GiftRow::kLevelGift, "etc/interface_10.png"}, {GiftRow::kOnlineGift, "etc/interface_14.png"},
-    {GiftRow::kLoginGift, "etc/interface_12.png"}, {GiftRow::kSignIn, "etc/interface_13.png"},
+    {GiftRow::kLevelGift, "etc/interface_10.png"},  {GiftRow::kOnlineGift, "etc/interface_14.png"},
+    {GiftRow::kLoginGift, "etc/interface_12.png"},  {GiftRow::kSignIn, "etc/interface_13.png"},
     {GiftRow::kActivities, "etc/interface_15.png"},
 };
 

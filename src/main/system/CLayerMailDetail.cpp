@@ -58,7 +58,8 @@ RewardLook lookOf(const mailType& reward) {
             return amountLook(id, "system/mailreward/map_packs_libao_tili.png", "mail_reward_count3",
                               "mail_reward_countAdd3", "mail_reward_countAdd6");
         case RewardKind::Souls:
-            return amountLook(id, "etc/hun.png", "mail_reward_count11", "mail_reward_countAdd8", "mail_reward_countAdd7");
+            return amountLook(id, "etc/hun.png", "mail_reward_count11", "mail_reward_countAdd8",
+                              "mail_reward_countAdd7");
         case RewardKind::SkillStones:
             return amountLook(id, "etc/knight_sign_skillstone2.png", "mail_reward_count12", "mail_reward_countAdd10",
                               "mail_reward_countAdd9");
@@ -69,7 +70,8 @@ RewardLook lookOf(const mailType& reward) {
         case RewardKind::Item: {
             const ccItemClass* item = GetItemBagsCellByid(id);
             if (!item) return {};
-            return {Sprite::createOrBlank("itemicon/" + item->icon), getStringByName("mail_reward_count9"), kPictureScale, 12};
+            return {Sprite::createOrBlank("itemicon/" + item->icon), getStringByName("mail_reward_count9"),
+                    kPictureScale, 12};
         }
         case RewardKind::Stone: {
             const fuwenshiinfo* stone = GetStoneByid(static_cast<int>(id));

@@ -95,10 +95,12 @@ bool CLayerPicture::init(HandbookCategory category) {
     buildProgressBar();
 
     for (int i = 0; i < kHandbookCategories; ++i) {
-        onTap(widget<MenuItem>(this, kFirstCategoryButton + i), [this, i] { OnCheck(static_cast<HandbookCategory>(i)); },
-              sound::kPage);
+        onTap(
+            widget<MenuItem>(this, kFirstCategoryButton + i), [this, i] { OnCheck(static_cast<HandbookCategory>(i)); },
+            sound::kPage);
     }
-    bindButton(this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
     bindButton(this, kCollectionButton, showNotOpenYet);
 
     for (const auto kind : {CollectionKind::Heroes, CollectionKind::Equipment, CollectionKind::Monsters}) {
@@ -116,7 +118,8 @@ void CLayerPicture::buildPageTabs() {
         const Ref<CCheckBox> tab = CCheckBox::create(Sprite::createOrBlank(picture), Sprite::createOrBlank(picture));
         tab->SetCheckImg(formatText("system/collect_pic/s%d.png", page + 1), {0, 0, 57, 59});
         tab->setBtnType(MenuItem::kGrow);
-        onTap(tab.get(), [this, page] { OnBtnPageClick(page); }, sound::kPage);
+        onTap(
+            tab.get(), [this, page] { OnBtnPageClick(page); }, sound::kPage);
         m_tabs[page] = addAt(m_tabMenu, tab, {.at = GetScreenPos(Rect(52 + 101 * page, 212, 57, 59)), .tag = page});
     }
     checkPageTab();

@@ -35,12 +35,16 @@ bool CLayerSetting::init() {
     bindCloseButton(this, kCloseButton);
 
     bindButton(this, kMusicOn, [this] { switchMusic(true); });
-    bindButton(this, kMusicOff, [this] { switchMusic(false); }, sound::kCancel);
+    bindButton(
+        this, kMusicOff, [this] { switchMusic(false); }, sound::kCancel);
     bindButton(this, kEffectsOn, [this] { switchEffects(true); });
-    bindButton(this, kEffectsOff, [this] { switchEffects(false); }, sound::kCancel);
+    bindButton(
+        this, kEffectsOff, [this] { switchEffects(false); }, sound::kCancel);
     // The indicators are buttons too, but only click.
     for (const Tag indicator : {kMusicIsOn, kEffectsAreOn}) bindButton(this, indicator, [] {});
-    for (const Tag indicator : {kMusicIsOff, kEffectsAreOff}) bindButton(this, indicator, [] {}, sound::kCancel);
+    for (const Tag indicator : {kMusicIsOff, kEffectsAreOff})
+        bindButton(
+            this, indicator, [] {}, sound::kCancel);
     showSwitches();
     return true;
 }

@@ -112,7 +112,8 @@ void CLayerDetail::loadLayout(std::string_view file) {
                  .animLayer = m_mode == DetailMode::Summoned ? "LayerDetailSummon" : "LayerDetail",
                  .tagBase = PageSheet::kTagBase,
                  .menuZ = kMenuZ});
-    bindButton(this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
 }
 
 void CLayerDetail::bindButtons() {

@@ -1,9 +1,9 @@
 #include "roster/detail/DetailCanvas.h"
 
 #include "core/data/tables/SkillTables.h"
-#include "equipment/skills/SkillPictures.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/platform/ShellValues.h"
+#include "equipment/skills/SkillPictures.h"
 #include "roster/detail/HeroStatistics.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"

@@ -40,8 +40,7 @@ void CLayerhecheng::OnGotoFragClick() {
 
 void CLayerhecheng::RefreshList() {
     showWidget(this, kEmptyHint, g_pMyInfo->fragments.empty());
-    fillList(widget<TableView>(this, kList), g_pMyInfo->fragments,
-             makeFragmentRow);
+    fillList(widget<TableView>(this, kList), g_pMyInfo->fragments, makeFragmentRow);
 }
 
 Ref<Node> CLayerhecheng::makeFragmentRow(const FragInfo& held) {
@@ -51,7 +50,8 @@ Ref<Node> CLayerhecheng::makeFragmentRow(const FragInfo& held) {
     addLabel(row, fragment.name, {.size = 20, .box = {200, 0}, .align = TextAlignment::Left}, {.at = {230, 80}});
     addLabel(row, formatText("%d/%d", held.count, fragment.needed),
              {.size = 18, .box = {200, 0}, .align = TextAlignment::Left}, {.at = {290, 41}});
-    MenuItem* compose = addButton(row, "etc/map_packs_bg_lingqu.png", {.at = {330, 45}}, [id = held.id] { OnGetClick(id); });
+    MenuItem* compose =
+        addButton(row, "etc/map_packs_bg_lingqu.png", {.at = {330, 45}}, [id = held.id] { OnGetClick(id); });
     compose->setBtnType(MenuItem::kSwapImage);
     compose->setSelectedImage(Sprite::createOrBlank("etc/map_packs_bg_lingqu_02.png"));
     return row;

@@ -25,7 +25,8 @@ bool isSpare(std::uint32_t uid, std::uint32_t target) {
 }
 
 bool hasOtherUse(const UnitInfoBase& kind) {
-    return kind.cardType == CardType::Strengthen || kind.cardType == CardType::Advance || kind.cardType == CardType::Gold;
+    return kind.cardType == CardType::Strengthen || kind.cardType == CardType::Advance ||
+           kind.cardType == CardType::Gold;
 }
 
 Candidates gather(std::uint32_t target, const KindTest& isExtra, const KindTest& suits) {

@@ -14,7 +14,8 @@ enum Tag { kTagBase = 60000, kFirstPageButton = 60003, kLastPageButton = 60005, 
 bool CLayerEvolve::init() {
     buildScreen({.file = "knight/evolve/evolve.xml", .animLayer = "LayerEvolve", .tagBase = kTagBase, .menuZ = 4});
     menu()->setTouchPriority(-1);
-    bindButton(this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
     for (int tag = kFirstPageButton; tag <= kLastPageButton; ++tag) {
         if (Node* button = findWidget(this, tag)) button->setVisible(false);
     }

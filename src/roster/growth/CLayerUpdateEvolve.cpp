@@ -67,7 +67,8 @@ std::uint32_t unitToSpare() {
 }  // namespace
 
 bool CLayerUpdateEvolve::init() {
-    buildScreen({.file = "knight/evolve/updateevolve.xml", .animLayer = "LayerUpdateEvolve", .tagBase = kTagBase, .menuZ = 2});
+    buildScreen(
+        {.file = "knight/evolve/updateevolve.xml", .animLayer = "LayerUpdateEvolve", .tagBase = kTagBase, .menuZ = 2});
     addTitleEffect();
     setTextKey(this, kTitle, "teamzhanhunshengji");
     m_stage.emplace(*this, GrowthStage::Setup{{120, 340}, kFirstSlotFrame, kFirstSlotPicture});

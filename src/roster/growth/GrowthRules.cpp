@@ -54,8 +54,10 @@ std::optional<LevelUpPreview> previewLevelUp(const std::vector<ObjectUnitInfo>& 
         // The largest kind wins, so an experience card cancels a success card.
         bestKind = std::max(bestKind, row->base.cardKind);
     }
-    if (bestKind == CardKind::GreatSuccess) return {{wholeAmount(preview.gain * 1.5), preview.goldCost, SuccessGrade::Great}};
-    if (bestKind == CardKind::SuperSuccess) return {{wholeAmount(preview.gain * 2.0), preview.goldCost, SuccessGrade::Super}};
+    if (bestKind == CardKind::GreatSuccess)
+        return {{wholeAmount(preview.gain * 1.5), preview.goldCost, SuccessGrade::Great}};
+    if (bestKind == CardKind::SuperSuccess)
+        return {{wholeAmount(preview.gain * 2.0), preview.goldCost, SuccessGrade::Super}};
     return preview;
 }
 

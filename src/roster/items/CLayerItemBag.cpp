@@ -48,7 +48,8 @@ void CLayerItemBag::addStack(Node& row, int index) {
     addAt(row, CNumber::create("combat/battle_pingji_%d.png", TextAlignment::Right),
           {.at = {left + 100, 40}, .scale = 0.5f})
         ->setNumber(static_cast<int>(stack.count));
-    addTouchArea(row, {74, 74}, {.at = {left + 68, 72}, .tag = index}, [this, stack] { onItemClicked(stack); }, sound::kNone);
+    addTouchArea(
+        row, {74, 74}, {.at = {left + 68, 72}, .tag = index}, [this, stack] { onItemClicked(stack); }, sound::kNone);
 }
 
 void CLayerItemBag::onItemClicked(const ccItemInstance& stack) {

@@ -85,8 +85,9 @@ void CLayerItemBagDetail::addEntry(Node& row, const mailType& reward, float left
     // Held by its top edge, so that a second line stays clear of the icon.
     addLabel(row, caption, {.size = 14, .box = {106, 0}}, {.at = {left + 40, 1}, .anchor = Point(0.5f, 1)});
     if (!hasDetail(reward)) return;
-    addTouchArea(row, kIconSize, {.at = {left + 40, 40}, .tag = static_cast<int>(reward.id)},
-                 [this, reward] { onEntryTapped(reward); }, sound::kNone);
+    addTouchArea(
+        row, kIconSize, {.at = {left + 40, 40}, .tag = static_cast<int>(reward.id)},
+        [this, reward] { onEntryTapped(reward); }, sound::kNone);
 }
 
 void CLayerItemBagDetail::onEntryTapped(const mailType& reward) {

@@ -28,7 +28,8 @@ void CLayerItemDetail::RefreshItemInfo(std::uint32_t classId, unsigned mode) {
     widget(this, kBackButton)->setPosition(usable ? Point(340, 200) : Point(235, 200));
     if (!item) return;
 
-    showText(kDescription, isPack(*item) ? rewardLines(contentsOf(*item)) : item->description, 200, TextAlignment::Left);
+    showText(kDescription, isPack(*item) ? rewardLines(contentsOf(*item)) : item->description, 200,
+             TextAlignment::Left);
     showText(kName, item->name, 120, TextAlignment::Center);
     if (m_icon) m_icon->removeFromParent();
     m_icon = addSprite(this, "itemicon/" + item->icon, {.at = {235, 460}, .z = 3});

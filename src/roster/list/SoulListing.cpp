@@ -80,7 +80,8 @@ private:
         switch (m_query.growthPick) {
             case GrowthPick::None: return known;
             case GrowthPick::LevelUpTarget: return !expCard;
-            case GrowthPick::EvolutionTarget: return !expCard && (kind.quality == kQualityB || kind.quality == kQualityA);
+            case GrowthPick::EvolutionTarget:
+                return !expCard && (kind.quality == kQualityB || kind.quality == kQualityA);
             case GrowthPick::LevelUpMaterials: return &unit != m_target && (known || expCard);
             case GrowthPick::EvolutionMaterials:
                 if (!m_target || &unit == m_target) return false;

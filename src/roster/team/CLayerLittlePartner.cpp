@@ -83,7 +83,8 @@ Ref<CLayerLittlePartner> CLayerLittlePartner::create() {
 bool CLayerLittlePartner::init() {
     buildScreen({.file = "knight/team/littlePartner/littlePartner.xml", .animLayer = "LittlePartner", .menuZ = 3});
     setTextKey(this, kTip, "little_partner_tip1");
-    bindButton(this, kBackButton, [this] { onBtnBackClick(); }, sound::kCancel);
+    bindButton(
+        this, kBackButton, [this] { onBtnBackClick(); }, sound::kCancel);
     bindButton(this, kRulesButton, [this] { onBtnRuleClick(); });
     bindCheckBox(this, kFiguresBox, [this] { onCheck(Page::Figures); });
     bindCheckBox(this, kCombinationsBox, [this] { onCheck(Page::Combinations); });

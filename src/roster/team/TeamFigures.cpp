@@ -17,7 +17,8 @@ enum class Counted { AllValues, RaisedValues };
 std::uint32_t withMember(std::uint32_t total, std::uint32_t base, std::uint32_t percent, std::uint32_t flat) {
     constexpr float kLargest = 4e9f;
     const float raised = static_cast<float>(base) * (1 + static_cast<float>(percent) / 100);
-    return static_cast<std::uint32_t>(std::min(static_cast<float>(total) + raised + static_cast<float>(flat), kLargest));
+    return static_cast<std::uint32_t>(
+        std::min(static_cast<float>(total) + raised + static_cast<float>(flat), kLargest));
 }
 
 Attributes sumMembers(const Members& members, const SlotPercentages& percentages, const CMyInfo& player,
@@ -61,7 +62,8 @@ SlotPercentages Combinations::percentages(const Members& members) const {
     SlotPercentages sums{};
     for (const ObjectUnitInfo& member : members) {
         for (const LineUp* combination : of(member)) {
-            if (member.inTeam() && isComplete(*combination)) addTo(sums[member.teamSlot - 1], combination->bonusPercent);
+            if (member.inTeam() && isComplete(*combination))
+                addTo(sums[member.teamSlot - 1], combination->bonusPercent);
         }
     }
     return sums;

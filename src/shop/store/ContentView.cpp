@@ -2,14 +2,14 @@
 
 #include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/UnitTables.h"
+#include "equipment/dialogs/HeroWeaponOperate.h"
+#include "equipment/stones/StoneWidgets.h"
+#include "main/CStateMain.h"
+#include "roster/detail/CLayerDetailDlg.h"
+#include "shop/CLayerShop.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/CAvtIcon.h"
-#include "equipment/dialogs/HeroWeaponOperate.h"
-#include "main/CStateMain.h"
-#include "equipment/stones/StoneWidgets.h"
-#include "roster/detail/CLayerDetailDlg.h"
-#include "shop/CLayerShop.h"
 
 namespace kavo {
 namespace {

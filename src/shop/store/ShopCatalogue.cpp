@@ -83,7 +83,8 @@ std::vector<PackCell> packCells(std::vector<ShopContent> contents) {
     std::ranges::stable_sort(contents, compareitemtype);
     std::vector<PackCell> cells;
     for (const ShopContent& content : contents) {
-        if (PackCell* shared = content.kind == ContentKind::Unit ? findRow(cells, &PackCell::content, content) : nullptr) {
+        if (PackCell* shared =
+                content.kind == ContentKind::Unit ? findRow(cells, &PackCell::content, content) : nullptr) {
             ++shared->count;
         } else {
             cells.push_back({content});

@@ -27,8 +27,7 @@ protected:
     // Left-aligned in a box, which is placed by its centre.
     static void addRowText(NodePtr row, std::string_view text, TextStyle style, Point at);
     static void addPrice(NodePtr row, std::string_view price, Point at = {420, 65});
-    static void addBuyButton(NodePtr row, int tag, TapHandler handler,
-                             std::string_view soundFile = sound::kConfirm);
+    static void addBuyButton(NodePtr row, int tag, TapHandler handler, std::string_view soundFile = sound::kConfirm);
 
 private:
     TableView* m_list = nullptr;

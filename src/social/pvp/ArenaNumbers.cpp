@@ -38,8 +38,8 @@ void floatChange(ILayer& screen, std::size_t attribute, Amount change, Point pla
     const bool gain = change > 0;
     if (gain) screen.playEffect(look.effect, {.at = place, .z = kBuffZ});
 
-    const Ref<Sprite> icon =
-        Sprite::createOrBlank(formatText(gain ? "combat/buff_%s.png" : "combat/buff_jian_%s.png", kBuffIconNames[attribute]));
+    const Ref<Sprite> icon = Sprite::createOrBlank(
+        formatText(gain ? "combat/buff_%s.png" : "combat/buff_jian_%s.png", kBuffIconNames[attribute]));
     icon->setZOrder(kBuffZ);
     floatAway(screen, icon, risingFrom(place), 1);
 

@@ -154,9 +154,9 @@ void ArenaTeam::updateSkillBuffer(int slot, std::uint32_t states) {
 void ArenaTeam::show_Buff(int slot, StatusMark mark, bool on) {
     const auto sideMark = [this](StatusMark which) { return m_sideMarks.at(static_cast<std::size_t>(which)); };
     if (mark != StatusMark::Control) sideMark(mark)->setVisible(on);
-    showStatus(figure(slot), mark, on,
-               {.burning = sideMark(StatusMark::Burn)->isVisible(),
-                .poisoned = sideMark(StatusMark::Poison)->isVisible()});
+    showStatus(
+        figure(slot), mark, on,
+        {.burning = sideMark(StatusMark::Burn)->isVisible(), .poisoned = sideMark(StatusMark::Poison)->isVisible()});
 }
 
 void ArenaTeam::showFall(int slot) {

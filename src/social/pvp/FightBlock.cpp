@@ -70,7 +70,8 @@ void readCountedFight(Packet& packet) {
 
 bool readOpenFight(Packet& packet) {
     readTeams(packet);
-    while (readOpenStep(packet) && !packet.wasShort()) {}
+    while (readOpenStep(packet) && !packet.wasShort()) {
+    }
     if (packet.wasShort()) g_ArenaData.clear();
     return !packet.wasShort();
 }

@@ -180,7 +180,8 @@ void CLayerActivity::onEnterReply(const EnterActivityReply& reply) {
 void CLayerActivity::openMapChoice(std::uint32_t typeNumber, std::uint32_t difficulty, const std::string& name,
                                    std::size_t row) {
     // Any other code has no layout, and so no button to leave by.
-    if (!isActivityType(static_cast<int>(typeNumber) - 1) || difficulty < 1 || difficulty > kActivityDifficulties) return;
+    if (!isActivityType(static_cast<int>(typeNumber) - 1) || difficulty < 1 || difficulty > kActivityDifficulties)
+        return;
     ClayerActivityDetail* choice = addChild(ClayerActivityDetail::create(row), kActivityDialogZ);
     choice->SetMapCode(typeNumber, difficulty);
     choice->SetName(name);

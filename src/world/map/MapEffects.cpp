@@ -17,26 +17,16 @@ struct PageEffect {
 
 // Shuibo are ripples, qizi a flag, fuwen runes, guangdian points of light, yanjiang lava and zhaozhe a swamp.
 constexpr PageEffect kPageEffects[] = {
-    {1, "map_effct3_shuibo1", {50, 570}},
-    {1, "map_effct3_shuibo1", {130, 580}},
-    {1, "map_effct3_shuibo1", {180, 520}},
-    {1, "map_effct3_shuibo1", {350, 260}},
-    {1, "map_effct3_shuibo1", {280, 230}},
-    {1, "map_effct3_qizi", {50, 570}},
-    {1, "map_effct3_fuwen1", {50, 567}},
-    {1, "map_effct3_shuibo3", {190, 620}},
-    {1, "map_effct3_shuibo2", {40, 620}},
-    {2, "map_effct4_boat", {140, 470}},
-    {2, "map_effct4_guangdian3", {84, 603}},
-    {2, "map_effct4_yanjiang5", {37, 285}},
-    {2, "map_effct4_guangdian1", {406, 495}},
-    {2, "map_effct4_zhaozhe1", {228, 220}},
-    {2, "map_effct4_yanjiang", {142, 240}},
-    {2, "map_effct4_yanjiang1", {145, 260}},
-    {3, "map3_effect_1", {0, 800}},
-    {3, "map3_effect_2", {0, 800}},
-    {3, "map3_effect_3", {0, 800}},
-    {3, "map3_effect_5", {0, 800}},
+    {1, "map_effct3_shuibo1", {50, 570}},     {1, "map_effct3_shuibo1", {130, 580}},
+    {1, "map_effct3_shuibo1", {180, 520}},    {1, "map_effct3_shuibo1", {350, 260}},
+    {1, "map_effct3_shuibo1", {280, 230}},    {1, "map_effct3_qizi", {50, 570}},
+    {1, "map_effct3_fuwen1", {50, 567}},      {1, "map_effct3_shuibo3", {190, 620}},
+    {1, "map_effct3_shuibo2", {40, 620}},     {2, "map_effct4_boat", {140, 470}},
+    {2, "map_effct4_guangdian3", {84, 603}},  {2, "map_effct4_yanjiang5", {37, 285}},
+    {2, "map_effct4_guangdian1", {406, 495}}, {2, "map_effct4_zhaozhe1", {228, 220}},
+    {2, "map_effct4_yanjiang", {142, 240}},   {2, "map_effct4_yanjiang1", {145, 260}},
+    {3, "map3_effect_1", {0, 800}},           {3, "map3_effect_2", {0, 800}},
+    {3, "map3_effect_3", {0, 800}},           {3, "map3_effect_5", {0, 800}},
 };
 
 }  // namespace

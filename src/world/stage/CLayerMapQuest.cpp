@@ -37,7 +37,8 @@ constexpr std::uint8_t kPassesPerSweep = 3;
 bool CLayerMapQuest::init(std::function<void()> onClosed) {
     m_onClosed = std::move(onClosed);
     buildScreen({.file = "map/mapquest/mapquest.xml", .animLayer = "LayerMapQuest", .menuZ = kMenuZ});
-    m_listBackButton = bindButton(this, kListBackButton, [this] { ReturnToMain(); }, sound::kCancel);
+    m_listBackButton = bindButton(
+        this, kListBackButton, [this] { ReturnToMain(); }, sound::kCancel);
     m_detailBackButton = addBackButton(addMenu(this, kMenuZ), [this] { questdetailclick(); });
     m_detailBackButton->setVisible(false);
     m_starGift.build(menu());
@@ -69,7 +70,8 @@ void CLayerMapQuest::QuestCellClick(std::uint32_t mapId) {
 void CLayerMapQuest::ShowQuestDetail(const Mapdiaoluounit& stage) {
     if (m_detail) m_detail->removeFromParent();
     m_detail = addChild(StagePanel::create(
-        this, stage, {.onDare = [this] { GameStartClick(); }, .onSweep = [this] { GameSDTenClick(); }, .onRecords = [] {}}));
+        this, stage,
+        {.onDare = [this] { GameStartClick(); }, .onSweep = [this] { GameSDTenClick(); }, .onRecords = [] {}}));
     m_detailBackButton->setVisible(true);
     if (m_detail->showsBoss()) addBossBadge(stage);
 
@@ -135,7 +137,8 @@ void CLayerMapQuest::GameStartClick() {
     const Mapdiaoluounit* stage = GetDituName(m_selectedStage);
     if (stage && stage->kind == StageKind::StoryBoss && g_pMyInfo->newestMapId < m_selectedStage) {
         CreateStoryDlg(stage->story);
-    } else if (!requestBattleWithParty(m_selectedStage, "team not enough knight error : CLayerMapQuest::GameStartClick")) {
+    } else if (!requestBattleWithParty(m_selectedStage,
+                                       "team not enough knight error : CLayerMapQuest::GameStartClick")) {
         deletedlg();
     }
 }

@@ -87,9 +87,9 @@ void StageCells::slideIn(float delay, float distance, float overshoot, float set
             cell->setPositionX(kRestingX);
             continue;
         }
-        cell->runAction(act::sequence({act::delay(delay + static_cast<float>(index) * kStagger),
-                                       act::moveBy(0.1f, {distance + overshoot, 0}),
-                                       act::moveBy(settleSeconds, {-overshoot, 0})}));
+        cell->runAction(
+            act::sequence({act::delay(delay + static_cast<float>(index) * kStagger),
+                           act::moveBy(0.1f, {distance + overshoot, 0}), act::moveBy(settleSeconds, {-overshoot, 0})}));
     }
 }
 

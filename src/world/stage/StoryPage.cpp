@@ -42,9 +42,9 @@ bool StoryPage::init(std::string text, std::function<void()> onTap) {
     fadeIn(*backdrop);
 
     addSprite(this, "map/zhangjie_bg.png", {.at = {240, 420}});
-    m_label = addLabel(this, "",
-                       {.size = 24, .box = {400, 500}, .align = TextAlignment::Left, .valign = VerticalAlignment::Center},
-                       {.at = {240, 450}});
+    m_label = addLabel(
+        this, "", {.size = 24, .box = {400, 500}, .align = TextAlignment::Left, .valign = VerticalAlignment::Center},
+        {.at = {240, 450}});
     fadeIn(*m_label);
     addSprite(this, "map/mapquest/map_chapter_plot.png", {.at = {100, 670}});
     scheduleUpdate();

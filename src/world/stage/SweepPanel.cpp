@@ -40,8 +40,8 @@ bool SweepPanel::init(std::uint32_t mapId, std::vector<SdStruct> passes, std::fu
 void SweepPanel::addProgressBar() {
     constexpr Point kLeftMiddle{0, 0.5f};
     addSprite(m_panel, "map/mapquest/map_saodangjindu.png", {.at = {11, 457}, .anchor = kLeftMiddle});
-    Node* filling =
-        addNineSlice(m_panel, "map/mapquest/map_saodangjindu1.png", {375, 20}, {.at = {13, 457}, .anchor = kLeftMiddle});
+    Node* filling = addNineSlice(m_panel, "map/mapquest/map_saodangjindu1.png", {375, 20},
+                                 {.at = {13, 457}, .anchor = kLeftMiddle});
     filling->setScaleX(0);
     filling->runAction(act::scaleTo(kProgressSeconds, 1));
 

@@ -29,7 +29,8 @@ std::vector<std::string> sweepLogLines(const rewardunit& swept) {
     if (reward.skillStones != 0) lines.push_back(formatKey("dlg_tower_tip20", reward.skillStones));
     if (reward.gold != 0) lines.push_back(formatKey("dlg_tower_tip2", reward.gold));
     for (const tower_reward::unitreward& won : reward.units) {
-        if (const UnitInfo* unit = GetUnitInfoByid(won.unitId)) lines.push_back(formatKey("dlg_tower_tip24", unit->name));
+        if (const UnitInfo* unit = GetUnitInfoByid(won.unitId))
+            lines.push_back(formatKey("dlg_tower_tip24", unit->name));
     }
     for (const std::uint32_t id : reward.equipmentIds) {
         if (const WeaponCell* row = GetWeaponCellByid(id)) lines.push_back(formatKey("dlg_tower_tip25", row->name));

@@ -46,16 +46,15 @@ TEST_P(AutoBattleTest, Wins) {
 }
 
 constexpr Outing kOutings[]{
-    {Team::Newcomer, 1003},
-    {Team::Newcomer, 1015},     // the first chapter's lord, who talks
-    {Team::Veteran, 7035},      // a shield of two layers
-    {Team::Veteran, 13035},     // the end of the story
-    {Team::Veteran, 9001001},   // the tower
-    {Team::Veteran, 10001013},  // the last elite
+    {Team::Newcomer, 1003},    {Team::Newcomer, 1015},  // the first chapter's lord, who talks
+    {Team::Veteran, 7035},                              // a shield of two layers
+    {Team::Veteran, 13035},                             // the end of the story
+    {Team::Veteran, 9001001},                           // the tower
+    {Team::Veteran, 10001013},                          // the last elite
 };
 
-INSTANTIATE_TEST_SUITE_P(SampleMaps, AutoBattleTest, testing::Combine(testing::ValuesIn(kOutings), testing::Range(1, 4)),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(SampleMaps, AutoBattleTest,
+                         testing::Combine(testing::ValuesIn(kOutings), testing::Range(1, 4)), [](const auto& info) {
                              return "Map" + std::to_string(std::get<Outing>(info.param).mapId) + "Seed" +
                                     std::to_string(std::get<int>(info.param));
                          });

@@ -27,7 +27,8 @@ constexpr PerSlot<int> kMixedHand{kCardSword, kCardSword,  kCardHeart, kCardSwor
 class CardBoardTest : public BattleFixture {
 protected:
     // Deals the same eight combat cards over and over, against an enemy that outlasts any test.
-    void enterFight(const PerSlot<int>& types, const std::function<void()>& adjust = [] {}) {
+    void enterFight(
+        const PerSlot<int>& types, const std::function<void()>& adjust = [] {}) {
         enterBattle(kMap, [&] {
             for (std::size_t i = 0; i < g_ucCard.size(); ++i) {
                 g_ucCard[i] = static_cast<std::uint8_t>(kMoveThreeForward * 10 + types[i % types.size()]);

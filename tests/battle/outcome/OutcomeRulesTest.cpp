@@ -12,7 +12,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(BattleReport, CarriesTheStarsAndWhatWasTaken) {
-    EXPECT_THAT((std::array{starsFor(0), starsFor(1), starsFor(2), starsFor(3), starsFor(4)}), ElementsAre(3, 3, 2, 2, 1));
+    EXPECT_THAT((std::array{starsFor(0), starsFor(1), starsFor(2), starsFor(3), starsFor(4)}),
+                ElementsAre(3, 3, 2, 2, 1));
 
     const Packet report = battleReport(0x102, 7, 2, {.enemies = {1, 0}, .tiles = {0}});
     const auto payload = report.bytes().subspan(Packet::kHeaderSize);

@@ -14,9 +14,9 @@ TEST_F(LootTest, EquipmentIsPicturedByPlaceQualityAndJob) {
         std::uint8_t quality, jobMask;
         std::string picture, icon;
     } cases[] = {
-        {SlotType::Arms, 1, 0, "b_c_shield", "weapon2_c"},  {SlotType::Arms, 2, 3, "b_b", "weapon_b"},
-        {SlotType::Arms, 4, 8, "b_s_arrow", "weapon1"},     {SlotType::Clothes, 4, 2, "g_s_sword", "clothes_s"},
-        {SlotType::Shoes, 3, 4, "i_a_staff", "shoes_a"},    {SlotType::Trousers, 1, 1, "h_c_shield", "ring_c"},
+        {SlotType::Arms, 1, 0, "b_c_shield", "weapon2_c"}, {SlotType::Arms, 2, 3, "b_b", "weapon_b"},
+        {SlotType::Arms, 4, 8, "b_s_arrow", "weapon1"},    {SlotType::Clothes, 4, 2, "g_s_sword", "clothes_s"},
+        {SlotType::Shoes, 3, 4, "i_a_staff", "shoes_a"},   {SlotType::Trousers, 1, 1, "h_c_shield", "ring_c"},
     };
     for (const auto& [slot, quality, jobMask, picture, icon] : cases) {
         g_tables.weapons = {{.id = 1, .slotType = slot, .quality = quality, .jobMask = jobMask}};
@@ -26,7 +26,8 @@ TEST_F(LootTest, EquipmentIsPicturedByPlaceQualityAndJob) {
     }
 
     g_tables.weapons = {{.id = 1, .quality = 5}, {.id = 2, .slotType = SlotType{4}, .quality = 1}};
-    for (const std::uint32_t id : {1, 2, 3}) EXPECT_EQ(lookOf({LootKind::Equipment, id})->picture, "combat/battle_obtain_b.png");
+    for (const std::uint32_t id : {1, 2, 3})
+        EXPECT_EQ(lookOf({LootKind::Equipment, id})->picture, "combat/battle_obtain_b.png");
     EXPECT_EQ(lookOf({LootKind::Unit, 3})->picture, "combat/battle_obtain_d.png");
 }
 
@@ -60,8 +61,9 @@ TEST_F(LootTest, TheStripFillsFromTheRightAndKeepsTheEightNewestOnceItOverflows)
 }
 
 TEST_F(LootTest, ThePanelCountsTheGroupsInTheOrderInWhichTheyWereFound) {
-    const std::vector<lootinfo> loot = {{LootKind::Equipment, 51001}, {LootKind::Unit, 1}, {LootKind::SkillStone, 17},
-                                        {LootKind::Equipment, 1},     {LootKind::Mushroom, 9}, {LootKind::SkillStone, 6}};
+    const std::vector<lootinfo> loot = {{LootKind::Equipment, 51001}, {LootKind::Unit, 1},
+                                        {LootKind::SkillStone, 17},   {LootKind::Equipment, 1},
+                                        {LootKind::Mushroom, 9},      {LootKind::SkillStone, 6}};
     CombatMap road;
     for (int column = 1; column <= std::ssize(loot); ++column) road.treasures.push_back({kGrandChest, column, 5});
     enterRoad(road, kMoveThreeForward, [&] { g_vTreasureLoot = loot; });
@@ -75,7 +77,9 @@ TEST_F(LootTest, ThePanelCountsTheGroupsInTheOrderInWhichTheyWereFound) {
         std::string name;
         Point offset;
         std::string count;
-    } entries[] = {{"weapon", {0, 0}, "2"}, {"fightingspirit", {140, 0}, "1"}, {"skillsstone", {0, -76}, "23"},
+    } entries[] = {{"weapon", {0, 0}, "2"},
+                   {"fightingspirit", {140, 0}, "1"},
+                   {"skillsstone", {0, -76}, "23"},
                    {"medicinalliquid", {140, -76}, "1"}};
     for (const auto& [name, offset, number] : entries) {
         const Node& entry = *waitFor(picture("combat/battle_get_" + name + ".png")).getParent();

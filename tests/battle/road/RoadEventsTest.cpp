@@ -27,7 +27,9 @@ protected:
 
 TEST_F(RoadEventsTest, BuffsArePickedUpInPassing) {
     enterRoad({.buffs = {{kPointsBuff, 1, 5}, {kLifeBuff, 2, 5}, {kAttackBuff, 3, 5}, {kDefenceBuff, 4, 5}}},
-              kMoveThreeForward, [] { g_nBuffEnhanceRate = {15, 25}; });
+              kMoveThreeForward, [] {
+                  g_nBuffEnhanceRate = {15, 25};
+              });
     setLife(100, 999);
     const int points = state().m_nAP;
     stepSeconds(2);
@@ -48,8 +50,9 @@ TEST_F(RoadEventsTest, BuffsArePickedUpInPassing) {
 }
 
 TEST_F(RoadEventsTest, PlainChestsAreTakenWithoutStopping) {
-    enterRoad({.treasures = {{kPlainChest, 1, 5}, {kPlainChest, 2, 5}, {kPlainChest, 3, 5}}}, kMoveThreeForward,
-              [] { g_vTreasureLoot = {{LootKind::ActionPoints, 4}, {LootKind::Gold, 250}}; });
+    enterRoad({.treasures = {{kPlainChest, 1, 5}, {kPlainChest, 2, 5}, {kPlainChest, 3, 5}}}, kMoveThreeForward, [] {
+        g_vTreasureLoot = {{LootKind::ActionPoints, 4}, {LootKind::Gold, 250}};
+    });
     const int points = state().m_nAP;
     playMove(0);
     waitUntil([this] { return state().awaitsMove() || part<RoadEvents>().isFightView(); });
@@ -63,8 +66,9 @@ TEST_F(RoadEventsTest, PlainChestsAreTakenWithoutStopping) {
 }
 
 TEST_F(RoadEventsTest, GrandChestsAreOpenedInTheFightView) {
-    enterRoad({.treasures = {{kGrandChest, 1, 5}, {kGrandChest, 2, 5}, {kGrandChest, 3, 5}}}, kMoveThreeForward,
-              [] { g_vTreasureLoot = {{LootKind::Unit, 20007}, {LootKind::ActionPoints, 4}, {LootKind::Gold, 900}}; });
+    enterRoad({.treasures = {{kGrandChest, 1, 5}, {kGrandChest, 2, 5}, {kGrandChest, 3, 5}}}, kMoveThreeForward, [] {
+        g_vTreasureLoot = {{LootKind::Unit, 20007}, {LootKind::ActionPoints, 4}, {LootKind::Gold, 900}};
+    });
     const int points = state().m_nAP;
     playMove(0);
     waitFor(picture("combat/battle_get.png"));
@@ -83,7 +87,9 @@ TEST_F(RoadEventsTest, GrandChestsAreOpenedInTheFightView) {
 }
 
 TEST_F(RoadEventsTest, TrapsAndSpringsGoByTheStartingLife) {
-    enterTiles({{TileKind::Trap, "trap_eft", 10}, {TileKind::MagicTrap, "magictrap_eft", 10}, {TileKind::Heal, "", 5},
+    enterTiles({{TileKind::Trap, "trap_eft", 10},
+                {TileKind::MagicTrap, "magictrap_eft", 10},
+                {TileKind::Heal, "", 5},
                 {TileKind::Nothing, "", 50}},
                kMoveOneForward);
     g_fPlayerAvoidDamageRate = {0, 0.25f};
@@ -115,7 +121,8 @@ TEST_F(RoadEventsTest, ASnareHoldsThePartyForItsSeconds) {
 }
 
 TEST_F(RoadEventsTest, TilesHideAnAmbushOrATreasure) {
-    enterTiles({{TileKind::Ambush, "", kMonster}, {TileKind::Treasure, "", 0, {LootKind::Mushroom, 1}}}, kMoveThreeForward);
+    enterTiles({{TileKind::Ambush, "", kMonster}, {TileKind::Treasure, "", 0, {LootKind::Mushroom, 1}}},
+               kMoveThreeForward);
     playMove(0);
     waitForLine();
     ASSERT_EQ(battle().m_pCurEnemy->info->id, kMonster);

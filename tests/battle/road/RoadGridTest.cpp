@@ -23,10 +23,12 @@ TEST(RoadGridTest, RoutesWrapAcrossTheRoadAndStopAtItsLastColumn) {
 }
 
 TEST(RoadGridTest, ALaterListTakesASharedCellAndPlacementsOffTheGridAreLeftOut) {
-    const RoadGrid grid({.enemies = {{1, 0, 5}, {1, 1, 5}, {1, INT_MAX, 5}, {1, 2, 10}, {1, -7, 0}}, .buffs = {{1, 1, 5}}});
+    const RoadGrid grid(
+        {.enemies = {{1, 0, 5}, {1, 1, 5}, {1, INT_MAX, 5}, {1, 2, 10}, {1, -7, 0}}, .buffs = {{1, 1, 5}}});
     EXPECT_EQ(grid.at({6, 5}), CellContent::Enemy);
     EXPECT_EQ(grid.at({7, 5}), CellContent::Buff);
-    for (const RoadCell cell : {RoadCell{99, 5}, {8, 9}, {9, 0}, {0, 0}}) EXPECT_EQ(grid.at(cell), CellContent::Nothing);
+    for (const RoadCell cell : {RoadCell{99, 5}, {8, 9}, {9, 0}, {0, 0}})
+        EXPECT_EQ(grid.at(cell), CellContent::Nothing);
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ TEST_F(WorldBossTest, EachLifeMarkIsToldOnceAndOthersRunPast) {
     EXPECT_TRUE(sees(textKey("worldbosslife10percent")));
 
     const std::size_t figures = battle().anims().size();
-    for (const char* name : {"Rowan", "Bram", "Bram"}) push(Packet(msg::WorldBossWalker).writeString(name).writeU32(10009));
+    for (const char* name : {"Rowan", "Bram", "Bram"})
+        push(Packet(msg::WorldBossWalker).writeString(name).writeU32(10009));
     EXPECT_EQ(battle().anims().size(), figures + 1);
     stepSeconds(1.2f);
     EXPECT_TRUE(sees(text("Bram")));

@@ -50,7 +50,8 @@ TEST_F(SavedDataTest, TheAccountFileStandsInForLostSettingsUnlessItIsDamaged) {
 
 TEST_F(SavedDataTest, AGatewayIsPickedAmongTheCompleteEntries) {
     const std::string path = dataFolder() + "list.xml";
-    files::replace(path, R"(<l><a hostname="a" port="1"/><b hostname="b"/><c port="3"/><d hostname="d" port="4"/></l>)");
+    files::replace(path,
+                   R"(<l><a hostname="a" port="1"/><b hostname="b"/><c port="3"/><d hostname="d" port="4"/></l>)");
     std::set<std::string> picked;
     for (int i = 0; i < 30; ++i) {
         const GatWayCell gateway = pickGateway(path).value();

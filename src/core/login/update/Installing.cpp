@@ -47,7 +47,8 @@ InstallResult installLibrary(const std::string& packedPath, const std::string& d
 
     const auto copy = writeLibraryCopy(library->payload);
     if (!copy) return InstallResult::NoPlace;
-    if (appShell().chmodFile(*copy) == 0 && FileDigest(*copy) == digest && files::replace(libraryPointerPath(), *copy)) {
+    if (appShell().chmodFile(*copy) == 0 && FileDigest(*copy) == digest &&
+        files::replace(libraryPointerPath(), *copy)) {
         return InstallResult::Installed;
     }
     std::remove(copy->c_str());

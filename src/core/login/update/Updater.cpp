@@ -203,7 +203,8 @@ void Updater::onResource(const CHttpHandle&) {
 void Updater::afterResources() {
     const bool hadResources = m_filesDownloaded > 0;
     if (m_libraryChanged) {
-        const auto request = makeRequest(g_sobinhtmlpath, downloadPath(g_sobinhtmlpath), "clientso", &Updater::onLibrary);
+        const auto request =
+            makeRequest(g_sobinhtmlpath, downloadPath(g_sobinhtmlpath), "clientso", &Updater::onLibrary);
         if (!hadResources) request->onProgress = guarded(this, [this](const CHttpUnit& unit) { onHttpProgress(unit); });
         send(request);
         m_view.showStatus(hadResources ? status::kFetchingLibraryToo : status::kFetchingLibraryOnly);
@@ -259,7 +260,8 @@ void Updater::onHttpProgress(const CHttpUnit& unit) {
     const std::uint32_t total = unit.totalSize;
     const std::uint32_t received = std::min<std::uint32_t>(unit.receivedSize, total);
     if (total == 0 || m_step != Step::Downloading) return;
-    m_view.showProgress(100.0f * static_cast<float>(received) / static_cast<float>(total), megabytesLeft(received, total));
+    m_view.showProgress(100.0f * static_cast<float>(received) / static_cast<float>(total),
+                        megabytesLeft(received, total));
 }
 
 void Updater::retryLater(const CHttpHandle& download) {

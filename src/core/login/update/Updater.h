@@ -61,7 +61,8 @@ private:
     void adoptServerRelease() const;
     void everyisok();
 
-    std::shared_ptr<CHttpUnit> makeRequest(const std::string& url, std::string target, std::string tag, Handler handler);
+    std::shared_ptr<CHttpUnit> makeRequest(const std::string& url, std::string target, std::string tag,
+                                           Handler handler);
     void onHttpCompleted(const CHttpHandle& download, Handler handler);
     void onHttpProgress(const CHttpUnit& unit);
     void retryLater(const CHttpHandle& download);

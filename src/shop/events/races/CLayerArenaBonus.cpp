@@ -3,10 +3,10 @@
 #include "core/data/CGameInfo.h"
 #include "core/data/tables/Levels.h"
 #include "core/net/Requests.h"
-#include "social/PlayerPictures.h"
 #include "shop/events/EventMessages.h"
 #include "shop/rewards/RewardSlots.h"
 #include "shop/vip/VipProgress.h"
+#include "social/PlayerPictures.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
@@ -74,8 +74,10 @@ Ref<Sprite> makePlayerRow(const PvPRank& player, int index) {
 
 bool CLayerArenaBonus::init() {
     buildPanel("bonus/arenabonus.xml");
-    bindButton(this, kTopTenButton, [this] { showTopTen(true); }, sound::kCancel);
-    bindButton(this, kRewardsButton, [this] { showTopTen(false); }, sound::kCancel);
+    bindButton(
+        this, kTopTenButton, [this] { showTopTen(true); }, sound::kCancel);
+    bindButton(
+        this, kRewardsButton, [this] { showTopTen(false); }, sound::kCancel);
     showTopTen(false);
     refreshList();
     boxLabel(kOwnValue, 80, TextAlignment::Left);

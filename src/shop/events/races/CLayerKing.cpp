@@ -61,8 +61,7 @@ void CLayerKing::showPlayer(int place) {
     setText(this, kName + offset, player.name);
     setText(this, kLevel + offset, formatText("Lv%d", ExpToLevel(player.exp)));
     setNumberText(this, kRankValue + offset, player.rankValue);
-    addSprite(m_badges, vipLevelPicture(player.vipLevel),
-              {.at = kBadgePlaces[place], .scale = 0.75f});
+    addSprite(m_badges, vipLevelPicture(player.vipLevel), {.at = kBadgePlaces[place], .scale = 0.75f});
 
     CAvatar* figure = addAnim(CAvatar::create(player.figureId));
     figure->setPosition(kFigurePlaces[place]);
