@@ -216,7 +216,14 @@ TEST_F(Dispatch, OnlyWornStonesWithinTheTablesGiveABonus) {
 
 TEST_F(Dispatch, ADivinationYieldsAStoneAChipOrNothing) {
     const auto divine = [this](int result, int position, int kind) {
-        receive(Packet(msg::Divine).writeU8(result).writeU8(0).writeU8(position).writeU8(kind).writeU8(2).writeU32(77).writeU32(0));
+        receive(Packet(msg::Divine)
+                    .writeU8(result)
+                    .writeU8(0)
+                    .writeU8(position)
+                    .writeU8(kind)
+                    .writeU8(2)
+                    .writeU32(77)
+                    .writeU32(0));
     };
     RuneStones& stones = me().stones;
     stones.freeDivinations = 2;
