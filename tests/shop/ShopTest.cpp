@@ -1,4 +1,5 @@
 #include "core/data/tables/GameTables.h"
+#include "roster/detail/CLayerDetail.h"
 #include "shop/CLayerUpInfo.h"
 #include "shop/ShopFixture.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
@@ -60,6 +61,8 @@ TEST_F(ShopTest, AGiftPackIsSoldOnce) {
     openTab(CLayerShop::kPacketTab);
     tap(button("shop/shop_icon_gift.png").beside(buyButton(2)));
     EXPECT_EQ(count(ofClass<CAvtIcon>().in<PackDetailDlg>()), 1u);
+    // A lone war soul is counted too. The practice server's second pack holds unit 30006.
+    EXPECT_TRUE(sees(text(g_tables.unit(30006)->name + "X1").in<PackDetailDlg>()));
     screenshot("shop_pack_detail");
     tap(button(PackDetailDlg::kBackButton));
 
@@ -167,6 +170,12 @@ TEST_F(ShopTest, TheFeaturedListShowsWholeBonusesOfKnownHeroes) {
     waitFor(textKey("lead_up_zhanhun1", g_tables.unit(10001)->name, 15));
     EXPECT_EQ(count(picture("shop/upinfo/shop_upinfo_ditu.png")), 3u);
     EXPECT_EQ(count(ofClass<CAvtIcon>().in<CLayerUpInfo>()), 2u);
+
+    // The row of an unknown unit takes no tap; the next one opens its hero's detail.
+    const UnitInfo& third = *g_tables.unit(10002);
+    tap(textKey("lead_up_zhanhun1", third.name, 0));
+    waitFor<CLayerDetail>();
+    EXPECT_TRUE(sees(text(third.name).in<CLayerDetail>()));
 }
 
 }  // namespace kavo::test

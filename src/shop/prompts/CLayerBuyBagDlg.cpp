@@ -31,8 +31,11 @@ bool CLayerBuyBagDlg::init() {
     return true;
 }
 
+// The prompt stays when the growth screen cannot be built, so that the player can still choose another way.
 void CLayerBuyBagDlg::updatelevel() {
-    if (ILayer* host = hostScreen()) host->addChild(CLayerEvolve::create(), kHostedZ);
+    const Ref<CLayerEvolve> growth = CLayerEvolve::create();
+    if (!growth) return;
+    if (ILayer* host = hostScreen()) host->addChild(growth, kHostedZ);
     removeFromParent();
 }
 

@@ -93,7 +93,9 @@ std::string cellCaption(const PackCell& cell) {
     if (content.kind == ContentKind::Gold || content.kind == ContentKind::SkillStones) {
         return std::to_string(content.value);
     }
-    return cell.count > 1 ? formatText("%sX%d", contentTitle(content), cell.count) : contentTitle(content);
+    // War souls carry their count, since equal ones share a cell.
+    if (content.kind == ContentKind::Unit) return formatText("%sX%d", contentTitle(content), cell.count);
+    return contentTitle(content);
 }
 
 }  // namespace kavo
