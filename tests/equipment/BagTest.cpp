@@ -160,10 +160,14 @@ TEST_F(BagTest, TheForgeTakesTheTappedItemAndItsWeakestEquals) {
     EXPECT_FALSE(isEnabled(kStart));
     tap(listed(kRunedShield).nth(2));
 
+    // The cover of a tab with nothing to forge leaves the forge's own buttons alone.
+    tapBagButton(Bag::kFirstTab + 7);
+    EXPECT_TRUE(sees(nothingNotice()));
     tapBagButton(kStart);
     Packet request = sent(msg::ForgeWeapon).at(0);
     EXPECT_EQ(request.rewind().readU32(), kRunedShield);
     EXPECT_EQ(request.readList<std::uint32_t>(request.readU8()), (Ids{9004, 9001, 9003}));
+    tapBagButton(Bag::kFirstTab + 5);
     EXPECT_EQ(count(listed(kRunedShield)), 2u);
     EXPECT_EQ(g_pMyInfo->weapons.back().cellId, kDawnShield);
     EXPECT_FALSE(g_pItemBag->findFirstItemByClassId(kDawnBlueprint));
