@@ -267,8 +267,18 @@ TEST_F(BagTest, CandidatesAreListedByWhereTheyAreWorn) {
     push(Packet(msg::Handbook).writeU8(0).writeU16(0));
     EXPECT_TRUE(sees(nothingNotice()));
     tapBagButton(Bag::kFirstTab + 3);
+    screenshot("bag_candidates");
     tap(listed(kShoes));
     EXPECT_TRUE(sees(text("Plain Sabatons").in<HeroWeaponOperate>()));
+}
+
+TEST_F(BagTest, ThePlainListPutsQualityBeforeLevel) {
+    g_pMyInfo->weaponById(9007)->strengthenLevel = 20;
+    openBag(Bag::kPlainList);
+    EXPECT_EQ(centerOf(listed(kPlainShield)), centerOf(tag(kIconPicture).in(tag(Bag::kList)).nth(10)));
+    screenshot("bag_list");
+    tap(listed(kPlainShield));
+    EXPECT_TRUE(sees(text("Plain Shield").in<HeroWeaponOperate>()));
 }
 
 TEST_F(BagTest, TheHelpPagesReviewClosesTheBagAgain) {
