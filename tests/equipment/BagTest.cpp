@@ -160,10 +160,14 @@ TEST_F(BagTest, TheForgeTakesTheTappedItemAndItsWeakestEquals) {
     EXPECT_FALSE(isEnabled(kStart));
     tap(listed(kRunedShield).nth(2));
 
+    // The cover of a tab with nothing to forge leaves the forge's own buttons alone.
+    tapBagButton(Bag::kFirstTab + 7);
+    EXPECT_TRUE(sees(nothingNotice()));
     tapBagButton(kStart);
     Packet request = sent(msg::ForgeWeapon).at(0);
     EXPECT_EQ(request.rewind().readU32(), kRunedShield);
     EXPECT_EQ(request.readList<std::uint32_t>(request.readU8()), (Ids{9004, 9001, 9003}));
+    tapBagButton(Bag::kFirstTab + 5);
     EXPECT_EQ(count(listed(kRunedShield)), 2u);
     EXPECT_EQ(g_pMyInfo->weapons.back().cellId, kDawnShield);
     EXPECT_FALSE(g_pItemBag->findFirstItemByClassId(kDawnBlueprint));
@@ -263,8 +267,18 @@ TEST_F(BagTest, CandidatesAreListedByWhereTheyAreWorn) {
     push(Packet(msg::Handbook).writeU8(0).writeU16(0));
     EXPECT_TRUE(sees(nothingNotice()));
     tapBagButton(Bag::kFirstTab + 3);
+    screenshot("bag_candidates");
     tap(listed(kShoes));
     EXPECT_TRUE(sees(text("Plain Sabatons").in<HeroWeaponOperate>()));
+}
+
+TEST_F(BagTest, ThePlainListPutsQualityBeforeLevel) {
+    g_pMyInfo->weaponById(9007)->strengthenLevel = 20;
+    openBag(Bag::kPlainList);
+    EXPECT_EQ(centerOf(listed(kPlainShield)), centerOf(tag(kIconPicture).in(tag(Bag::kList)).nth(10)));
+    screenshot("bag_list");
+    tap(listed(kPlainShield));
+    EXPECT_TRUE(sees(text("Plain Shield").in<HeroWeaponOperate>()));
 }
 
 TEST_F(BagTest, TheHelpPagesReviewClosesTheBagAgain) {

@@ -122,6 +122,10 @@ void CDlgWeaponReplaceSel::bindHubButtons() {
     m_forge.build();
 }
 
+Rect CDlgWeaponReplaceSel::coverShield() const {
+    return {0, 0, kDesignSize.width, kLooks[m_type].coverShieldHeight};
+}
+
 void CDlgWeaponReplaceSel::addCover() {
     const TypeLook& look = kLooks[m_type];
     m_emptyCover = addEmptyListCover(*this, {look.coverHeight, look.coverShieldHeight, {154, 420}});
@@ -233,6 +237,8 @@ void CDlgWeaponReplaceSel::showPage(BagPage page, const Rect& listView) {
     page == BagPage::Forge ? m_forge.open() : m_forge.close();
 
     m_grid.setView(listView);
+    // The forge's buttons lie below its short list, where the cover of an empty tab would swallow their taps.
+    m_emptyCover->setShieldRect(page == BagPage::Forge ? kForgeList : coverShield());
     resetMenuItemType(page == BagPage::View ? 0 : kFirstWorkTab);
     refalshUI();
 }
@@ -351,9 +357,11 @@ void CDlgWeaponReplaceSel::PaserMsg(Packet& packet, std::uint8_t main, std::uint
         patchLists(readEvolveWeaponReply(packet));
     } else if (id == msg::EquipWeapon) {
         onEquipReply(packet);
-    } else if (id == msg::Handbook) {
+    } else if (id == msg::Handbook && m_type == kCandidates) {
         onCandidates(packet);
     } else if (id == msg::ForgeWeapon) {
+        // Whatever page shows, so that no reply leaves the circle to time out.
+        circlescene::hidecircle();
         if (m_page == BagPage::Forge && m_forge.onForgeReply(packet)) refalshUI();
     } else if (m_sale) {
         onSaleMessage(packet);

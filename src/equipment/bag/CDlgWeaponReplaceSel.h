@@ -58,6 +58,7 @@ private:
     void bindButtons();
     void bindHubButtons();
     void addCover();
+    Rect coverShield() const;
     void startGuides();
 
     const ObjectUnitInfo* hero() const;

@@ -176,7 +176,6 @@ void ForgePanel::onBtnDWG() {
 }
 
 bool ForgePanel::onForgeReply(Packet& packet) {
-    circlescene::hidecircle();
     switch (readForgeReply(packet)) {
         case kForged:
             emptySlots();
