@@ -143,6 +143,7 @@ TEST_F(MainStateTest, CoversTheGameUntilTheFirstHeroIsChosen) {
     comeBackFromBattle(0, kNoScreenAfterFailure);
     EXPECT_TRUE(sees<CLayerBlack>());
     waitUntil([] { return BusyCircle::current() == nullptr; });
+    screenshot("opening_black_cover");
     const Point shopButton(410, 770);
     const LayerTag shown = frame().selectedEntry();
     tap(shopButton);
