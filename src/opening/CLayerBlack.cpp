@@ -7,7 +7,8 @@ namespace kavo {
 bool CLayerBlack::init() {
     constexpr int kAboveEverything = 10000;
     setZOrder(kAboveEverything);
-    setShieldRect(kDesignRect);
+    // The main frame's bar takes its touches ahead of ordinary dialogs, so the cover has to come before it.
+    setTopmost();
     addSprite(this, "cg/start_bg.png", {.at = kDesignSize.center()});
     return LayerDlg::init();
 }

@@ -40,8 +40,11 @@ void CStateTutorial::onBattleStart(Packet& packet) {
     if (m_pCombat || packet.readU8() != 0) return;
     if (readOpeningBattleStart(packet) != kIntroductoryMap) return;
 
-    m_pCombat = scene()->addChild(CLayerCombatTutorial::create(), kScreenZ);
-    m_pCombat->m_pOwnerState = this;
+    CLayerCombat* battle = scene()->addChild(CLayerCombatTutorial::create(), kScreenZ);
+    // Without its battle the story stays, and the player can still go on to the lobby.
+    if (!battle) return;
+    battle->m_pOwnerState = this;
+    m_pCombat = battle;
     if (const Ref<CLayerStartCG> story = CSingleton<CLayerStartCGMgr>::getMe()->getLayer()) story->removeFromParent();
 }
 

@@ -142,10 +142,18 @@ TEST_F(MainStateTest, CoversTheGameUntilTheFirstHeroIsChosen) {
     CSingleton<CLayerStartCGMgr>::getMe()->m_ucOpeningStep = kOpeningNamed;
     comeBackFromBattle(0, kNoScreenAfterFailure);
     EXPECT_TRUE(sees<CLayerBlack>());
+    waitUntil([] { return BusyCircle::current() == nullptr; });
+    screenshot("opening_black_cover");
+    const Point shopButton(410, 770);
+    const LayerTag shown = frame().selectedEntry();
+    tap(shopButton);
+    EXPECT_EQ(frame().selectedEntry(), shown);
 
     g_pNetMsgHandler->SendMsg(Packet(msg::ReportOpeningStep).writeU8(kOpeningHeroChosen));
     step();
     EXPECT_FALSE(sees<CLayerBlack>());
+    tap(shopButton);
+    EXPECT_EQ(frame().selectedEntry(), LAYER_SHOP);
 }
 
 TEST_F(MainStateTest, AsksForNewOffersOnEveryFrameOnceTheMysteryShopIsOverdue) {

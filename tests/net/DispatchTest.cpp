@@ -159,6 +159,13 @@ TEST_F(Dispatch, TheOpeningStepChoosesTheNextState) {
         EXPECT_EQ(CSingleton<CLayerStartCGMgr>::getMe()->m_ucOpeningStep, step);
         EXPECT_EQ(sent().size(), step >= 2 ? 1U : 0U) << step;
     }
+
+    g_bTutorial = false;
+    g_bNewUser = false;
+    g_pStateMgr->request(StateId::None);
+    receive(Packet(msg::OpeningStep));
+    EXPECT_EQ(g_pStateMgr->requestedId(), StateId::None);
+    EXPECT_EQ(CSingleton<CLayerStartCGMgr>::getMe()->m_ucOpeningStep, kOpeningBattleDone);
 }
 
 TEST_F(Dispatch, ThePlayersFiguresArriveAsTheServerKeepsThem) {

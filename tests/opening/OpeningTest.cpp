@@ -100,6 +100,23 @@ TEST_F(OpeningTest, TheMoviePlaysToItsEnd) {
     EXPECT_EQ(audio::currentMusic(), "music/menu_bgm.mp3");
 }
 
+TEST_F(OpeningTest, TheMovieCanBeSkippedUnderItsLoadingPictureAndLeavesOnce) {
+    enterMovie();
+    waitFor(picture("loading/main_loading.png"));
+    const Point skip = centerOf(button("combatcg/tiaoguo.png"));
+    tap(skip);
+    ASSERT_EQ(g_pStateMgr->currentId(), StateId::Tutorial);
+
+    // The movie stays on display until the story takes its place, and must not reach back to its state.
+    CLayerCG* movie = find<CLayerCG>();
+    ASSERT_TRUE(movie);
+    EXPECT_FALSE(movie->m_pOwnerState);
+    tap(skip);
+    waitFor<CLayerStartCG>();
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Tutorial);
+    EXPECT_EQ(g_pStateMgr->requestedId(), StateId::None);
+}
+
 TEST_F(OpeningTest, ANewPlayerIsNamedChoosesAHeroAndReachesTheLobby) {
     enterStory();
     waitForPage("createchar3");
@@ -111,6 +128,7 @@ TEST_F(OpeningTest, ANewPlayerIsNamedChoosesAHeroAndReachesTheLobby) {
     type(ofClass<EditBox>(), "");
     tap(button(CLayerStartCG::kRandomNameButton));
     const std::string name = find<EditBox>()->getText();
+    stepSeconds(0.5f);
     screenshot("opening_naming");
     tap(button(CLayerStartCG::kOkButton));
     waitForPage("createchar4");
@@ -183,6 +201,11 @@ TEST_F(OpeningTest, ARefusedNameCanBeRetried) {
 TEST_F(OpeningTest, TheChosenHeroLeavesTheRowAndNoOtherCanBeChosenMeanwhile) {
     enterHeroChoice();
     EXPECT_EQ(figurePlaces(), (std::vector<Point>{{240, 400}, {192, 460}, {288, 460}, {384, 460}}));
+    // The story's tap area lies under the page and must not skip the choice.
+    tap(kAnywhere);
+    step();
+    EXPECT_TRUE(sees<CLayerUnitSelect>());
+    EXPECT_EQ(g_pStateMgr->requestedId(), StateId::None);
     tap(button(CLayerUnitSelect::kFigureButton + 3));
     forgetSounds();
     tap(button(CLayerUnitSelect::kClassButton + 1));
@@ -287,6 +310,7 @@ TEST_F(OpeningTest, TheRandomUnitPageLeadsToTheStartingTeam) {
     tap(Point(403, 540));  // the empty slot
     EXPECT_TRUE(sees(text("Master Orin")));
     EXPECT_TRUE(sees(picture("cg/start_staff.png")));
+    stepSeconds(0.5f);
     screenshot("opening_starting_team");
     tap(button("cg/start_fight.png"));
     waitForState(StateId::Main);

@@ -87,8 +87,11 @@ void onFirstHero(Packet& packet) {
 }
 
 void onOpeningStep(Packet& packet) {
+    const auto step = packet.read<std::uint8_t>();
+    // Taken for step 0, an empty message would send a veteran back to the opening movie.
+    if (packet.wasShort()) return;
     CLayerStartCGMgr& opening = *CSingleton<CLayerStartCGMgr>::getMe();
-    packet >> opening.m_ucOpeningStep;
+    opening.m_ucOpeningStep = step;
     if (opening.heroChosen()) {
         if (CStateMain* state = mainState()) state->clearBlack();
         g_pNetMsgHandler->SendMsg(Packet(msg::OpeningDone));
