@@ -173,6 +173,10 @@ TEST_F(BeastsTest, TheListGreysThePlacedAndTheChosenAndCopesWithMissingRows) {
     tapBeast(4);
     EXPECT_EQ(list.choice(), 4u);
     EXPECT_FALSE(isGrey("tiger"));
+    // A beast whose row names no icon still shows where it stands.
+    g_pMyInfo->beasts.list[3].position = 2;
+    list.RefreshList();
+    EXPECT_EQ(count(picture("icons/main_select_2.png")), 1u);
     list.removeFromParent();
 
     open(CLayerSummonList::create(Mode::View));
