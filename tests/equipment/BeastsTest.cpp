@@ -1,6 +1,13 @@
 #include "server/player/Beasts.h"
 
+#include <fstream>
+
+#include "core/data/File7zStream.h"
+#include "core/data/PackedFile.h"
 #include "core/data/tables/GameTables.h"
+#include "core/data/tables/ResourceTables.h"
+#include "core/data/tables/SkillTables.h"
+#include "core/data/tables/TableFiles.h"
 #include "equipment/beasts/CLayerSummonList.h"
 #include "equipment/beasts/CLayerZhs.h"
 #include "equipment/beasts/CLayerZhsDevelop.h"
@@ -10,6 +17,7 @@
 #include "main/lobby/CLayerLobby2.h"
 #include "server/player/MushroomStock.h"
 #include "support/MainTest.h"
+#include "support/TempFolder.h"
 #include "ui/text/TextStyle.h"
 #include "world/mushroom/CMushroomMgr.h"
 
@@ -20,19 +28,54 @@ using Mode = CLayerSummonList::Mode;
 
 enum Template : std::uint32_t { kPhoenix = 1, kTortoise, kTiger, kOfUnknownType, kWithoutRows };
 
+std::string word(std::uint32_t value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+// A row of the beast table as the file holds it: 150 bytes, with its texts in fields of fixed size.
+std::string beastRow(std::uint32_t id, std::string name, std::uint8_t type, std::uint8_t energy, std::uint32_t skillId,
+                     std::string description) {
+    name.resize(40);
+    description.resize(100);
+    return word(id) + name + char(type) + char(energy) + word(skillId) + description;
+}
+
+// A counted list of picture names under the beast's id.
+std::string resourceRow(std::uint32_t id, const std::vector<std::string>& names) {
+    std::string row = word(id) + word(static_cast<std::uint32_t>(names.size()));
+    for (const std::string& name : names) row.append(name).push_back('\0');
+    return row;
+}
+
+void loadTable(void (*loader)(File7zStream&, GameTables&), const std::vector<std::string>& rows) {
+    std::string payload = word(static_cast<std::uint32_t>(rows.size()));
+    for (const std::string& row : rows) payload += row;
+    const TempFolder folder;
+    const std::string path = folder / "table.bin";
+    std::ofstream(path, std::ios::binary) << PackedFile{0, payload}.pack().value();
+    File7zStream stream(File7zStream::Mode::ReadPath, path);
+    loader(stream, g_tables);
+}
+
 class BeastsTest : public MainTest {
 protected:
     void prepare(server::Account& account) override {
         g_tables.skills.push_back({.id = 1, .effect = SkillEffect::MagicAttack, .value = 100, .growth = 25});
         g_tables.skills.push_back({.id = 2, .effect = SkillEffect::DefenceUp, .value = 40, .growth = 5});
-        g_tables.beasts = {{kPhoenix, "Sun Phoenix", 0, 3, 1, "Scorches the enemy for %d magic damage."},
-                           {kTortoise, "Jade Tortoise", 1, 2, 2, "Raises the party's defence by %d."},
-                           {kTiger, "Storm Tiger", 0, 4, 1, "Calls down lightning for %d magic damage."},
-                           {kOfUnknownType, "Chimera", 2, 1, 1, "%d"}};
+        // No server publishes the two beast tables, so the test reads them from files of its own.
+        loadTable(LoadSummonInfocfg,
+                  {beastRow(kPhoenix, "Sun Phoenix", 0, 3, 1, "Scorches the enemy for %d magic damage."),
+                   beastRow(kTortoise, "Jade Tortoise", 1, 2, 2, "Raises the party's defence by %d."),
+                   beastRow(kTiger, "Storm Tiger", 0, 4, 1, "Calls down lightning for %d magic damage."),
+                   beastRow(kOfUnknownType, "Chimera", 2, 1, 1, "%d")});
+        std::vector<std::string> resources;
         for (std::uint32_t id = kPhoenix; const std::string name : {"phoenix", "tortoise", "tiger"}) {
-            g_tables.beastResources.push_back({id++, {name, name + "_icon", name + "_position", name + "_large"}});
+            resources.push_back(resourceRow(id++, {name, name + "_icon", name + "_position", name + "_large"}));
         }
-        g_tables.beastResources.push_back({kOfUnknownType, {"chimera"}});
+        resources.push_back(resourceRow(kOfUnknownType, {"chimera"}));
+        loadTable(LoadZhaohuanshouziyuaninfocfg, resources);
+        ASSERT_EQ(g_vsummoninfo.size(), 4u);
+        ASSERT_EQ(g_vzhaohuanshouziyuaninfo.size(), 4u);
 
         account.features.get<server::OwnedBeasts>().list = {
             {.id = 11, .templateId = kPhoenix, .exp = 960, .position = 1},
@@ -130,6 +173,10 @@ TEST_F(BeastsTest, TheListGreysThePlacedAndTheChosenAndCopesWithMissingRows) {
     tapBeast(4);
     EXPECT_EQ(list.choice(), 4u);
     EXPECT_FALSE(isGrey("tiger"));
+    // A beast whose row names no icon still shows where it stands.
+    g_pMyInfo->beasts.list[3].position = 2;
+    list.RefreshList();
+    EXPECT_EQ(count(picture("icons/main_select_2.png")), 1u);
     list.removeFromParent();
 
     open(CLayerSummonList::create(Mode::View));

@@ -1,6 +1,7 @@
 #include "equipment/beasts/CLayerSummonList.h"
 
 #include "core/data/CMyInfo.h"
+#include "core/data/tables/ResourceTables.h"
 #include "equipment/beasts/BeastRules.h"
 #include "equipment/beasts/CLayerZhsckDlg.h"
 #include "ui/layout/AddWidgets.h"
@@ -55,9 +56,10 @@ void CLayerSummonList::addBeast(Node& row, std::size_t index) {
 }
 
 Sprite* CLayerSummonList::addIcon(Node& row, const Summmon& beast, float x) const {
+    if (!getGFResource(beast.templateId)) return nullptr;
     const std::string file = beastPicture(beast, BeastPicture::Icon);
-    if (file.empty()) return nullptr;
-    Sprite* icon = addSprite(row, file, corner(x, 2));
+    Sprite* icon = file.empty() ? nullptr : addSprite(row, file, corner(x, 2));
+    // The mark of the position does not depend on the icon's picture.
     if (m_mode != Mode::View && beast.position != 0) {
         addSprite(row, formatText("icons/main_select_%d.png", beast.position), corner(x - 2, 5));
     }
