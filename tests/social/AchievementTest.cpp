@@ -87,6 +87,11 @@ TEST_F(AchievementTest, AsksForMissingDefinitionsAndShowsPointsAndTheLastReward)
     openEntry(LayerSheJiao::kAchievements);
 
     waitFor(text("150/192"));
+    push(definitions);
+    stepSeconds(1);
+    EXPECT_EQ(sent(msg::AchievementStates).size(), 2U);
+    EXPECT_TRUE(sees(text("150/192")));
+    EXPECT_EQ(count(text("Rich")), 1U);
     const auto digit = [](int value, int place) {
         return picture(formatText(kAchievementDigits, value)).with(tag(place));
     };

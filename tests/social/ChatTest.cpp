@@ -31,8 +31,8 @@ protected:
     }
 
     void hear(const ChatInfo& line) {
-        push(Packet(msg::Chat) << line.channel << line.text << line.name << std::uint16_t{0} << line.linkId
-                               << line.linkValue);
+        push(Packet(msg::Chat) << line.channel << line.text << line.name << line.headIcon
+                               << static_cast<std::uint8_t>(line.vipLevel) << line.linkId << line.linkValue);
     }
 
     // The channel and the partner of the last line sent.
@@ -128,6 +128,10 @@ TEST_F(ChatTest, LinksOpenAWarSoulAndAnItem) {
 
 TEST_F(ChatTest, SurvivesLinesThatNameNothingKnown) {
     hear({200, "Odd channel", "Briar"});
+    hear({kChannelPublic, "Strange face", "Briar", 254, 0, 0, 255});
+    expectMissing("headicon/headicon_255s.png");
+    expectMissing("main/interface_up_vip_255.png");
+    EXPECT_TRUE(sees(text("Strange face")));
     hear({kChannelLink, "nonsense", "Evander", 0, 5, 5});
     EXPECT_FALSE(sees(text("Evander:")));
     tap(text("Odd channel"));

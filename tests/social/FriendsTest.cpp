@@ -147,11 +147,13 @@ TEST_F(FriendsTest, FindsNewFriends) {
 TEST_F(FriendsTest, ExplainsEveryOtherResult) {
     const std::tuple<MessageId, int, const char*> cases[] = {
         {msg::AcceptFriend, 1, "dlg_already_friend"},
+        {msg::AcceptFriend, 2, "dlg_already_friend"},
         {msg::AcceptFriend, 3, "dlg_max_friend"},
         {msg::AddFriend, 0, "add_friend"},
         {msg::AddFriend, 1, "dlg_no_friend"},
         {msg::AddFriend, 2, "dlg_already_friend_add"},
         {msg::AddFriend, 3, "dlg_max_friend"},
+        {msg::AddFriend, 4, "dlg_gay_friend"},
         {msg::RemoveFriend, 1, "dlg_no_friend"},
         {msg::TakeStamina, 5, "friend_tili_get_failed"},
         {msg::TakeStamina, 6, "friend_tili_get_failed2"},

@@ -129,7 +129,14 @@ void onAchievements(CStateMain&, Packet& packet) {
         in >> entry.id >> entry.category >> entry.name >> entry.description >> entry.points >> entry.rewards;
         return entry;
     });
-    g_pMyInfo->achievements.insert(g_pMyInfo->achievements.end(), more.begin(), more.end());
+    // The screen asks again when it opens before the first list has come, so a definition may come twice.
+    for (const achievementInfo& entry : more) {
+        if (achievementInfo* known = findRow(g_pMyInfo->achievements, &achievementInfo::id, entry.id)) {
+            *known = entry;
+        } else {
+            g_pMyInfo->achievements.push_back(entry);
+        }
+    }
 }
 
 void onAchievementClaimed(CStateMain&, Packet& packet) {
