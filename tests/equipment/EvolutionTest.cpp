@@ -176,6 +176,7 @@ TEST_F(EvolutionTest, TheReplacementListsTypeChoosesTheDialog) {
 
     show(List::create(0, List::kChange), kOverTheLobby);
     EXPECT_TRUE(sees(picture("zhuangbei/knight_equipment_tab_nothing.png")));
+    screenshot("replacement_list_empty");
     tap(button(List::kBackButton).in<List>());
     EXPECT_FALSE(sees<List>());
 }
