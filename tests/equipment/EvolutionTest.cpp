@@ -147,7 +147,16 @@ TEST_F(EvolutionTest, TheReplacementListOffersAHeroItsOwnKindWeakestFirst) {
     tap(button(List::kFirstTab + 3).in<List>());
     EXPECT_EQ(textOf(names), "Dawn Sabatons");
     tap(button(kShare).in<List>());
-    EXPECT_EQ(sent(msg::Chat).size(), 1u);
+    // The link names the row first and then the player's own copy.
+    Packet link = sent(msg::Chat).at(0);
+    link.rewind().skip(1);
+    EXPECT_EQ(link.readString(), "wuqi");
+    EXPECT_EQ(link.readString(), "");
+    const std::uint32_t rowId = link.readU32();
+    const serverWeaponInfo* shared = g_pMyInfo->weaponById(link.readU32());
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->cellId, rowId);
+    EXPECT_NE(shared->itemId, rowId);
     EXPECT_FALSE(sees<HeroWeaponOperate>());
 }
 
@@ -167,6 +176,7 @@ TEST_F(EvolutionTest, TheReplacementListsTypeChoosesTheDialog) {
 
     show(List::create(0, List::kChange), kOverTheLobby);
     EXPECT_TRUE(sees(picture("zhuangbei/knight_equipment_tab_nothing.png")));
+    screenshot("replacement_list_empty");
     tap(button(List::kBackButton).in<List>());
     EXPECT_FALSE(sees<List>());
 }

@@ -54,7 +54,7 @@ bool CDlgWeaponReplaceRe::init(std::uint32_t heroUid, DlgType type) {
 
     m_rows = rowsOf(widget<TableView>(this, kList));
     m_rows->SetTableSelector([this](TableViewCell& cell) { tableCellTouched(cell.getIdx()); });
-    m_rowLook.copy(m_rows->GetItem(0));
+    m_viewpoint.copy(m_rows->GetItem(0));
 
     m_emptyCover = addEmptyListCover(*this, {670, 670, {122, 323}, {0, 0, 0, 128}});
     addSprite(m_emptyCover, "zhuangbei/knight_equipment_tab_black.png", corner(4, 95));
@@ -83,7 +83,7 @@ void CDlgWeaponReplaceRe::resetvector() {
 
 void CDlgWeaponReplaceRe::resettableviewui() {
     fillList(widget<TableView>(this, kList), m_lists[m_tab], [this](const serverWeaponInfo&, unsigned index) {
-        return m_rowLook.make([this, index] { onBtnShowClicked(index); });
+        return m_viewpoint.make([this, index] { onBtnShowClicked(index); });
     });
 }
 

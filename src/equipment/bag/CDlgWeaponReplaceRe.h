@@ -48,7 +48,7 @@ private:
     std::uint32_t m_selectedItemId = 0;
     std::array<std::vector<serverWeaponInfo>, kTabs> m_lists;
 
-    ReplacementRow m_rowLook;
+    ReplacementRow m_viewpoint;
     CTableViewDelegate* m_rows = nullptr;
     LayerDlg* m_emptyCover = nullptr;
 };

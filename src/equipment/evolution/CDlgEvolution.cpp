@@ -1,5 +1,7 @@
 #include "equipment/evolution/CDlgEvolution.h"
 
+#include <algorithm>
+
 #include "armature/CEffect.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/EquipmentTables.h"
@@ -26,6 +28,7 @@ constexpr int kBarLength = 237;
 
 // A bar's picture is one point wide.
 void setBar(Node* bar, int percent) {
+    percent = std::clamp(percent, 0, 100);
     const int length = percent * kBarLength / 100;
     bar->setAnchorPoint({0, 1});
     bar->setVisible(percent != 0);
@@ -136,8 +139,8 @@ void CDlgEvolution::Reflash() {
 
 void CDlgEvolution::setProgress() {
     const EvolutionPreview preview = previewEvolution(m_item.evolveExp, m_materials.gain());
-    setBar(widget(this, kCurrentBar), preview.currentPercent);
-    setBar(widget(this, kPreviewBar), preview.previewPercent);
+    setblueProgress(preview.currentPercent);
+    setgrayProgress(preview.previewPercent);
 
     auto figure = kFigures.begin();
     for (const Attribute attribute : shownAttributes(*m_item.cell)) {
@@ -148,6 +151,14 @@ void CDlgEvolution::setProgress() {
                     std::int64_t{m_item.attr[attribute]} - bonusAt(m_item.evolveStage), bonusAt(preview.stage));
     }
     reSetWeaponIcon(widget(this, kIcon), m_item.cellId, preview.stage, m_item.strengthenLevel, equipMarkOf(m_item));
+}
+
+void CDlgEvolution::setblueProgress(int percent) {
+    setBar(widget(this, kCurrentBar), percent);
+}
+
+void CDlgEvolution::setgrayProgress(int percent) {
+    setBar(widget(this, kPreviewBar), percent);
 }
 
 void CDlgEvolution::hideEvolutionBtn(bool hide) {

@@ -45,6 +45,9 @@ private:
     void resetvec();
     void Reflash();
     void setProgress();
+    // The experience that the item has (blue) and that the picked materials would bring it to (grey).
+    void setblueProgress(int percent);
+    void setgrayProgress(int percent);
     void hideEvolutionBtn(bool hide);
 
     void tableCellTouched(std::optional<std::size_t> index);
