@@ -1,11 +1,13 @@
 #include "equipment/stones/StoneMessages.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "core/data/tables/EquipmentTables.h"
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
+#include "equipment/stones/StoneRules.h"
 
 namespace kavo {
 
@@ -41,7 +43,8 @@ StonesReply readStonesReply(Packet& packet) {
     StonesReply reply;
     packet >> reply.chips >> reply.freeDivinations;
     reply.stones = packet.readList(packet.readU32(), readStone);
-    std::erase_if(reply.stones, [](const StoneInfo& stone) { return stone.kind == kStoneChip; });
+    // Chips are counted, not listed, and a stone of a kind or quality that does not exist would index the tables.
+    std::erase_if(reply.stones, std::not_fn(isValidStone));
     return reply;
 }
 
