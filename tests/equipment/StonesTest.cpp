@@ -157,6 +157,15 @@ TEST_F(StonesTest, ValuesOutOfRangeAreLeftOut) {
     EXPECT_EQ(g_pMyInfo->gold, gold);
     EXPECT_EQ(stones().list.size(), account().stones.size());
 
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    push(Packet(msg::JumpDivination).writeU8(0));
+    push(Packet(msg::Stones).writeU32(9));
+    EXPECT_EQ(stones().position, 0);
+    EXPECT_EQ(g_pMyInfo->crystals, crystals);
+    EXPECT_FALSE(sees(textKey("stone3")));
+    EXPECT_EQ(stones().chips, account().stoneChips);
+    EXPECT_EQ(stones().list.size(), account().stones.size());
+
     editAccount([](server::Account& account) {
         account.stones = {{1, 40, 0, 1}, {2, kStoneHp, 7, 2}, {3, kStoneHp, 0, 99}};
         for (std::uint8_t kind = 1; kind <= 9; ++kind) account.stones.push_back({10U + kind, kind, 0, 3});
