@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/data/tables/EquipmentTables.h"
 #include "core/net/Requests.h"
 #include "equipment/stones/CLayerStone.h"
@@ -143,8 +145,26 @@ TEST_F(StonesTest, ValuesOutOfRangeAreLeftOut) {
     const std::uint32_t gold = g_pMyInfo->gold;
     push(Packet(msg::Divine).writeU8(0).writeU8(0).writeU8(200).writeU8(77).writeU8(9).writeU32(1).writeU32(gold));
     push(Packet(msg::Divine).writeU8(0).writeU8(0).writeU8(3));
+    push(Packet(msg::Divine)
+             .writeU8(0)
+             .writeU8(0)
+             .writeU8(0)
+             .writeU8(kStoneSwordCard)
+             .writeU8(4)
+             .writeU32(2)
+             .writeU32(gold));
     EXPECT_EQ(stones().position, 0);
     EXPECT_EQ(g_pMyInfo->gold, gold);
+    EXPECT_EQ(stones().list.size(), account().stones.size());
+
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    push(Packet(msg::JumpDivination).writeU8(0));
+    push(Packet(msg::Stones).writeU32(9));
+    EXPECT_EQ(stones().position, 0);
+    EXPECT_EQ(g_pMyInfo->crystals, crystals);
+    EXPECT_FALSE(sees(textKey("stone3")));
+    EXPECT_EQ(stones().chips, account().stoneChips);
+    EXPECT_EQ(stones().list.size(), account().stones.size());
 
     editAccount([](server::Account& account) {
         account.stones = {{1, 40, 0, 1}, {2, kStoneHp, 7, 2}, {3, kStoneHp, 0, 99}};
@@ -152,6 +172,8 @@ TEST_F(StonesTest, ValuesOutOfRangeAreLeftOut) {
     });
     sendRequest(msg::Stones);
     step();
+    EXPECT_EQ(stones().list.size(), 10u);
+    EXPECT_TRUE(std::ranges::all_of(stones().list, isValidStone));
     EXPECT_EQ(bonusOrder(stones().list).size(), 8u);
     tap(button(kStonesTab));
     EXPECT_EQ(count(text("Lv.1").in<CLayerStone>()), 10u);

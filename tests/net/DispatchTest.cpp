@@ -216,7 +216,7 @@ TEST_F(Dispatch, OnlyWornStonesWithinTheTablesGiveABonus) {
     receive(Packet(msg::WearStone).writeU32(1).writeU8(1).writeU8(0));
     EXPECT_THAT(sent(), ElementsAre(msg::Stones));
 
-    EXPECT_EQ(me().stones.list.size(), 4U);
+    EXPECT_EQ(me().stones.list.size(), 2U);
     EXPECT_EQ(me().stones.chips, 5U);
     EXPECT_EQ(me().stones.bonus, (StoneBonuses{0, 0, 0, 0, 0, 0, 30}));
 }
@@ -242,6 +242,8 @@ TEST_F(Dispatch, ADivinationYieldsAStoneAChipOrNothing) {
     EXPECT_THAT(stones.list, ElementsAre(testing::FieldsAre(77, kStoneCritical, 2, 0, 0)));
     EXPECT_EQ(std::tie(stones.chips, stones.freeDivinations), std::tuple(1U, 0));
     receive(Packet(msg::JumpDivination).writeU8(0));
+    EXPECT_EQ(stones.position, 3) << "a jump without the crystal total";
+    receive(Packet(msg::JumpDivination).writeU8(0).writeU32(10));
     EXPECT_EQ(std::tie(stones.previousPosition, stones.position), std::tuple(3, 4));
 }
 

@@ -113,11 +113,12 @@ void onOfflineChat(Packet& packet) {
 }
 
 void onStones(Packet& packet) {
-    StonesReply reply = readStonesReply(packet);
+    std::optional<StonesReply> reply = readStonesReply(packet);
+    if (!reply) return;
     RuneStones& stones = g_pMyInfo->stones;
-    stones.chips = reply.chips;
-    stones.freeDivinations = reply.freeDivinations;
-    stones.list = std::move(reply.stones);
+    stones.chips = reply->chips;
+    stones.freeDivinations = reply->freeDivinations;
+    stones.list = std::move(reply->stones);
     stones.bonus = wornStoneBonuses(stones.list);
 }
 
@@ -137,7 +138,7 @@ void onDivined(Packet& packet) {
 }
 
 void onDivinationJump(Packet& packet) {
-    if (succeeded(packet)) g_pMyInfo->stones.moveTo(kDivinationJumpTarget);
+    if (readJumpResult(packet) == kStoneDone) g_pMyInfo->stones.moveTo(kDivinationJumpTarget);
 }
 
 void onItemBag(Packet& packet) {

@@ -203,7 +203,7 @@ void DivinationPage::onEffectComplete(const CAnim* effect, std::string_view move
 }
 
 void DivinationPage::onJumped(Packet& packet) {
-    const auto result = packet.read<StoneResult>();
+    const StoneResult result = readJumpResult(packet);
     if (result == kStoneLacking) circlescene::ShowGotoChongzhi("shuijin");
     if (result != kStoneDone) return;
     showCosts();

@@ -4,6 +4,7 @@
 
 #include "core/data/tables/EquipmentTables.h"
 #include "equipment/stones/StoneMessages.h"
+#include "equipment/stones/StoneRules.h"
 
 namespace kavo {
 
@@ -37,7 +38,7 @@ void RuneStones::moveTo(std::uint8_t newPosition) {
 void RuneStones::addDivined(const StoneInfo& stone) {
     if (stone.kind == kStoneChip) {
         ++chips;
-    } else if (stone.kind != kStoneNone && stone.kind < kStoneChip) {
+    } else if (isValidStone(stone)) {
         list.push_back(stone);
     }
     if (freeDivinations > 0) --freeDivinations;

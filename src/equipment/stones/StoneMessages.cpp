@@ -1,11 +1,13 @@
 #include "equipment/stones/StoneMessages.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "core/data/tables/EquipmentTables.h"
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
+#include "equipment/stones/StoneRules.h"
 
 namespace kavo {
 
@@ -37,11 +39,14 @@ StoneInfo readStone(Packet& packet) {
     return stone;
 }
 
-StonesReply readStonesReply(Packet& packet) {
+std::optional<StonesReply> readStonesReply(Packet& packet) {
     StonesReply reply;
     packet >> reply.chips >> reply.freeDivinations;
-    reply.stones = packet.readList(packet.readU32(), readStone);
-    std::erase_if(reply.stones, [](const StoneInfo& stone) { return stone.kind == kStoneChip; });
+    const std::uint32_t count = packet.readU32();
+    if (packet.wasShort()) return std::nullopt;
+    reply.stones = packet.readList(count, readStone);
+    // Chips are counted, not listed, and a stone of a kind or quality that does not exist would index the tables.
+    std::erase_if(reply.stones, std::not_fn(isValidStone));
     return reply;
 }
 
@@ -54,6 +59,12 @@ DivineReply readDivineReply(Packet& packet) {
         if (packet.wasShort()) reply.result = kStoneReplyCutShort;
     }
     return reply;
+}
+
+StoneResult readJumpResult(Packet& packet) {
+    const auto result = packet.read<StoneResult>();
+    if (result == kStoneDone) packet.readU32();
+    return packet.wasShort() ? kStoneReplyCutShort : result;
 }
 
 WearStoneReply readWearStoneReply(Packet& packet) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "equipment/stones/StoneInfo.h"
@@ -43,8 +44,11 @@ Packet exchangeChipsRequest(const fuwenshiinfo& row);
 std::vector<Packet> feedStoneRequests(std::uint32_t targetId, const std::vector<std::uint32_t>& fedIds);
 
 StoneInfo readStone(Packet& packet);
-StonesReply readStonesReply(Packet& packet);
+// None for a reply that ends before its list.
+std::optional<StonesReply> readStonesReply(Packet& packet);
 DivineReply readDivineReply(Packet& packet);
+// `kStoneReplyCutShort` when a jump lacks the crystal total.
+StoneResult readJumpResult(Packet& packet);
 WearStoneReply readWearStoneReply(Packet& packet);
 
 }  // namespace kavo

@@ -38,7 +38,9 @@ void onGoldBalance(CStateMain&, Packet& packet) {
 }
 
 void onCrystalBalance(CStateMain&, Packet& packet) {
-    if (succeeded(packet)) setCrystals(packet.readU32());
+    if (!succeeded(packet)) return;
+    const std::uint32_t crystals = packet.readU32();
+    if (!packet.wasShort()) setCrystals(crystals);
 }
 
 void onStaminaChanged(CStateMain& state, Packet& packet) {
