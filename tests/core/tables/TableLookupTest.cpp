@@ -110,6 +110,8 @@ TEST_F(TableLookup, SkillDescriptionTakesTheValuesOfItsEffect) {
     }
     g_tables.skills = {{.id = 1, .value = 12345, .description = std::string(197, 'x') + "%d"}};
     EXPECT_EQ(GetSkillDescriptionById(1).size(), 199u);
+    g_tables.skills = {{.id = 1, .description = std::string(198, 'x') + "\u9F99"}};
+    EXPECT_EQ(GetSkillDescriptionById(1), std::string(198, 'x'));
     EXPECT_EQ(GetSkillDescriptionById(2), "");
 }
 

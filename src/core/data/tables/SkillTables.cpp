@@ -1,5 +1,6 @@
 #include "core/data/tables/SkillTables.h"
 
+#include "core/data/TextConversion.h"
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/GameTables.h"
 #include "ui/text/Format.h"
@@ -37,7 +38,8 @@ const SkillInfo* GetSkillById(int id) {
 
 std::string GetSkillDescriptionById(int id) {
     const SkillInfo* skill = GetSkillById(id);
-    return skill ? describe(*skill).substr(0, kMaxDescriptionSize) : std::string();
+    // Cut between characters, so that a label never gets half of one.
+    return skill ? std::string(utf8Prefix(describe(*skill), kMaxDescriptionSize)) : std::string();
 }
 
 const SummonInfo* GetSummon(int id) {
