@@ -81,6 +81,7 @@ TEST_F(LoginTest, ANewcomerRegistersLogsInAndEntersTheServerOfTheirChoice) {
 
     tap(kLoginButton);
     EXPECT_TRUE(isChecked(button(kFirstEntry)));
+    EXPECT_TRUE(sees(textKey("login_no_last_server")));
     tap(kLastServerBox);
     EXPECT_FALSE(isChecked(kLastServerBox));
     tap(text("Frost Peak"));

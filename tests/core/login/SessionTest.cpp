@@ -8,6 +8,7 @@
 #include "core/platform/ShellValues.h"
 #include "core/state/CStateMgr.h"
 #include "main/lobby/CLayerLobby2.h"
+#include "opening/CLayerStartCGMgr.h"
 #include "server/Account.h"
 #include "support/LoginSteps.h"
 #include "ui/guide/CLeadMgr.h"
@@ -94,6 +95,8 @@ TEST_F(SessionTest, AnotherAccountInheritsNothingOfTheFirst) {
     ASSERT_GT(g_pMyInfo->GetStarByMapid(1002), 0);
     server().forgetRequests();
 
+    // As if the first account had just come through the opening, which would keep the second out of the game.
+    g_bNewUser = g_bTutorial = true;
     g_bSwitchAccount = true;
     playThroughLogin(*this, "second");
     waitUntil([] { return g_pMyInfo->GetStarByMapid(1001) == 3 && guides().hasMask(); });
