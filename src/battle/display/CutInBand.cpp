@@ -61,6 +61,11 @@ CutInBand::CutInBand(Node& backLayer, Node& frontLayer, const ObjectUnitInfo& he
       m_portrait(addCutInPortrait(frontLayer, hero)),
       m_title(addPictureOf(frontLayer, getSkillResource(hero.skillId2))) {}
 
+CutInBand::CutInBand(Node& backLayer, Node& frontLayer, std::string_view portrait, const ObjectUnitInfo& hero)
+    : m_back(addHidden(backLayer, "cutin/cutin.png")),
+      m_portrait(portrait.empty() ? nullptr : addHidden(frontLayer, portrait)),
+      m_title(addPictureOf(frontLayer, getSkillResource(hero.skillId2))) {}
+
 void CutInBand::show(float y) const {
     if (!m_back) return;
     showAnew(*m_back, {240, y}, 255);

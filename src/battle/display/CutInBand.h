@@ -1,6 +1,8 @@
 // The pieces of the cut-in that announces a passive skill, in a battle and in the replay of a duel.
 #pragma once
 
+#include <string_view>
+
 #include "base/Geometry.h"
 
 namespace kavo {
@@ -26,6 +28,8 @@ public:
 
     CutInBand() = default;
     CutInBand(Node& backLayer, Node& frontLayer, const ObjectUnitInfo& hero);
+    // With a portrait of its own, none when the name is empty.
+    CutInBand(Node& backLayer, Node& frontLayer, std::string_view portrait, const ObjectUnitInfo& hero);
 
     void show(float y) const;
     void hide() const;
