@@ -111,6 +111,7 @@ TEST_F(ContestTest, AWonDuelIsReplayedAndOpensTheCity) {
     waitFor<CLayerDuelWin>(90 * kFramesPerSecond);
     EXPECT_FALSE(sees<CLayerArena>());
     EXPECT_TRUE(sees(text(std::to_string(g_pMyInfo->gold - gold)).in<CLayerDuelWin>()));
+    EXPECT_FALSE(sees(tag(11).in<CLayerDuelWin>())) << "no price for a player who holds no city";
     screenshot("contest_duel_won");
     tap(button(kConfirmButton).in<CLayerDuelWin>());
     waitUntilGone<CLayerDuelWin>();
@@ -170,6 +171,23 @@ TEST_F(ContestTest, ACountdownAsksForTheStateAndAnUnnamedCityIsFree) {
     EXPECT_TRUE(holds(mainCityId(kFreeChapter)));
     tap(button(kCloseButton).in<CLayerBattleMap>());
     EXPECT_FALSE(sees<CLayerBattleMap>());
+}
+
+TEST(CityIncomeTest, EveryStartedTenMinutesPay) {
+    const struct {
+        std::string holder;
+        std::uint32_t holdSeconds, earned, seenByOthers;
+    } cases[]{
+        {"Magnus", 599, 101, 50},
+        {"Magnus", 600, 202, 101},
+        {"Magnus", 1200, 303, 151},
+        {"", 1200, 0, 0},
+    };
+    for (const auto& [holder, seconds, earned, seen] : cases) {
+        const BattleDetail city{.name = holder, .money = 101, .holdSeconds = seconds};
+        EXPECT_EQ(city.goldEarned(), earned) << seconds;
+        EXPECT_EQ(city.goldSeenByOthers(), seen) << seconds;
+    }
 }
 
 TEST_F(ContestTest, TheStoryOpensTheCities) {
