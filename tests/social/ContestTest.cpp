@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/net/CNetMsgHandler.h"
+#include "main/CLayerMain.h"
 #include "roster/team/CLayerSouls.h"
 #include "server/contest/Strongholds.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
+#include "social/chat/CLayerChat.h"
 #include "social/contest/CDeulDlg.h"
 #include "social/contest/CLayerBattleMap.h"
 #include "social/contest/CLayerDuelWin.h"
@@ -13,6 +15,7 @@
 #include "social/pvp/CLayerArena.h"
 #include "support/MainTest.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "widgets/EditBox.h"
 #include "world/CLayerIntroDlg.h"
 
 namespace kavo::test {
@@ -32,9 +35,16 @@ constexpr int kProtectedChapter = 4;
 
 class ContestTest : public MainTest {
 protected:
+    // The practice server brings the notice when the player asks for it in the public chat.
     void followNotice() {
-        g_pNetMsgHandler->SendMsg(Packet(msg::Chat).writeU8(0).writeString("contest"));
+        tap(button(CLayerMain::kChatRoomButton).in<CLayerMain>());
+        stepSeconds(0.6f);
+        type(ofClass<EditBox>(), "contest");
+        tap(button(CLayerChat::kSendButton));
         waitFor(text("Clover Vale").in<CLayerMainNotice>());
+        // The open panel takes every touch, the notice's too.
+        tap(button(CLayerChat::kTopCollapseButton));
+        waitUntilGone<CLayerChat>();
         screenshot("contest_notice");
         tap(button(kConfirmButton).in<CLayerMainNotice>());
         waitFor(text("Whisper Wood").in<CLayerBattleMap>());
