@@ -36,7 +36,8 @@ constexpr int kProtectedChapter = 4;
 class ContestTest : public MainTest {
 protected:
     // The practice server brings the notice when the player asks for it in the public chat.
-    void followNotice() {
+    // Tests run side by side, so only one of them saves the notice's screenshot.
+    void followNotice(bool shoot = false) {
         tap(button(CLayerMain::kChatRoomButton).in<CLayerMain>());
         stepSeconds(0.6f);
         type(ofClass<EditBox>(), "contest");
@@ -45,7 +46,7 @@ protected:
         // The open panel takes every touch, the notice's too.
         tap(button(CLayerChat::kTopCollapseButton));
         waitUntilGone<CLayerChat>();
-        screenshot("contest_notice");
+        if (shoot) screenshot("contest_notice");
         tap(button(kConfirmButton).in<CLayerMainNotice>());
         waitFor(text("Whisper Wood").in<CLayerBattleMap>());
     }
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(ContestTest, TheFirstCityIsFreeAndTheNextCostsCrystals) {
-    followNotice();
+    followNotice(true);
     followNotice();
     EXPECT_EQ(count(ofClass<CLayerBattleMap>()), 1u);
     EXPECT_TRUE(sees(textKey("mapmeizhanling")));
