@@ -165,6 +165,7 @@ TEST_F(PlaybackTest, StepsShowTheirNumbersFallsAndRounds) {
     waitFor(picture("cutin/cutin.png"));
     EXPECT_THAT(enemyRows(arena), ElementsAre(480, 380, 280));
     stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(find(picture("cutin/cutin_bg.png"))->boundingBox().width, 480) << "the backdrop spans the screen";
     screenshot("pvp_cut_in");
     waitUntilGone(picture("cutin/cutin.png"));
 

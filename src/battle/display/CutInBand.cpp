@@ -47,6 +47,13 @@ Sprite* addCutInStreak(Node& parent) {
     return streak;
 }
 
+Sprite* addCutInBackdrop(Node& parent) {
+    Sprite* backdrop = addHidden(parent, "cutin/cutin_bg.png", kDesignRect);
+    const float width = backdrop->getContentSize().width;
+    if (width > 0) backdrop->setScaleX(kDesignSize.width / width);
+    return backdrop;
+}
+
 void showCutInBackdrop(Sprite& backdrop, Sprite& streak) {
     showAnew(backdrop, kDesignRect.center(), 0);
     backdrop.runAction(act::fadeIn(kCutInFadeSeconds));

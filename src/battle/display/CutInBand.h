@@ -16,6 +16,8 @@ inline constexpr float kCutInFadeSeconds = 0.2f;
 // Each adds its picture, hidden. The portrait is null when the hero has none.
 Sprite* addCutInPortrait(Node& parent, const ObjectUnitInfo& hero);
 Sprite* addCutInStreak(Node& parent);
+// The dark backdrop. Its picture may be a single column, so it is stretched across the screen.
+Sprite* addCutInBackdrop(Node& parent);
 
 // Fades both in, and has the streak rush past until it is stopped.
 void showCutInBackdrop(Sprite& backdrop, Sprite& streak);
