@@ -101,6 +101,7 @@ TEST_F(StoryTest, TheOpeningBattlePlaysItselfToItsEnd) {
     EXPECT_FALSE(sees(picture("combat/battle_bg.png")));
 
     waitFor(picture("cutin/cutin_bg.png"), kBattleFrames);
+    EXPECT_FLOAT_EQ(find(picture("cutin/cutin_bg.png"))->boundingBox().width, 480) << "the backdrop spans the screen";
     stepSeconds(0.5f);
     screenshot("battle_opening_skill");
     for (const CAvtEnemy* enemy : part<RoadObjects>().enemies()) EXPECT_TRUE(enemy->taken);

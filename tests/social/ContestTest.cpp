@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/net/CNetMsgHandler.h"
+#include "main/CLayerMain.h"
 #include "roster/team/CLayerSouls.h"
 #include "server/contest/Strongholds.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
+#include "social/chat/CLayerChat.h"
 #include "social/contest/CDeulDlg.h"
 #include "social/contest/CLayerBattleMap.h"
 #include "social/contest/CLayerDuelWin.h"
@@ -13,6 +15,7 @@
 #include "social/pvp/CLayerArena.h"
 #include "support/MainTest.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "widgets/EditBox.h"
 #include "world/CLayerIntroDlg.h"
 
 namespace kavo::test {
@@ -32,10 +35,18 @@ constexpr int kProtectedChapter = 4;
 
 class ContestTest : public MainTest {
 protected:
-    void followNotice() {
-        g_pNetMsgHandler->SendMsg(Packet(msg::Chat).writeU8(0).writeString("contest"));
+    // The practice server brings the notice when the player asks for it in the public chat.
+    // Tests run side by side, so only one of them saves the notice's screenshot.
+    void followNotice(bool shoot = false) {
+        tap(button(CLayerMain::kChatRoomButton).in<CLayerMain>());
+        stepSeconds(0.6f);
+        type(ofClass<EditBox>(), "contest");
+        tap(button(CLayerChat::kSendButton));
         waitFor(text("Clover Vale").in<CLayerMainNotice>());
-        screenshot("contest_notice");
+        // The open panel takes every touch, the notice's too.
+        tap(button(CLayerChat::kTopCollapseButton));
+        waitUntilGone<CLayerChat>();
+        if (shoot) screenshot("contest_notice");
         tap(button(kConfirmButton).in<CLayerMainNotice>());
         waitFor(text("Whisper Wood").in<CLayerBattleMap>());
     }
@@ -51,7 +62,7 @@ protected:
 };
 
 TEST_F(ContestTest, TheFirstCityIsFreeAndTheNextCostsCrystals) {
-    followNotice();
+    followNotice(true);
     followNotice();
     EXPECT_EQ(count(ofClass<CLayerBattleMap>()), 1u);
     EXPECT_TRUE(sees(textKey("mapmeizhanling")));
@@ -111,6 +122,7 @@ TEST_F(ContestTest, AWonDuelIsReplayedAndOpensTheCity) {
     waitFor<CLayerDuelWin>(90 * kFramesPerSecond);
     EXPECT_FALSE(sees<CLayerArena>());
     EXPECT_TRUE(sees(text(std::to_string(g_pMyInfo->gold - gold)).in<CLayerDuelWin>()));
+    EXPECT_FALSE(sees(tag(11).in<CLayerDuelWin>())) << "no price for a player who holds no city";
     screenshot("contest_duel_won");
     tap(button(kConfirmButton).in<CLayerDuelWin>());
     waitUntilGone<CLayerDuelWin>();
@@ -170,6 +182,23 @@ TEST_F(ContestTest, ACountdownAsksForTheStateAndAnUnnamedCityIsFree) {
     EXPECT_TRUE(holds(mainCityId(kFreeChapter)));
     tap(button(kCloseButton).in<CLayerBattleMap>());
     EXPECT_FALSE(sees<CLayerBattleMap>());
+}
+
+TEST(CityIncomeTest, EveryStartedTenMinutesPay) {
+    const struct {
+        std::string holder;
+        std::uint32_t holdSeconds, earned, seenByOthers;
+    } cases[]{
+        {"Magnus", 599, 101, 50},
+        {"Magnus", 600, 202, 101},
+        {"Magnus", 1200, 303, 151},
+        {"", 1200, 0, 0},
+    };
+    for (const auto& [holder, seconds, earned, seen] : cases) {
+        const BattleDetail city{.name = holder, .money = 101, .holdSeconds = seconds};
+        EXPECT_EQ(city.goldEarned(), earned) << seconds;
+        EXPECT_EQ(city.goldSeenByOthers(), seen) << seconds;
+    }
 }
 
 TEST_F(ContestTest, TheStoryOpensTheCities) {

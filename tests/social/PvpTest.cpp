@@ -91,6 +91,16 @@ TEST(FightBlockTest, AnOpenFightEndsWithASideOrAMarker) {
     }
 }
 
+TEST(FightBlockTest, ACountedStepForASlotBeyondTheTeamIsLeftOut) {
+    ArenaData farTarget = blow(1, 5);
+    farTarget.targetSlot = 200;
+    Packet packet = written(server::writeCountedFight, duelOf({blow(4, 5), farTarget, blow(2, 5)}, true));
+    readCountedFight(packet);
+    ASSERT_EQ(g_ArenaData.size(), 1u);
+    EXPECT_EQ(g_ArenaData[0].actorSlot, 2);
+    EXPECT_TRUE(g_bWin && packet.atEnd());
+}
+
 TEST(FightBlockTest, AnOpenFightThatBreaksOffIsDiscarded) {
     Packet packet(msg::ContestDuel);
     packet << std::array<std::uint8_t, 100>{};
@@ -155,6 +165,7 @@ TEST_F(PlaybackTest, StepsShowTheirNumbersFallsAndRounds) {
     waitFor(picture("cutin/cutin.png"));
     EXPECT_THAT(enemyRows(arena), ElementsAre(480, 380, 280));
     stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(find(picture("cutin/cutin_bg.png"))->boundingBox().width, 480) << "the backdrop spans the screen";
     screenshot("pvp_cut_in");
     waitUntilGone(picture("cutin/cutin.png"));
 

@@ -1,7 +1,6 @@
 #include "battle/display/CutIn.h"
 
 #include "actions/Actions.h"
-#include "battle/display/Motions.h"
 #include "battle/fight/Heroes.h"
 #include "battle/figures/CAvtPlayer.h"
 #include "render/Sprite.h"
@@ -9,7 +8,7 @@
 namespace kavo {
 
 void CutIn::build() {
-    m_pCutinBg = addHidden(layer(BattleLayer::CutInBackdrop), "cutin/cutin_bg.png", kDesignRect);
+    m_pCutinBg = addCutInBackdrop(layer(BattleLayer::CutInBackdrop));
     m_pCutinFlash = addCutInStreak(layer(BattleLayer::CutInFlash));
     for (const Hero& hero : part<Heroes>().all()) {
         m_bands[hero.slot] =

@@ -47,6 +47,13 @@ Sprite* addCutInStreak(Node& parent) {
     return streak;
 }
 
+Sprite* addCutInBackdrop(Node& parent) {
+    Sprite* backdrop = addHidden(parent, "cutin/cutin_bg.png", kDesignRect);
+    const float width = backdrop->getContentSize().width;
+    if (width > 0) backdrop->setScaleX(kDesignSize.width / width);
+    return backdrop;
+}
+
 void showCutInBackdrop(Sprite& backdrop, Sprite& streak) {
     showAnew(backdrop, kDesignRect.center(), 0);
     backdrop.runAction(act::fadeIn(kCutInFadeSeconds));
@@ -59,6 +66,11 @@ void showCutInBackdrop(Sprite& backdrop, Sprite& streak) {
 CutInBand::CutInBand(Node& backLayer, Node& frontLayer, const ObjectUnitInfo& hero)
     : m_back(addHidden(backLayer, "cutin/cutin.png")),
       m_portrait(addCutInPortrait(frontLayer, hero)),
+      m_title(addPictureOf(frontLayer, getSkillResource(hero.skillId2))) {}
+
+CutInBand::CutInBand(Node& backLayer, Node& frontLayer, std::string_view portrait, const ObjectUnitInfo& hero)
+    : m_back(addHidden(backLayer, "cutin/cutin.png")),
+      m_portrait(portrait.empty() ? nullptr : addHidden(frontLayer, portrait)),
       m_title(addPictureOf(frontLayer, getSkillResource(hero.skillId2))) {}
 
 void CutInBand::show(float y) const {

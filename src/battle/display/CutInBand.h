@@ -1,6 +1,8 @@
 // The pieces of the cut-in that announces a passive skill, in a battle and in the replay of a duel.
 #pragma once
 
+#include <string_view>
+
 #include "base/Geometry.h"
 
 namespace kavo {
@@ -14,6 +16,8 @@ inline constexpr float kCutInFadeSeconds = 0.2f;
 // Each adds its picture, hidden. The portrait is null when the hero has none.
 Sprite* addCutInPortrait(Node& parent, const ObjectUnitInfo& hero);
 Sprite* addCutInStreak(Node& parent);
+// The dark backdrop. Its picture may be a single column, so it is stretched across the screen.
+Sprite* addCutInBackdrop(Node& parent);
 
 // Fades both in, and has the streak rush past until it is stopped.
 void showCutInBackdrop(Sprite& backdrop, Sprite& streak);
@@ -26,6 +30,8 @@ public:
 
     CutInBand() = default;
     CutInBand(Node& backLayer, Node& frontLayer, const ObjectUnitInfo& hero);
+    // With a portrait of its own, none when the name is empty.
+    CutInBand(Node& backLayer, Node& frontLayer, std::string_view portrait, const ObjectUnitInfo& hero);
 
     void show(float y) const;
     void hide() const;

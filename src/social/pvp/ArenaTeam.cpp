@@ -56,6 +56,12 @@ void addIconPictures(Node* icon, const ObjectUnitInfo& unit) {
     addSprite(icon, formatText(kDigits, level % 10), {.at = {42, -40}});
 }
 
+// The replay names its portraits after the unit's icon, not after its resources as a battle does.
+std::string cutInPortrait(const ObjectUnitInfo& unit) {
+    const UnitInfo* row = GetUnitInfoByid(unit.base.unitId);
+    return row ? formatText("cutin/battle_cutin_%d.png", row->pictureId) : std::string();
+}
+
 }  // namespace
 
 ArenaTeam::ArenaTeam(ILayer& screen, ArenaSide side, std::span<const ObjectUnitInfo> units)
@@ -94,7 +100,8 @@ void ArenaTeam::addMember(ILayer& screen, int slot, const ObjectUnitInfo* unit) 
         return;
     }
     addIconPictures(member.icon, *unit);
-    member.cutIn = CutInBand(*screen.addChild(Node::create(), 401), *screen.addChild(Node::create(), 402), *unit);
+    member.cutIn = CutInBand(*screen.addChild(Node::create(), 401), *screen.addChild(Node::create(), 402),
+                             cutInPortrait(*unit), *unit);
 }
 
 void ArenaTeam::addFigure(ILayer& screen, int slot, const ObjectUnitInfo& unit) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "actions/Actions.h"
-#include "battle/display/Motions.h"
 #include "battle/figures/CAvtEffect.h"
 #include "battle/figures/CAvtPlayer.h"
 #include "battle/rules/SkillQueries.h"
@@ -70,8 +69,7 @@ bool CLayerArena::init(const othuserinfo& opponent) {
 
     m_numbers.emplace(*this);
     m_banners.emplace(*this);
-    m_cutInBand = addHidden(*addChild(Node::create(), kCutInBandZ), "cutin/cutin_bg.png", kDesignRect);
-    m_cutInBand->setScaleX(kDesignSize.width);
+    m_cutInBand = addCutInBackdrop(*addChild(Node::create(), kCutInBandZ));
     m_cutInStreak = addCutInStreak(*addChild(Node::create(), kCutInBandZ + 1));
 
     resetStandingSlots();
