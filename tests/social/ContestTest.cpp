@@ -43,12 +43,11 @@ protected:
         type(ofClass<EditBox>(), "contest");
         tap(button(CLayerChat::kSendButton));
         waitFor(text("Clover Vale").in<CLayerMainNotice>());
-        // The open panel takes every touch, the notice's too.
-        tap(button(CLayerChat::kTopCollapseButton));
-        waitUntilGone<CLayerChat>();
         if (shoot) screenshot("contest_notice");
+        // The notice lies over the open panel and takes its touches first; its button closes the panel.
         tap(button(kConfirmButton).in<CLayerMainNotice>());
         waitFor(text("Whisper Wood").in<CLayerBattleMap>());
+        waitUntilGone<CLayerChat>();
     }
 
     void tapMainCity(int chapter) {

@@ -10,15 +10,22 @@ namespace {
 
 enum Tag { kCloseButton = 2, kMapButton = 3, kCityName = 4, kFigure = 5 };
 
+// The notice often arrives while the chat panel is open, since that is where a player asks for it, and it is drawn
+// over the panel: it takes touches before the panel's -99999 too, or it would look tappable and do nothing.
+constexpr int kAboveChatPriority = -100000;
+
 }  // namespace
 
 bool CLayerMainNotice::init() {
     buildScreen({.file = "battlemap/mainnotice.xml", .animLayer = "layermainnotice", .menuZ = 1});
-    setTopmost();
+    setModal(kAboveChatPriority);
     setZOrder(4000);
     bindCloseButton(this, kCloseButton);
     bindButton(this, kMapButton, [this] {
-        if (CStateMain* state = mainState()) state->GotoBattleMap();
+        if (CStateMain* state = mainState()) {
+            state->CloseLayerChat();
+            state->GotoBattleMap();
+        }
         removeFromParent();
     });
     return true;
