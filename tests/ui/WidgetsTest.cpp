@@ -228,6 +228,15 @@ TEST_F(WidgetsTest, AStrokedLabelIsOutlinedAndListedWhileItLives) {
 
     label->setStrokeType(CCStrokeLabel::kShadow);
     EXPECT_EQ(pixelAt({231, 400}).rgb(), kBlack);
+    EXPECT_EQ(label->getContentSize(), Size(plain.width + 16, plain.height + 16));
+
+    // Without a stroke the label itself is shown, a little raised, and the size stays.
+    label->setStrokeSize(0);
+    ASSERT_EQ(label->getChildren().size(), 1u);
+    const auto* shown = dynamic_cast<const Label*>(label->getChildren().front().get());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getPosition(), plain.center() + Point(0, 2));
+    EXPECT_EQ(label->getContentSize(), Size(plain.width + 16, plain.height + 16));
 
     EXPECT_THAT(g_needReLoadLabelList, ElementsAre(label));
     label->removeFromParent();
