@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "armature/BatchNodeManager.h"
 #include "ui/Modal.h"
 #include "ui/UiTest.h"
 #include "ui/guide/CCombatTutorialMgr.h"
@@ -168,6 +169,17 @@ TEST_F(GuideTest, AnEndCallbackMayCompleteAGuideWithNegativeSteps) {
     EXPECT_TRUE(sees("Step -1"));
     guides().finish(kGuideShop);
     EXPECT_TRUE(reachesGame(kElsewhere));
+}
+
+TEST_F(GuideTest, TheScreenBelowStaysTheOneThatNewEffectsGoTo) {
+    ILayer* screen = show(makeRef<ILayer>());
+    ASSERT_TRUE(screen->initAnimLayer("LayerMain"));
+    guides().create(kGuideShop, 2, 1);
+    ASSERT_TRUE(guides().isRunning());
+    EXPECT_EQ(BatchNodeManager::sharedBatchNodeManager()->getCurrentLayer(), screen);
+
+    guides().overlay()->removeFromParent();
+    EXPECT_EQ(BatchNodeManager::sharedBatchNodeManager()->getCurrentLayer(), screen);
 }
 
 TEST_F(GuideTest, TheFingerShowsADrag) {

@@ -134,6 +134,26 @@ TEST_F(WidgetsTest, IconsShowALevelABadgeOrACount) {
     EXPECT_FALSE(CAvtIcon::create(99) || CAvtIcon::createPiece(99, 1) || CAvtIcon::createFragPiece(99, 1));
 }
 
+TEST_F(WidgetsTest, AnIconWithoutItsOwnPictureShowsTheStandIn) {
+    const auto withResource = [](std::uint32_t id, std::vector<std::string> names) {
+        addUnit(id);
+        g_tables.units.back().pictureId = id;
+        g_tables.unitResources.push_back({.id = id, .names = std::move(names)});
+    };
+    withResource(4, {"4"});
+    withResource(5, {"5", "5_icon"});
+    withResource(6, {"6", "10001_icon"});
+    addUnit(7).cardKind = CardKind::SmallExp;
+
+    const std::pair<std::uint32_t, std::string_view> cases[] = {
+        {4, "icons/49999_icon.png"}, {5, "icons/49999_icon.png"}, {6, "icons/10001_icon.png"}};
+    for (const auto& [unitId, picture] : cases) {
+        EXPECT_EQ(partOf(CAvtIcon::create(unitId), CAvtIcon::kPicture), picture) << unitId;
+    }
+    // Experience cards have no fragment frame of their own.
+    EXPECT_EQ(CAvtIcon::createPiece(7, 1)->getPictureName(), "etc/main_icon__bg_1.png");
+}
+
 TEST_F(WidgetsTest, TheSampleUnitsAndNumbersHaveTheirPictures) {
     loadTables();
     show(ColorLayer::create({30, 40, 70, 255}));
@@ -208,6 +228,15 @@ TEST_F(WidgetsTest, AStrokedLabelIsOutlinedAndListedWhileItLives) {
 
     label->setStrokeType(CCStrokeLabel::kShadow);
     EXPECT_EQ(pixelAt({231, 400}).rgb(), kBlack);
+    EXPECT_EQ(label->getContentSize(), Size(plain.width + 16, plain.height + 16));
+
+    // Without a stroke the label itself is shown, a little raised, and the size stays.
+    label->setStrokeSize(0);
+    ASSERT_EQ(label->getChildren().size(), 1u);
+    const auto* shown = dynamic_cast<const Label*>(label->getChildren().front().get());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getPosition(), plain.center() + Point(0, 2));
+    EXPECT_EQ(label->getContentSize(), Size(plain.width + 16, plain.height + 16));
 
     EXPECT_THAT(g_needReLoadLabelList, ElementsAre(label));
     label->removeFromParent();
