@@ -59,6 +59,13 @@ protected:
         tap(button(CLayerSpa::kReturnButton));
         waitUntilGone<CLayerSpa>();
     }
+    // The banner that tells of stamina restored.
+    static bool showsRestored() {
+        for (const Ref<CAnim>& anim : spa().screen()->anims()) {
+            if (anim->hasMovement("huifutili_eft")) return anim->isVisible();
+        }
+        return false;
+    }
     bool seesMark() { return sees(tag(CLayerMain::kSpaMarker).in<CLayerMain>()); }
     std::string countdown() { return std::string(spa().screen()->countdown()->getString()); }
 };
@@ -109,7 +116,7 @@ TEST_F(SpaTest, ThreeTapsClaimOneBath) {
     EXPECT_GE(g_pMyInfo->stamina, 70U);
     EXPECT_FALSE(g_pGameInfo->spaMark || seesMark());
     EXPECT_TRUE(heard("music/update.mp3"));
-    stepSeconds(1);
+    waitUntil(showsRestored);
     screenshot("spa_bathed");
 
     stepSeconds(2);
@@ -162,7 +169,10 @@ TEST_F(SpaTest, TwoUpgradesCostCrystalsAndChangeTheScenery) {
     EXPECT_EQ(g_pMyInfo->crystals, 400U);
     EXPECT_EQ(account().crystals, 400U);
     EXPECT_TRUE(sees(tag(kFirstSceneryOfLevel[2])) && !sees(button(CLayerSpa::kUpgradeButton)));
-    stepSeconds(2);
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        ASSERT_FALSE(showsRestored());
+    }
     screenshot("spa_upgraded");
 
     tapGirl();

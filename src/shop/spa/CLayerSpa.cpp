@@ -223,6 +223,7 @@ void CLayerSpa::onStartOver() {
     m_max->setVisible(true);
     m_max->play("max_eft", CAnim::kLoop);
     m_flash->showLooping();
+    m_flashFollowsBath = true;
 }
 
 void CLayerSpa::RefreshTouch2Progress() {
@@ -275,6 +276,7 @@ void CLayerSpa::onUpdate(SpaUpgradeResult result) {
             onSpaInfo();
             if (CLayerMain* frame = mainFrame()) frame->onShowDaocaorenUpdateEft();
             m_flash->showLooping();
+            m_flashFollowsBath = false;
             break;
         case SpaUpgradeResult::HighestLevel: showTip("spa_max"); break;
         case SpaUpgradeResult::NoCrystals: circlescene::ShowGotoChongzhi("shuijin"); break;
@@ -306,12 +308,15 @@ void CLayerSpa::update(float dt) {
 void CLayerSpa::callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) {
     if (CAnim::isComplete(type)) {
         if (isTouch(movementId)) anim->play("idle_1", CAnim::kLoop);
+        // The water calms down again.
+        if (movementId == "touch") anim->play("idle", CAnim::kLoop);
         if (anim == m_words[kHello] || anim == m_words[kAah] || anim == m_restored) anim->setVisible(false);
     } else if (anim == m_flash && CAnim::isLoopComplete(type)) {
         m_max->setVisible(false);
         m_flash->setVisible(false);
         m_claimed->showOnce();
-        m_restored->showOnce();
+        // An upgrade restores nothing.
+        if (m_flashFollowsBath) m_restored->showOnce();
     }
 }
 

@@ -80,6 +80,7 @@ private:
     Sprite* m_countdownPicture = nullptr;
     Label* m_countdown = nullptr;
     Node* m_particles = nullptr;
+    bool m_flashFollowsBath = false;
 };
 
 }  // namespace kavo
