@@ -3,6 +3,7 @@
 #include "core/data/CGameInfo.h"
 #include "main/system/CLayerMail.h"
 #include "shop/alchemy/CLayerLianjin.h"
+#include "shop/spa/CSpaMgr.h"
 #include "social/achievements/LayerAchievement.h"
 #include "social/friends/LayerFriendList.h"
 #include "ui/guide/CLeadMgr.h"
@@ -70,6 +71,7 @@ void LayerSheJiao::tableCellTouched(unsigned entry) {
     guides().finish(kGuideArena);
     guides().finish(kGuideMining);
     switch (entry) {
+        case kSpa: goSwimming(); break;
         case kFriends: GoFriendList(); break;
         case kMining: goMining(); break;
         case kAlchemy: goGetGold(); break;
@@ -79,6 +81,10 @@ void LayerSheJiao::tableCellTouched(unsigned entry) {
             break;
         default: break;
     }
+}
+
+void LayerSheJiao::goSwimming() {
+    spa().setScreen(addChild(CLayerSpa::create()));
 }
 
 void LayerSheJiao::GoFriendList() {

@@ -15,6 +15,7 @@ public:
     bool init();
 
     // These also serve the shortcuts of the daily tasks.
+    void goSwimming();
     void GoFriendList();
     void goMining();
     void goGetGold();

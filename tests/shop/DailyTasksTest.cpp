@@ -12,6 +12,7 @@
 #include "shop/CLayerShop.h"
 #include "shop/alchemy/CLayerLianjin.h"
 #include "shop/daily/CLayerDaily.h"
+#include "shop/spa/CLayerSpa.h"
 #include "social/friends/LayerFriendList.h"
 #include "support/MainTest.h"
 #include "ui/widgets/CCNodePastry.h"
@@ -78,7 +79,7 @@ TEST_F(DailyTasksTest, ShortcutsReachTheirFeatures) {
         {16, ofClass<CLayerSoulList>()}, {19, ofClass<CDlgWeaponReplaceSel>()},
         {21, ofClass<CLayerShop>()},     {4, ofClass<CLayerDispatch>()},
         {5, ofClass<CLayerBoss>()},      {7, ofClass<LayerEliteChallenge>()},
-        {11, ofClass<CLayerMining>()},
+        {11, ofClass<CLayerMining>()},   {8, ofClass<CLayerSpa>()},
     };
     for (const auto& [taskId, screen] : shortcuts) {
         SCOPED_TRACE(taskId);

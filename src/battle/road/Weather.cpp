@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/widgets/RisingSparks.h"
+
 namespace kavo {
 namespace {
 
@@ -34,17 +36,9 @@ Ref<ParticleSystem> snow(bool heavy) {
     return ParticleSystem::create(settings, "particle/snow.png");
 }
 
-// Snow that falls upwards from the foot of the road.
 Ref<ParticleSystem> sparks(int kind) {
-    ParticleSettings settings = ParticleSettings::snow();
-    settings.angleVariance = 30;
-    settings.speed = -60;
-    settings.speedVariance = 30;
-    settings.position = {240, 300};
-    settings.blend = kAdditiveBlend;
-    emitAtFullRate(settings, 120);
     const bool hasPicture = kind >= kFirstSparks && kind < kFirstSparks + std::ssize(kSparkPictures);
-    return ParticleSystem::create(settings, hasPicture ? kSparkPictures[kind - kFirstSparks] : "");
+    return risingSparks(hasPicture ? kSparkPictures[kind - kFirstSparks] : "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The way into a battle, the map results, the cooperation ("dispatch") mode, the mine and the mushroom field.
+// The way into a battle, the map results, the cooperation ("dispatch") mode, the mine, the spa and the mushroom field.
 #include "battle/BattleReturn.h"
 #include "battle/BattleStart.h"
 #include "core/data/CMyInfo.h"
@@ -8,6 +8,7 @@
 #include "main/DispatchNote.h"
 #include "main/hub/Hub.h"
 #include "main/lobby/CLayerLobby2.h"
+#include "shop/spa/CSpaMgr.h"
 #include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "world/dispatch/DispatchRules.h"
@@ -72,16 +73,36 @@ void onMining(CStateMain&, Packet& packet) {
     mine().parseMsg(packet, packet.id().sub);
 }
 
+void onSpa(CStateMain&, Packet& packet) {
+    spa().parseMsg(packet, packet.id().sub);
+}
+
+void onServerClock(CStateMain&, Packet& packet) {
+    spa().parseTime(packet);
+}
+
 void onMushrooms(CStateMain&, Packet& packet) {
     mushrooms().parseMsg(packet, packet.id().sub);
 }
 
 constexpr Route kRoutes[] = {
-    {msg::MiningState, onMining},          {msg::MiningStart, onMining},      {msg::MiningCollect, onMining},
-    {msg::MiningUpgrade, onMining},        {msg::MushroomField, onMushrooms}, {msg::MushroomUseMedicine, onMushrooms},
-    {msg::MushroomPick, onMushrooms},      {msg::MushroomRipen, onMushrooms}, {msg::MushroomStock, onMushrooms},
-    {msg::BattleStart, onBattleStart},     {msg::MapResults, onMapResults},   {msg::DispatchState, onDispatchState},
+    {msg::MiningState, onMining},
+    {msg::MiningStart, onMining},
+    {msg::MiningCollect, onMining},
+    {msg::MiningUpgrade, onMining},
+    {msg::MushroomField, onMushrooms},
+    {msg::MushroomUseMedicine, onMushrooms},
+    {msg::MushroomPick, onMushrooms},
+    {msg::MushroomRipen, onMushrooms},
+    {msg::MushroomStock, onMushrooms},
+    {msg::BattleStart, onBattleStart},
+    {msg::MapResults, onMapResults},
+    {msg::DispatchState, onDispatchState},
     {msg::DispatchNotes, onDispatchNotes},
+    {msg::SpaState, onSpa},
+    {msg::SpaBathe, onSpa},
+    {msg::SpaUpgrade, onSpa},
+    {msg::ServerClock, onServerClock},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ void goToSocialHub(CStateMain& state, TaskId task) {
     task == TaskId::Bathe ? state.ChangeLayer(LAYER_SOCIAL) : state.goTo(LAYER_SOCIAL);
     auto* hub = state.screen<LayerSheJiao>();
     if (!hub) return;
+    if (task == TaskId::Bathe) hub->goSwimming();
     if (task == TaskId::Alchemy) hub->goGetGold();
     if (task == TaskId::Mine) hub->goMining();
     if (task == TaskId::GiveStamina) hub->GoFriendList();

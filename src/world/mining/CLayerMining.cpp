@@ -6,7 +6,6 @@
 #include "core/net/Requests.h"
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
-#include "render/ParticleSystem.h"
 #include "ui/Modal.h"
 #include "ui/ReturnToOpener.h"
 #include "ui/circlescene.h"
@@ -15,6 +14,7 @@
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TimeText.h"
+#include "ui/widgets/RisingSparks.h"
 #include "world/mining/CLayerMiningUpdate.h"
 #include "world/mining/CMiningMgr.h"
 
@@ -80,16 +80,8 @@ void CLayerMining::refreshBg() {
 void CLayerMining::init_Particle() {
     const std::uint8_t level = mine().level();
     if (level == 0 || level > kHighestMineLevel) return;
-    ParticleSettings motes = ParticleSettings::snow();
-    motes.angleVariance = 30;
-    motes.speed = -60;
-    motes.speedVariance = 30;
-    motes.totalParticles = 120;
-    motes.emissionRate = static_cast<float>(motes.totalParticles) / motes.life;
-    motes.position = {240, 300};
-    motes.blend = kAdditiveBlend;
     if (m_particles) m_particles->removeFromParent();
-    m_particles = addChild(ParticleSystem::create(motes, level == 1 ? "particle/blue.png" : "particle/green.png"), 19);
+    m_particles = addChild(risingSparks(level == 1 ? "particle/blue.png" : "particle/green.png"), 19);
 }
 
 void CLayerMining::onMiningInfo(std::uint32_t seconds) {
