@@ -32,10 +32,6 @@ const Mapdiaoluounit* warrantStage() {
     return GetFocusidbyDituid(MapId);
 }
 
-void showPrice(Node* screen, std::int32_t bought) {
-    setNumberText(screen, CLayerWarrent::kPrice, g_pGameInfo->priceOf(warrantPrice(bought)));
-}
-
 }  // namespace
 
 bool CLayerWarrent::init() {
@@ -92,7 +88,7 @@ void CLayerWarrent::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub
         const ChallengeReply reply = readChallengeReply(packet);
         if (reply.result == ChallengeReply::kDone) {
             IsCanBuy = reply.count.left <= 0;
-            showCounts(reply);
+            showCounts(reply.count.left, IsCanBuy ? reply.count.bought : 0);
         } else if (reply.result == kCountRefusedForMoney) {
             showTip("dlg_no_money");
         }
@@ -100,7 +96,7 @@ void CLayerWarrent::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub
         const ChallengeReply reply = readChallengeReply(packet);
         if (reply.result == ChallengeReply::kDone) {
             sendRequest(msg::Money);
-            showCounts(reply);
+            showCounts(reply.count.left, reply.count.bought);
         } else if (reply.result <= kLastPurchaseRefusal) {
             showTip("lead_get_warrentcnt" + std::to_string(reply.result));
         }
@@ -111,10 +107,9 @@ void CLayerWarrent::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub
     }
 }
 
-// While attempts are left, the price shown is that of the first purchase.
-void CLayerWarrent::showCounts(const ChallengeReply& reply) {
-    showPrice(this, reply.count.left > 0 ? 0 : reply.count.bought);
-    setNumberText(this, kAttemptsLeft, reply.count.left);
+void CLayerWarrent::showCounts(std::int32_t left, std::int32_t bought) {
+    setNumberText(this, kPrice, g_pGameInfo->priceOf(warrantPrice(bought)));
+    setNumberText(this, kAttemptsLeft, left);
 }
 
 void CLayerWarrent::onBuyClick() const {

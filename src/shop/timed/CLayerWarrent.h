@@ -6,8 +6,6 @@
 
 namespace kavo {
 
-struct ChallengeReply;
-
 class CLayerWarrent : public LayerDlg, public DlgBase {
 public:
     enum Tag {
@@ -34,7 +32,8 @@ public:
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
 
 private:
-    void showCounts(const ChallengeReply& reply);
+    // While attempts are left, the price shown is that of the first purchase.
+    void showCounts(std::int32_t left, std::int32_t bought);
     void onBuyClick() const;
     void onFightClick();
     void onBackClick();
