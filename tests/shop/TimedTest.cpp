@@ -64,6 +64,7 @@ TEST_F(TimedTest, TheActivitiesOpenOneAfterAnotherAndLeadIntoBattle) {
     EXPECT_EQ(activity.mapId(), 10'002'001u);
     EXPECT_TRUE(sees(text("Trial of Nerve")));
     EXPECT_TRUE(sees(ofClass<CAvtIcon>().in<CLayerTimeActivity>()));
+    waitUntilGone(textKey("msg_timeactivity_error1"));
     screenshot("timed_activity");
 
     tap(enterButton());
