@@ -15,7 +15,6 @@ namespace kavo {
 namespace {
 
 constexpr Size kTapSize{73, 73};
-constexpr float kPieceScale = 0.7f;
 constexpr std::uint32_t kDroppedExpFactor = 10;
 
 struct DropIcon {
@@ -38,17 +37,19 @@ DropIcon equipmentIcon(std::uint32_t cellId) {
     return {icon, cellId};
 }
 
-DropIcon fragmentIcon(std::uint32_t fragmentId) {
+DropIcon fragmentIcon(std::uint32_t fragmentId, float scale) {
     const std::uint32_t unitId = getFragByid(fragmentId).unitId;
-    return {CAvtIcon::createPiece(unitId, 1), unitId, kPieceScale};
+    return {CAvtIcon::createPiece(unitId, 1), unitId, scale};
 }
 
-DropIcon iconOf(const itemlootinfo& drop, const Mapdiaoluounit& stage, float unitScale) {
+DropIcon iconOf(const itemlootinfo& drop, const Mapdiaoluounit& stage, const DropStrip::Look& look) {
     switch (drop.kind) {
-        case DropKind::Unit: return unitIcon(drop.id, stage.dropExp * kDroppedExpFactor, unitScale);
+        case DropKind::Unit: return unitIcon(drop.id, stage.dropExp * kDroppedExpFactor, look.unitScale);
         case DropKind::Equipment: return equipmentIcon(drop.id);
-        case DropKind::Fragment: return fragmentIcon(drop.id);
-        case DropKind::Souls: return {Sprite::createOrBlank("etc/hun.png")};
+        case DropKind::Fragment: return fragmentIcon(drop.id, look.pieceScale);
+        case DropKind::Souls:
+            if (!look.showsSouls) return {};
+            return {Sprite::createOrBlank("etc/hun.png")};
         default: return {};
     }
 }
@@ -61,6 +62,7 @@ bool isShownDrop(const itemlootinfo& drop) {
 
 bool DropStrip::init(Node* screen, const Mapdiaoluounit& stage, const Look& look) {
     m_screen = screen;
+    m_unitDetailZ = look.unitDetailZ;
     const auto slotAt = [&look](std::size_t slot) {
         return look.firstSlot + Point(look.pitch * static_cast<float>(slot), 0);
     };
@@ -73,11 +75,13 @@ bool DropStrip::init(Node* screen, const Mapdiaoluounit& stage, const Look& look
     std::size_t filled = 0;
     for (const itemlootinfo& drop : stage.drops) {
         if (filled == look.slots || !isShownDrop(drop)) continue;
-        const DropIcon icon = iconOf(drop, stage, look.unitScale);
+        const DropIcon icon = iconOf(drop, stage, look);
         if (!icon.node) continue;
+        const bool tapped = filled < look.tappedSlots;
         const Point at = slotAt(filled++);
         addAt(this, icon.node, {.at = at, .scale = icon.scale});
-        if (icon.id != 0) addTouchArea(this, kTapSize, {.at = at}, [this, id = icon.id] { OnWeaponClick(id); });
+        if (tapped && icon.id != 0)
+            addTouchArea(this, kTapSize, {.at = at}, [this, id = icon.id] { OnWeaponClick(id); });
     }
     return true;
 }
@@ -86,7 +90,7 @@ void DropStrip::OnWeaponClick(std::uint32_t dropId) const {
     if (GetWeaponCellByid(dropId)) {
         openModal(m_screen.get(), HeroWeaponOperate::createForRow(dropId), {.z = 10});
     } else {
-        openUnitDetail(m_screen.get(), dropId, {.z = 400});
+        openUnitDetail(m_screen.get(), dropId, {.z = m_unitDetailZ});
     }
 }
 

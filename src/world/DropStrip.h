@@ -15,6 +15,10 @@ public:
         std::size_t slots = 2;
         std::size_t framesWhenEmpty = 2;
         float unitScale = 1;
+        float pieceScale = 0.7f;
+        std::size_t tappedSlots = 2;  // the first slots answer taps
+        int unitDetailZ = 400;
+        bool showsSouls = true;
     };
 
     // A tap on an icon opens its details on `screen`.
@@ -27,6 +31,7 @@ private:
     void OnWeaponClick(std::uint32_t dropId) const;
 
     WeakRef<Node> m_screen;
+    int m_unitDetailZ = 400;
 };
 
 }  // namespace kavo

@@ -28,6 +28,8 @@
 #include "shop/invite/CLayerZhaomu.h"
 #include "shop/rewards/RewardLinks.h"
 #include "shop/signin/CLayerSigninDlg.h"
+#include "shop/timed/CLayerTimeActivity.h"
+#include "shop/timed/CLayerTimeActivityMain.h"
 #include "social/achievements/LayerAchievement.h"
 #include "ui/Modal.h"
 #include "ui/circlescene.h"
@@ -51,6 +53,7 @@ enum Tag {
 };
 
 constexpr int kOverFrameZ = 1000;
+constexpr int kTimeActivityZ = 800;
 
 // Where a button's badge stands in the server's list of them.
 struct BadgePlace {
@@ -112,6 +115,12 @@ void CLayerLobby2::bindButtons() {
     if (findWidget(this, kAlchemyButton))
         bindButton(this, kAlchemyButton, [this] { openSubScreen(CLayerLianjin::create()); });
     bindButton(this, kRecruitButton, OnClickZhaomu);
+    if (findWidget(this, kActivityButton)) {
+        bindButton(this, kActivityButton, [this] {
+            if (CStateMain* state = mainState()) state->ChangeLayer(LAYER_LOBBY);
+            showTimeActivityMain();
+        })->setVisible(true);
+    }
     bindButton(this, kWebButton, [this] { OnWebBtnClick(); })->setPosition({358, 576});
     for (const int hidden : std::initializer_list<int>{kEvolve, kDragonCity, kWebButton, kSpareButton, kSpareItem}) {
         hideWidget(this, hidden);
@@ -205,6 +214,20 @@ void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
 
 void CLayerLobby2::refreshHuodong() {
     if (auto* hub = subScreen<CLayerhuodongMain>()) hub->RefreshHD();
+}
+
+void CLayerLobby2::showTimeActivityMain() {
+    if (m_timeActivity) m_timeActivity->removeFromParent();
+    if (m_timeActivityMain) return;
+    m_timeActivityMain = addChild(CLayerTimeActivityMain::create(), kTimeActivityZ);
+    if (m_timeActivityMain) m_timeActivityMain->RefreshActivityMain();
+}
+
+void CLayerLobby2::showTimeActivity(int index) {
+    if (m_timeActivityMain) m_timeActivityMain->removeFromParent();
+    if (m_timeActivity) return;
+    m_timeActivity = addChild(CLayerTimeActivity::create(), kTimeActivityZ);
+    if (m_timeActivity) m_timeActivity->RefreshUI(index);
 }
 
 void CLayerLobby2::OnWebBtnClick() {

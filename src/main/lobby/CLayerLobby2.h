@@ -9,6 +9,8 @@
 namespace kavo {
 
 class CLayerSoulList;
+class CLayerTimeActivity;
+class CLayerTimeActivityMain;
 
 class CLayerLobby2 : public ILayer {
 public:
@@ -67,6 +69,10 @@ public:
     void SetIsDaily(bool waiting) { m_gifts.showMarker(GiftRow::kDaily, waiting); }
     void setQuestNew();
 
+    // The overview of the timed activities, or one of them. Each takes the other's place.
+    void showTimeActivityMain();
+    void showTimeActivity(int index);
+
     // Shows the guide step that belongs to the newest story map.
     void CheckLead();
 
@@ -94,6 +100,8 @@ private:
     WeakRef<ILayer> m_current;
     WeakRef<CLayerSoulList> m_soulList;
     std::vector<WeakRef<ILayer>> m_subScreens;
+    WeakRef<CLayerTimeActivityMain> m_timeActivityMain;
+    WeakRef<CLayerTimeActivity> m_timeActivity;
 };
 
 }  // namespace kavo

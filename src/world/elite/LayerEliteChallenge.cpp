@@ -1,9 +1,12 @@
 #include "world/elite/LayerEliteChallenge.h"
 
 #include "core/data/CMyInfo.h"
+#include "main/CStateMain.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/text/Format.h"
+#include "world/MapIdKind.h"
+#include "world/map/CLayerMap.h"
 
 namespace kavo {
 namespace {
@@ -56,7 +59,10 @@ void LayerEliteChallenge::addEliteButton(Menu& rowMenu, int index) {
 void LayerEliteChallenge::onEliteClick(const EliteInfo& elite) {
     if (widget<TableView>(this, kList)->isTouchMoved()) return;
     playSound(sound::kCancel);
-    if (elite.open) removeFromParent();
+    if (!elite.open) return;
+    auto* map = mainScreen<CLayerMap>();
+    if (map && map->showCLayerWarrentView(elite.mapId - kEliteMapBase)) g_isEnterFromEliteChallenge = true;
+    removeFromParent();
 }
 
 void LayerEliteChallenge::close() {

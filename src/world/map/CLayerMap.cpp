@@ -9,6 +9,7 @@
 #include "core/data/tables/MapTables.h"
 #include "core/net/Requests.h"
 #include "main/CStateMain.h"
+#include "shop/timed/CLayerWarrent.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/AddWidgets.h"
@@ -129,6 +130,13 @@ void CLayerMap::EnterWorldBoss() {
 
 void CLayerMap::showEliteChallengeView() {
     addChild(LayerEliteChallenge::create(), kModeScreenZ);
+}
+
+bool CLayerMap::showCLayerWarrentView(std::uint32_t index) {
+    constexpr int kWarrantZ = 500;
+    CLayerWarrent* warrant = addChild(CLayerWarrent::create(), kWarrantZ);
+    if (warrant) warrant->RefreshWarrentList(index);
+    return warrant != nullptr;
 }
 
 void CLayerMap::update(float dt) {

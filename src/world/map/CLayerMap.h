@@ -46,6 +46,8 @@ public:
     void EnterHezuo();  // the cooperation missions
     void EnterWorldBoss();
     void showEliteChallengeView();
+    // The warrant of the elite map of that index. False when it cannot be shown.
+    bool showCLayerWarrentView(std::uint32_t index);
 
     // A battle was granted, or refused with this code.
     void StartCombat(std::uint32_t mapId);

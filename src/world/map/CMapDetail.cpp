@@ -1,5 +1,7 @@
 #include "world/map/CMapDetail.h"
 
+#include "shop/timed/CLayerWarrent.h"
+
 #include "actions/Actions.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
@@ -51,10 +53,16 @@ bool CMapDetail::init() {
     m_nodeMenu = addMenu(this, kMenuZ);
     ShowFinger(false);
     addBackButton(m_nodeMenu, [this] { removeFromParent(); });
-    addButton(m_nodeMenu, "starreward/map_wanyed_daditutubiao_1.png", {.at = GetScreenPos(340, 92, 114, 115)}, [] {});
+    addButton(m_nodeMenu, "starreward/map_wanyed_daditutubiao_1.png", {.at = GetScreenPos(340, 92, 114, 115)},
+              [this] { OnBtnWarrentClick(); });
     m_starGift.build(m_nodeMenu);
     scheduleUpdate();
     return true;
+}
+
+void CMapDetail::OnBtnWarrentClick() {
+    constexpr int kWarrantZ = 1000;
+    if (CLayerWarrent* warrant = addChild(CLayerWarrent::create(), kWarrantZ)) warrant->RefreshWarrentList(m_chapter);
 }
 
 // Number 0 is the chapter's own picture.

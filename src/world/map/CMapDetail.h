@@ -33,6 +33,7 @@ private:
     void ShowMapDetail();
     void showLockedPlate(int number, bool locked);
     void ChooseMap(const MenuItem& button);
+    void OnBtnWarrentClick();
 
     std::uint32_t m_chapter = 0;
     Menu* m_nodeMenu = nullptr;

@@ -6,6 +6,7 @@
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/MapTables.h"
 #include "core/net/Requests.h"
+#include "shop/timed/CLayerMVPPlayer.h"
 #include "ui/Modal.h"
 #include "ui/circlescene.h"
 #include "widgets/TableView.h"
@@ -69,9 +70,10 @@ void CLayerMapQuest::QuestCellClick(std::uint32_t mapId) {
 
 void CLayerMapQuest::ShowQuestDetail(const Mapdiaoluounit& stage) {
     if (m_detail) m_detail->removeFromParent();
-    m_detail = addChild(StagePanel::create(
-        this, stage,
-        {.onDare = [this] { GameStartClick(); }, .onSweep = [this] { GameSDTenClick(); }, .onRecords = [] {}}));
+    m_detail = addChild(StagePanel::create(this, stage,
+                                           {.onDare = [this] { GameStartClick(); },
+                                            .onSweep = [this] { GameSDTenClick(); },
+                                            .onRecords = [this] { GameLGClick(); }}));
     m_detailBackButton->setVisible(true);
     if (m_detail->showsBoss()) addBossBadge(stage);
 
@@ -121,6 +123,14 @@ void CLayerMapQuest::ReturnToMain() {
 void CLayerMapQuest::deletedlg() {
     if (m_onClosed) m_onClosed();
     removeFromParent();
+}
+
+void CLayerMapQuest::GameLGClick() {
+    CLayerMVPPlayer* records = openOnScene(CLayerMVPPlayer::create(), {.z = 1000, .priority = -99999});
+    if (!records) return;
+    records->setOwner(guarded(this, [this] { showBackButtons(true); }));
+    records->setMVPPlayerMsg(m_selectedStage, CLayerMVPPlayer::kFromStageDetail);
+    showBackButtons(false);
 }
 
 void CLayerMapQuest::showBackButtons(bool visible) {

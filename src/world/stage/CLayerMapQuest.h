@@ -45,6 +45,7 @@ private:
     void BossStartClick();
 
     void GameSDTenClick();
+    void GameLGClick();
     void showSweepResult(const SweepReply& reply);
     void GameSDOkClick();
 
