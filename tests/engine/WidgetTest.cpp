@@ -123,6 +123,24 @@ TEST_F(WidgetTest, DraggingAListDoesNotPressTheButtonUnderTheFinger) {
     EXPECT_THAT(events, ElementsAre("button"));
 }
 
+TEST_F(WidgetTest, AListOrEditBoxUnderAHiddenParentTakesNoTouch) {
+    Node* panel = scene->addChild(Node::create());
+    TableView* table = panel->addChild(TableView::create(this, {200, 300}));
+    table->setDelegate(this);
+    table->reloadData();
+    EditBox* field = panel->addChild(EditBox::create({200, 30}, nullptr));
+    field->setPosition({340, 400});
+    panel->setVisible(false);
+    tap({50, 250});
+    tap({340, 400});
+    EXPECT_EQ(EditBox::focused(), nullptr);
+    panel->setVisible(true);
+    tap({50, 250});
+    tap({340, 400});
+    EXPECT_EQ(EditBox::focused(), field);
+    EXPECT_THAT(events, ElementsAre("row 0"));
+}
+
 TEST_F(WidgetTest, AnEditBoxCountsCharactersAndEndsOnATapElsewhere) {
     EditBox* field = scene->addChild(EditBox::create({200, 30}, nullptr));
     field->setPosition({240, 400});
