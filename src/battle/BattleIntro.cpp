@@ -8,6 +8,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/widgets/CCStrokeLabel.h"
+#include "ui/widgets/CNumber.h"
 #include "world/dispatch/DispatchState.h"
 
 namespace kavo {
@@ -41,6 +42,10 @@ void BattleIntro::buildTitle() {
         m_titlePieces.push_back(addStrokeLabel(title, g_bDispatchCombat ? g_strDispatchMap : map->name, {.size = 50},
                                                {.at = GetScreenPos(0, 210, 480, 50)}, {107, 75, 34}));
     }
+    // How far the road goes, under the name.
+    CNumber* length = addAt(title, CNumber::create(CNumber::Style::Red), {.at = GetScreenPos(374, 261, 32, 20)});
+    length->setNumber(state().m_nRoadLength);
+    m_titlePieces.push_back(length);
 }
 
 void BattleIntro::play() {
