@@ -1,11 +1,14 @@
 #include "RoadFixture.h"
 #include "audio/Audio.h"
+#include "battle/board/CardBoard.h"
 #include "battle/fight/Heroes.h"
 #include "battle/figures/CAvtEnemy.h"
 #include "battle/figures/CAvtPlayer.h"
 #include "battle/road/RoadEvents.h"
 #include "battle/road/RoadHud.h"
 #include "battle/road/Weather.h"
+#include "input/TouchDispatcher.h"
+#include "render/Sprite.h"
 #include "render/TextureCache.h"
 #include "scene/Director.h"
 
@@ -122,6 +125,27 @@ TEST_F(RoadWalkTest, BeyondTheGoalLineThePartyWalksOnToTheBoss) {
         part<RoadHud>().showBossAttacks(attacks);
         EXPECT_EQ(count(picture("combat/battle_pingji_star.png")), stars) << attacks;
     }
+}
+
+TEST_F(RoadWalkTest, ASecondFingerIsIgnoredWhileTheFirstHoldsACard) {
+    enterRoad({}, kMoveOneForward);
+    device().touchDown(slotCenter(0));
+    step();
+
+    TouchDispatcher& touches = Director::instance().touches();
+    const Point second{slotCenter(5).x, kDesignSize.height - slotCenter(5).y};
+    touches.touchBegan(second, 1);
+    step();
+    touches.touchEnded(second, 1);
+    step();
+    EXPECT_TRUE(state().awaitsMove());
+    EXPECT_EQ(part<CardBoard>().moveCard(0).getScale(), 1.25f);
+
+    device().touchUp(slotCenter(0));
+    step();
+    EXPECT_EQ(state().m_nCombatStep, CombatStep::Walking);
+    waitForMove();
+    EXPECT_EQ(partyCell(), (RoadCell{7, 5}));
 }
 
 TEST_F(RoadWalkTest, TheLastActionPointEndsTheBattleOnTheRoad) {
