@@ -404,6 +404,13 @@ TEST_F(FightTest, AShieldAbsorbsAllUntilItsLayersAreBrokenAndComesBackWithTheBos
     waitUntil([&] { return shield.isIdleShown(); });
 }
 
+TEST_F(FightTest, ACastAtAShieldedBossDoesNoHarmAndTakesEveryActionPoint) {
+    start({.active = {0, kWhirlwind}, .bosses = {kMonster}, .shield = 2});
+    cast(1);
+    EXPECT_EQ(enemy().hp, kEnemyLife);
+    EXPECT_EQ(state().m_nAP, 0);
+}
+
 TEST_F(FightTest, TheNextBossStepsUpAndTheAttacksOfBothCountAgainstTheStars) {
     start({.enemyLife = 2 * kCardDamage, .enemyRound = 1, .bosses = {kMonster, kSecondMonster}});
     playLine({0});
