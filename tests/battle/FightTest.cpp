@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/BattleLayout.h"
 #include "battle/display/ShieldDisplay.h"
 #include "battle/fight/Damage.h"
 #include "battle/fight/EnemyActions.h"
@@ -263,8 +264,9 @@ TEST_F(FightTest, AnActiveSkillIsCastFromItsPanelForItsCost) {
     const Query castButton = picture("combat/battle_skill_emancipate.png");
     openPanel(0);
     openPanel(1);
+    openPanel(1);
     stepSeconds(3);
-    EXPECT_TRUE(sees("A spinning cut for 400% of attack."));
+    EXPECT_TRUE(sees("A spinning cut for 400% of attack.")) << "the open hero's icon leaves its panel open";
     EXPECT_FALSE(sees("Iron Wall"));
     screenshot("fight_skill_panel");
     tap(picture("map/map_back.png"));
@@ -343,6 +345,15 @@ TEST_F(FightTest, AKillPlaysItsSkillsAndPaysGoldAndActionPoints) {
     EXPECT_FALSE(sees(picture("combat/around.png")));
 }
 
+TEST_F(FightTest, AnEnemyMissingFromTheTablesIsBeatenForNothing) {
+    constexpr std::uint32_t kNoSuchMonster = 199999;
+    start({}, [] { findRow(g_tables.combatMaps, &CombatMap::mapId, kMap)->enemies[0].id = kNoSuchMonster; });
+    EXPECT_EQ(enemy().info, nullptr);
+    drawLine({0});
+    waitForMove();
+    EXPECT_EQ(part<LootDisplay>().gold(), 0);
+}
+
 TEST_F(FightTest, ADyingEnemyHasItsLastBlow) {
     start({.enemyLife = 1, .enemySkill = kPartingShot});
     drawLine({0});
@@ -371,7 +382,10 @@ TEST_F(FightTest, AShieldAbsorbsAllUntilItsLayersAreBrokenAndComesBackWithTheBos
     playLine({0});
     stepSeconds(3);
     screenshot("fight_shield");
-    EXPECT_EQ(count(icons), 2u);
+    std::vector<float> iconColumns;
+    for (const desktop::VisibleNode& icon : icons.matches()) iconColumns.push_back(icon.node->getPosition().x);
+    std::ranges::sort(iconColumns);
+    EXPECT_THAT(iconColumns, testing::ElementsAre(g_ShieldIconPos[5].x, g_ShieldIconPos[6].x)) << "in the last slots";
     EXPECT_TRUE(shield.isIdleShown());
 
     playLine({2});
@@ -388,6 +402,13 @@ TEST_F(FightTest, AShieldAbsorbsAllUntilItsLayersAreBrokenAndComesBackWithTheBos
     EXPECT_EQ(count(icons), 2u);
     EXPECT_EQ(part<EnemyActions>().bossAttackCount(), 1);
     waitUntil([&] { return shield.isIdleShown(); });
+}
+
+TEST_F(FightTest, ACastAtAShieldedBossDoesNoHarmAndTakesEveryActionPoint) {
+    start({.active = {0, kWhirlwind}, .bosses = {kMonster}, .shield = 2});
+    cast(1);
+    EXPECT_EQ(enemy().hp, kEnemyLife);
+    EXPECT_EQ(state().m_nAP, 0);
 }
 
 TEST_F(FightTest, TheNextBossStepsUpAndTheAttacksOfBothCountAgainstTheStars) {

@@ -110,16 +110,32 @@ void SkillPanels::hideReadyMarks() {
 }
 
 void SkillPanels::touchHeroIcons(Point point, TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began: trigger_playerIconTouchedBegin(point); break;
+        case TouchPhase::Moved: refresh_playerIconTouched(point); break;
+        case TouchPhase::Ended: trigger_playerIconTouchedEnd(point); break;
+    }
+}
+
+const Hero* SkillPanels::heroIconAt(Point point) const {
     const std::vector<Hero>& heroes = part<Heroes>().all();
     const auto found = std::ranges::find_if(heroes, [&](const Hero& hero) { return isTouchOn(hero.icon, point); });
-    const Hero* touched = found == heroes.end() ? nullptr : &*found;
-    if (phase != TouchPhase::Ended) {
-        pressIcon(touched);
-        return;
-    }
+    return found == heroes.end() ? nullptr : &*found;
+}
 
+void SkillPanels::trigger_playerIconTouchedBegin(Point point) {
+    refresh_playerIconTouched(point);
+}
+
+void SkillPanels::refresh_playerIconTouched(Point point) {
+    pressIcon(heroIconAt(point));
+}
+
+void SkillPanels::trigger_playerIconTouchedEnd(Point point) {
     if (g_AutoBattle) return;
+    const Hero* touched = heroIconAt(point);
     if (touched && touched != m_pOpenHero) {
+        // A script that forbids the cast leaves the icon pressed.
         if (!screen().isMagicCanCast(touched->slot)) return;
         openPanel(*touched);
     }

@@ -16,7 +16,12 @@ public:
     using BattleComponent::BattleComponent;
     void build() override;
 
+    // Hands the touch to the three operations below, by its phase.
     void touchHeroIcons(Point point, TouchPhase phase);
+    void trigger_playerIconTouchedBegin(Point point);
+    void refresh_playerIconTouched(Point point);
+    // Opens the panel of the hero whose icon the finger leaves.
+    void trigger_playerIconTouchedEnd(Point point);
     void trigger_magicUITouched(Point point, TouchPhase phase);
 
     bool isPanelOpen() const { return m_pOpenHero != nullptr; }
@@ -38,6 +43,7 @@ private:
     };
 
     void buildPanel(const Hero& hero);
+    const Hero* heroIconAt(Point point) const;
     void openPanel(const Hero& hero);
     void pressIcon(const Hero* hero);
     void trigger_magicCastConfirmTouched(Point point, TouchPhase phase);
