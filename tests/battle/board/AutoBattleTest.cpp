@@ -50,7 +50,7 @@ constexpr Outing kOutings[]{
     {Team::Veteran, 7035},                              // a shield of two layers
     {Team::Veteran, 13035},                             // the end of the story
     {Team::Veteran, 9001001},                           // the tower
-    {Team::Veteran, 10001013},                          // the last elite
+    {Team::Veteran, 10001008},                          // the last elite a veteran has opened
 };
 
 INSTANTIATE_TEST_SUITE_P(SampleMaps, AutoBattleTest,
