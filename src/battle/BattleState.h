@@ -87,6 +87,10 @@ struct BattleState {
     int m_nPartyCol = 0;
     int m_nPartyRow = kStartRow;
 
+    // Kept for the hero whose passive skill strikes harder every few attacks; nothing shows them.
+    int m_nBlowCountdown = 0;  // attacks before the stronger one
+    int m_nBlowSlot = 0;
+
     bool m_bAutoWait = false;  // auto battle has acted and waits for the next input state
     bool m_bMenuOpen = false;  // a panel holds the battle
     bool m_bPartyDead = false;

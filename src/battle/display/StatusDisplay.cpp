@@ -135,4 +135,9 @@ void StatusDisplay::PlayIconBrokenEft(int index) {
     part<ShieldDisplay>().PlayIconBrokenEft(index);
 }
 
+void StatusDisplay::setBlowCountdown(int attacksLeft, int slot) {
+    state().m_nBlowCountdown = attacksLeft;
+    state().m_nBlowSlot = slot;
+}
+
 }  // namespace kavo

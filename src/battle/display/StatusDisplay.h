@@ -25,6 +25,7 @@ public:
     void PlayShieldDefendEft() override;
     void PlayShieldBrokenEft() override;
     void PlayIconBrokenEft(int index) override;
+    void setBlowCountdown(int attacksLeft, int slot) override;
 
 private:
     void init_CombatBuff();

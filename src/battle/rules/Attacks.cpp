@@ -71,8 +71,12 @@ DamageValue heroAttack(FightState& fight, std::size_t slot, const Party& party, 
     if (const SkillInfo* active = heroSkill(&hero, true); active && hero.attacksByLife) {
         power.change(active->damageKind, [&](Amount) { return percentOf(sheet.lifeAsAttack(), active->value); });
     }
-    if (passiveIs(SkillEffect::PeriodicBlow) && !preview && isPeriodicBlow(hero.attackCounter, passive->duration)) {
-        power.change(passive->damageKind, [&](Amount part) { return scaled(part, asFactor(passive->value)); });
+    if (passiveIs(SkillEffect::PeriodicBlow) && !preview) {
+        if (isPeriodicBlow(hero.attackCounter, passive->duration)) {
+            power.change(passive->damageKind, [&](Amount part) { return scaled(part, asFactor(passive->value)); });
+        }
+        fight.listener->setBlowCountdown(bounded(Amount{passive->duration} - hero.attackCounter),
+                                         static_cast<int>(slot));
     }
     if (passiveIs(SkillEffect::MergeDamage) && actionPoints == 0) mergeInto(power, passive->damageKind);
 

@@ -25,6 +25,9 @@ public:
     virtual void PlayShieldBrokenEft() {}
     // 0 to 6.
     virtual void PlayIconBrokenEft(int /*index*/) {}
+
+    // A hero whose passive skill strikes harder every few attacks has attacked; `attacksLeft` may be negative.
+    virtual void setBlowCountdown(int /*attacksLeft*/, int /*slot*/) {}
 };
 
 }  // namespace kavo

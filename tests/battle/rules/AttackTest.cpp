@@ -1,3 +1,4 @@
+#include "battle/CStateCombat.h"
 #include "battle/rules/HeroSheet.h"
 #include "battle/rules/RulesFixture.h"
 #include "core/net/MessageIds.h"
@@ -60,10 +61,16 @@ TEST_F(AttackTest, PassiveSkillsShapeTheAttack) {
     EXPECT_THAT(attack(0, 1), Pair(70, 40));
     EXPECT_THAT(attack(0, 0), Pair(130, 1));
 
-    passive =
+    // Every third attack of the hero in slot 1 is three times as strong; previews neither count nor tell.
+    heroes[1].unit->skillId2 =
         define({.effect = SkillEffect::PeriodicBlow, .damageKind = DamageKind::Fixed, .duration = 2, .value = 300});
-    rules.DoAttackDamage(0, party, &enemy, true, 5);
-    for (const int expected : {70, 70, 270, 70}) EXPECT_EQ(attack().first, expected);
+    rules.DoAttackDamage(1, party, &enemy, true, 5);
+    EXPECT_THAT(blowCountdown, Pair(-1, -1));
+    const std::pair<int, int> blows[]{{70, 1}, {70, 0}, {270, 2}, {70, 1}};
+    for (const auto& [expected, attacksLeft] : blows) {
+        EXPECT_EQ(attack(1).first, expected);
+        EXPECT_THAT(blowCountdown, Pair(attacksLeft, 1));
+    }
 
     enemy.skillId =
         define({.triggerParam = 1, .effect = SkillEffect::PeriodicBlow, .damageKind = DamageKind::Magic, .value = 250});
@@ -101,6 +108,19 @@ TEST_F(AttackTest, AShieldBreaksLayerByLayerAndComesBack) {
     EXPECT_EQ(enemy.getEnemyRound(), 2);
 }
 
+TEST_F(AttackTest, AFullShieldThatHoldsShowsNoBrokenIcon) {
+    newjingshenlichang& definition = g_tables.shields.emplace_back(newjingshenlichang{.id = 6});
+    for (ShieldLayerInfo& layer : definition.layers) layer = {.count = 2, .conditions = {{kJobSword, 0}}};
+    enemy.SetShieldbyId(6);
+    rules.ClearBattleDetail();
+    rules.SetAttackDetail(1, party);
+
+    attack(1);
+    EXPECT_TRUE(shieldEvents.empty());
+    attack(1);
+    EXPECT_THAT(shieldEvents, ElementsAre("icon 0"));
+}
+
 TEST_F(AttackTest, AbsurdNumbersDoNotOverflow) {
     heroes[0].unit->base.attr.fill({UINT32_MAX});
     heroes[0].setPlayerInfoRate({1e30f, 1, 1e30f, 1, 1, 1});
@@ -135,6 +155,17 @@ TEST(BattleStart, ModifiersOutliveOnlyAnOlderScreen) {
     { const BattleStartLease screen; }
     EXPECT_EQ(g_nCombatTimeLimit, 0u);
     EXPECT_EQ(g_fPlayerEnhanceRate, kNeutralRates);
+}
+
+// The battle state hears the server from the moment it exists, but its screen is built a frame later.
+TEST(BattleStart, RepliesBeforeTheScreenIsBuiltAreDropped) {
+    const Ref<CStateCombat> state = makeRef<CStateCombat>();
+    for (const MessageId id :
+         {msg::BattleResult, msg::QuitBattle, msg::QuitBattlePaying, msg::WorldBossInfo, msg::WeaponsGained}) {
+        Packet reply(id);
+        reply.writeU8(0).writeU32(1);
+        state->PaserMsg(reply.rewind());
+    }
 }
 
 }  // namespace

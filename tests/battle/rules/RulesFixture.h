@@ -61,6 +61,7 @@ protected:
     void PlayShieldDefendEft() override { shieldEvents.emplace_back("defend"); }
     void PlayShieldBrokenEft() override { shieldEvents.emplace_back("broken"); }
     void PlayIconBrokenEft(int index) override { shieldEvents.push_back("icon " + std::to_string(index)); }
+    void setBlowCountdown(int attacksLeft, int slot) override { blowCountdown = {attacksLeft, slot}; }
     bool shows(Side side, StatusMark mark) { return marks[{side, mark}]; }
 
     CSkillSystem rules;
@@ -72,6 +73,7 @@ protected:
     int cost = 99;
     std::map<std::pair<Side, StatusMark>, bool> marks;
     std::vector<std::string> shieldEvents;
+    std::pair<int, int> blowCountdown{-1, -1};
 };
 
 }  // namespace kavo::test
