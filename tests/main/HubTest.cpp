@@ -374,12 +374,18 @@ TEST_F(HubTest, StoresTheEventsAndTheSignIn) {
 }
 
 TEST_F(HubTest, SurvivesEmptyAndRandomMessages) {
-    for (const hub::Route& route : allRoutes()) {
-        for (const int size : {0, 3, 40, 2000}) {
-            // The first byte says "success", so that the rest is read.
-            Packet packet(route.id);
-            for (int index = 0; index < size; ++index) packet.writeU8(index == 0 ? 0 : rng::next() >> 8);
-            deliver(packet);
+    // The handlers that call the lobby or the map meet them absent as well as present.
+    for (const LayerTag screen : {LAYER_LOBBY, LAYER_MAP, LAYER_SOCIAL}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        state().ChangeLayer(screen);
+        step();
+        for (const hub::Route& route : allRoutes()) {
+            for (const int size : {0, 3, 40, 2000}) {
+                // The first byte says "success", so that the rest is read.
+                Packet packet(route.id);
+                for (int index = 0; index < size; ++index) packet.writeU8(index == 0 ? 0 : rng::next() >> 8);
+                deliver(packet);
+            }
         }
     }
     EXPECT_LT(me().currentTeam, kSavedTeams);
