@@ -72,8 +72,11 @@ TEST_F(HubTest, StoresAndShowsEveryNewBalance) {
         {message(msg::GoldSpent, kOk, 11, 0), 11},
         {message(msg::GoldChanged, kOk, 12), 12},
         {message(msg::GoldChanged, Byte{1}, 99), 12},
+        {message(msg::GoldChanged, kOk), 12},
         {message(msg::SellUnits, 13), 13},
+        {message(msg::SellUnits), 13},
         {message(msg::SellWeapons, 14), 14},
+        {message(msg::SellWeapons), 14},
         {message(msg::LevelUpUnit, 1, Byte{0}, kOk, 0, 15), 15},
         {message(msg::StrengthenWeapon, 0, kOk, Byte{2}, kAttributes, 16), 16},
         {message(msg::Divine, kOk, Byte{1}, Byte{1}, Byte{0}, Byte{0}, 5, 17), 17},
@@ -105,6 +108,10 @@ TEST_F(HubTest, StoresAndShowsEveryNewBalance) {
     }
     EXPECT_EQ(me().summonTickets, 41U);
     EXPECT_EQ(me().soulCapacity, 55U);
+
+    receive(msg::StaminaChanged, kOk, 90);
+    receive(msg::StaminaChanged, kOk);
+    EXPECT_EQ(me().stamina, 90U);
 }
 
 TEST_F(HubTest, ShowsTheTipOfEachResultAndEndsTheWaitWhereItShould) {
