@@ -330,9 +330,11 @@ void CStateMain::CloseLayerChat() {
 }
 
 void CStateMain::Whisper(const std::string& name) {
-    ShowLayerChat();
-    showBtnChatRoom(false);
-    chatPanel()->StartWhisper(name);
+    if (!chatPanel()) {
+        ShowLayerChat();
+        showBtnChatRoom(false);
+    }
+    if (CLayerChat* panel = chatPanel()) panel->StartWhisper(name);
 }
 
 CLayerShowDlg* CStateMain::showDialog() const {

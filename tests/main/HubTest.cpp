@@ -72,8 +72,11 @@ TEST_F(HubTest, StoresAndShowsEveryNewBalance) {
         {message(msg::GoldSpent, kOk, 11, 0), 11},
         {message(msg::GoldChanged, kOk, 12), 12},
         {message(msg::GoldChanged, Byte{1}, 99), 12},
+        {message(msg::GoldChanged, kOk), 12},
         {message(msg::SellUnits, 13), 13},
+        {message(msg::SellUnits), 13},
         {message(msg::SellWeapons, 14), 14},
+        {message(msg::SellWeapons), 14},
         {message(msg::LevelUpUnit, 1, Byte{0}, kOk, 0, 15), 15},
         {message(msg::StrengthenWeapon, 0, kOk, Byte{2}, kAttributes, 16), 16},
         {message(msg::Divine, kOk, Byte{1}, Byte{1}, Byte{0}, Byte{0}, 5, 17), 17},
@@ -105,6 +108,10 @@ TEST_F(HubTest, StoresAndShowsEveryNewBalance) {
     }
     EXPECT_EQ(me().summonTickets, 41U);
     EXPECT_EQ(me().soulCapacity, 55U);
+
+    receive(msg::StaminaChanged, kOk, 90);
+    receive(msg::StaminaChanged, kOk);
+    EXPECT_EQ(me().stamina, 90U);
 }
 
 TEST_F(HubTest, ShowsTheTipOfEachResultAndEndsTheWaitWhereItShould) {
@@ -374,12 +381,18 @@ TEST_F(HubTest, StoresTheEventsAndTheSignIn) {
 }
 
 TEST_F(HubTest, SurvivesEmptyAndRandomMessages) {
-    for (const hub::Route& route : allRoutes()) {
-        for (const int size : {0, 3, 40, 2000}) {
-            // The first byte says "success", so that the rest is read.
-            Packet packet(route.id);
-            for (int index = 0; index < size; ++index) packet.writeU8(index == 0 ? 0 : rng::next() >> 8);
-            deliver(packet);
+    // The handlers that call the lobby or the map meet them absent as well as present.
+    for (const LayerTag screen : {LAYER_LOBBY, LAYER_MAP, LAYER_SOCIAL}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        state().ChangeLayer(screen);
+        step();
+        for (const hub::Route& route : allRoutes()) {
+            for (const int size : {0, 3, 40, 2000}) {
+                // The first byte says "success", so that the rest is read.
+                Packet packet(route.id);
+                for (int index = 0; index < size; ++index) packet.writeU8(index == 0 ? 0 : rng::next() >> 8);
+                deliver(packet);
+            }
         }
     }
     EXPECT_LT(me().currentTeam, kSavedTeams);

@@ -34,7 +34,9 @@ void onHeadIcon(CStateMain& state, Packet&) {
 }
 
 void onGoldBalance(CStateMain&, Packet& packet) {
-    if (succeeded(packet)) setGold(packet.readU32());
+    if (!succeeded(packet)) return;
+    const std::uint32_t gold = packet.readU32();
+    if (!packet.wasShort()) setGold(gold);
 }
 
 void onCrystalBalance(CStateMain&, Packet& packet) {
@@ -45,7 +47,9 @@ void onCrystalBalance(CStateMain&, Packet& packet) {
 
 void onStaminaChanged(CStateMain& state, Packet& packet) {
     if (!succeeded(packet)) return;
-    packet >> g_pMyInfo->stamina;
+    const std::uint32_t stamina = packet.readU32();
+    if (packet.wasShort()) return;
+    g_pMyInfo->stamina = stamina;
     state.frame().RefreshStamina(true);
 }
 

@@ -105,7 +105,9 @@ void onSlotsBought(CStateMain&, Packet& packet) {
 
 void onUnitsSold(CStateMain&, Packet& packet) {
     circlescene::hidecircle();
-    setGold(packet.readU32());
+    // The units are gone whatever the reply says; a balance that it lacks is not zero.
+    const std::uint32_t gold = packet.readU32();
+    if (!packet.wasShort()) setGold(gold);
     showTip("soul_sell_suc");
     if (g_pSoulList) g_pSoulList->SellUnit();
 }
