@@ -103,6 +103,8 @@ TEST_P(LobbyButtonTest, OpensItsScreen) {
     Node* expectedParent = button.place == Place::Lobby ? static_cast<Node*>(&lobby()) : runningScene();
     EXPECT_EQ(screen.getParent(), expectedParent);
     EXPECT_EQ(screen.getZOrder(), button.z);
+    stepSeconds(1);
+    EXPECT_TRUE(server().unknownRequests().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
