@@ -54,6 +54,7 @@ enum Tag {
 
 constexpr int kOverFrameZ = 1000;
 constexpr int kTimeActivityZ = 800;
+constexpr int kGiftScreenZ = 300;
 
 // Where a button's badge stands in the server's list of them.
 struct BadgePlace {
@@ -172,7 +173,9 @@ void CLayerLobby2::OpenFuncByTag(int tag) {
         case kStones: openSubScreen(CLayerStone::create()); break;
         case kSystem: openSubScreen(CLayerSystem::create()); break;
         case kMail: openSubScreen(CLayerMail::create()); break;
-        case kDragonCity: mainState()->CreateDragonMain(); break;
+        case kDragonCity:
+            if (CStateMain* state = mainState()) state->CreateDragonMain();
+            break;
         default: break;
     }
 }
@@ -180,6 +183,7 @@ void CLayerLobby2::OpenFuncByTag(int tag) {
 void CLayerLobby2::openSoulList() {
     if (m_soulList) return;
     m_soulList = openSubScreen(CLayerSoulList::create(0, true));
+    if (!m_soulList) return;
     m_soulList->setParameter(kBrowseOnly, PickRules::Anyone);
     m_soulList->setOwener(this);
 }
@@ -193,20 +197,22 @@ void CLayerLobby2::GotoHecheng() {
 }
 
 void CLayerLobby2::OpenWeaponQianghua() {
-    openSubScreen(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub))->createDlgQianghua();
+    auto* bag = openSubScreen(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub));
+    if (bag) bag->createDlgQianghua();
 }
 
 void CLayerLobby2::OnGiftClick(GiftRow::Entry entry) {
     switch (entry) {
         case GiftRow::kAchievements:
-            openSubScreen(LayerAchievement::create(), LayerAchievement::kZ)->setTag(LayerAchievement::kScreenTag);
+            if (auto* feats = openSubScreen(LayerAchievement::create(), LayerAchievement::kZ))
+                feats->setTag(LayerAchievement::kScreenTag);
             break;
         case GiftRow::kDaily: openSubScreen(CLayerDaily::create(), 10); break;
-        case GiftRow::kOnlineGift: openSubScreen(CLayerTimeGift::create(), 300); break;
+        case GiftRow::kOnlineGift: openSubScreen(CLayerTimeGift::create(), kGiftScreenZ); break;
         case GiftRow::kLoginGift: openSubScreen(CLayerLoginGift::create()); break;
         case GiftRow::kSignIn: runningScene()->addChild(CLayerSigninDlg::create(), kOverFrameZ); break;
         case GiftRow::kRecharge: openRechargeTab(); break;
-        case GiftRow::kLevelGift: openSubScreen(CLayerLevelGift::create(), ActivityPanel::kZOrder); break;
+        case GiftRow::kLevelGift: openSubScreen(CLayerLevelGift::create(), kGiftScreenZ); break;
         case GiftRow::kActivities: openSubScreen(CLayerhuodongMain::create()); break;
         default: break;
     }

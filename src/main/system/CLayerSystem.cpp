@@ -116,7 +116,8 @@ void CLayerSystem::OnYindaoClick(TUTORIAL_LEAD_ID review, std::uint32_t gateMap)
     }
     if (review == kReviewWeaponStrengthen)
         addChild(CDlgWeaponReplaceSel::create(0, CDlgWeaponReplaceSel::kHub), kPageZ);
-    if (review == kReviewStones) addChild(CLayerStone::create(), kPageZ)->refreshAnimLayer();
+    if (review != kReviewStones) return;
+    if (auto* stones = addChild(CLayerStone::create(), kPageZ)) stones->refreshAnimLayer();
 }
 
 void CLayerSystem::showHelp(bool shown) {
