@@ -15,7 +15,7 @@ std::string spoken(SpeechKind kind, std::uint32_t id) {
 
 TEST(SpeechLines, OwnLinesComeBeforeTheDefaultsWhichAreTakenInTurn) {
     g_tables.mapSpeeches = {{7, {"map", "start"}}};
-    g_tables.monsterSpeeches = {{8, {"who", "goes", "last", "words"}}};
+    g_tables.monsterSpeeches = {{8, {"who", "goes", "last", "words"}}, {9, {"mute"}}};
     g_tables.defaultSpeeches.clear();
     for (std::uint32_t id = 1; id <= 12; ++id)
         g_tables.defaultSpeeches.push_back({id, {"default", std::to_string(id)}});
@@ -24,6 +24,9 @@ TEST(SpeechLines, OwnLinesComeBeforeTheDefaultsWhichAreTakenInTurn) {
     EXPECT_EQ(spoken(SpeechKind::BossNear, 8), "who goes");
     EXPECT_EQ(spoken(SpeechKind::BossDies, 8), "last words");
     EXPECT_EQ(spoken(SpeechKind::BattleBegins, 8), " ");
+    // A record that lacks the lines says nothing, and takes no default's turn.
+    EXPECT_EQ(spoken(SpeechKind::EnemyMet, 9), "mute ");
+    EXPECT_EQ(spoken(SpeechKind::EnemyDies, 9), " ");
     for (const char* expected : {"default 2", "default 8", "default 2"}) {
         EXPECT_EQ(spoken(SpeechKind::EnemyDies, 7), expected);
     }

@@ -7,6 +7,7 @@
 #include "battle/figures/CAvtPlayer.h"
 #include "battle/road/RoadObjects.h"
 #include "battle/tutorial/CLayerCombatSecondMap.h"
+#include "core/data/tables/FindRow.h"
 #include "core/data/tables/GameTables.h"
 #include "support/GuideSteps.h"
 
@@ -83,6 +84,22 @@ TEST_P(NewcomerTest, WinsTheSecondMapByFollowingTheGuide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstHeroes, NewcomerTest, testing::Values(10009u, 20014u, 30017u, 40013u));
+
+// Then the combo lesson is shown on the road, and the board has turned over by itself before the guide moves on.
+TEST_F(TutorialTest, TheSecondMapGoesOnWhenItsFirstMoveMeetsNoEnemy) {
+    becomeNewcomer(10009);
+    enterBattle(kFirstTutorialMap);
+    followGuide();
+    g_pStateMgr->request(StateId::Main);
+    waitForState(StateId::Main);
+
+    enterBattle(kSecondTutorialMap, [] {
+        for (MapPlacement& enemy : findRow(g_tables.combatMaps, &CombatMap::mapId, 1002u)->enemies) ++enemy.column;
+    });
+    const std::vector<int> seen = followGuide();
+    EXPECT_EQ(std::vector(seen.begin(), seen.begin() + std::min<std::size_t>(seen.size(), 3)), (std::vector{3, 4, 5}));
+    expectWonWithGuideDone(kGuideSecondMap);
+}
 
 TEST_F(TutorialTest, OnlyTheLineThatIsAskedForIsAccepted) {
     becomeNewcomer(10009);
