@@ -89,7 +89,10 @@ void onUnitsRemoved(Packet& packet) {
 }
 
 void onEvolveExp(Packet& packet) {
-    if (ObjectUnitInfo* unit = g_pMyInfo->GetObjectUnitInfoByid(packet.readU32())) packet >> unit->evolveExp;
+    const std::uint32_t uid = packet.readU32();
+    const std::uint32_t evolveExp = packet.readU32();
+    if (packet.wasShort()) return;
+    if (ObjectUnitInfo* unit = g_pMyInfo->GetObjectUnitInfoByid(uid)) unit->evolveExp = evolveExp;
 }
 
 }  // namespace
