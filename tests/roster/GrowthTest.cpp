@@ -106,6 +106,30 @@ TEST_F(GrowthPanelTest, SomeRefusalsOfAnEvolutionResetThePanel) {
     }
 }
 
+TEST_F(GrowthPanelTest, AnEvolutionIntoAKindThatTheTableLacksStillEmptiesThePanel) {
+    openPanel(kEvolutionTab, twinB[0]);
+    tap(button(GrowthPanels::kAutoSelectButton));
+    server().forgetRequests();
+    server().forceReply(Packet(msg::EvolveUnit).writeU8(0).writeU8(1).writeU32(999999));
+    tap(button(kEvolve));
+    waitUntil([this] { return !server().requests(msg::UnitList).empty(); });
+    EXPECT_FALSE(sees<CLayerDetail>());
+    EXPECT_EQ(materialsShown(), 0u);
+    EXPECT_TRUE(sees(tag(107003)));
+
+    // With nothing picked, the confirmation keeps the target that there was.
+    tap(button(GrowthPanels::kTargetButton));
+    tap(cell(twinB[0]));
+    tap(button(kConfirm));
+    tap(button(GrowthPanels::kTargetButton));
+    tap(button(kSort));
+    tap(button(kConfirm));
+    tap(button(kBack));
+    EXPECT_FALSE(sees(tag(107003)));
+    tap(button(GrowthPanels::kAutoSelectButton));
+    EXPECT_GT(materialsShown(), 0u);
+}
+
 class GrowthScreenTest : public SoulListFixture {
 protected:
     enum PageButton { kTarget = 73001, kStart = 73003, kFirstSlot = 73103, kAuto = 73701, kClose = 60020 };

@@ -109,6 +109,32 @@ TEST_F(SoulListTest, CapacityIsBoughtForCrystals) {
     EXPECT_TRUE(heard("music/chenggong.mp3"));
 }
 
+TEST_F(SoulListTest, ShortRepliesLeaveTheRosterAndTheMoneyAlone) {
+    openList();
+    const std::uint32_t gold = g_pMyInfo->gold;
+    const std::uint32_t capacity = g_pMyInfo->soulCapacity;
+    g_pMyInfo->GetObjectUnitInfoByid(twinB[0])->evolveExp = 50;
+    push(Packet(msg::UnitEvolveExp).writeU32(twinB[0]));
+    push(Packet(msg::UnitEvolveExp).writeU32(twinB[1]).writeU32(70));
+    EXPECT_EQ(g_pMyInfo->GetObjectUnitInfoByid(twinB[0])->evolveExp, 50u);
+    EXPECT_EQ(g_pMyInfo->GetObjectUnitInfoByid(twinB[1])->evolveExp, 70u);
+
+    server().forceReply(Packet(msg::BuySoulSlots).writeU8(0).writeU32(capacity + 5));
+    tap(button(kCapacityButton));
+    tap(button("etc/knight_talent_confirm.png"));
+    EXPECT_EQ(g_pMyInfo->soulCapacity, capacity);
+
+    server().forceReply(Packet(msg::SellUnits).writeU8(0));
+    tap(button(kStartSellingButton));
+    tap(cell(spareC[0]));
+    tap(button(kSellButton));
+    tap(button(2).in<CLayerSoulList>());
+    EXPECT_EQ(g_pMyInfo->gold, gold);
+    EXPECT_TRUE(owns(spareC[0]));
+    tap(button(kBack));
+    EXPECT_TRUE(sees(button(kStartSellingButton)));
+}
+
 TEST_F(SoulListTest, ASinglePickMovesAndASortDropsIt) {
     g_pMyInfo->teamUnitKinds = {20011};
     Owner& owner = openPicker(kOnePick, PickRules::TeamChange);

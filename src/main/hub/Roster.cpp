@@ -94,20 +94,24 @@ void onSoulCapacity(CStateMain&, Packet& packet) {
 void onSlotsBought(CStateMain&, Packet& packet) {
     circlescene::hidecircle();
     switch (packet.read<SlotPurchase>()) {
-        case SlotPurchase::Bought:
-            packet >> g_pMyInfo->soulCapacity;
-            setCrystals(packet.readU32());
+        case SlotPurchase::Bought: {
+            const std::uint32_t capacity = packet.readU32();
+            const std::uint32_t crystals = packet.readU32();
+            if (packet.wasShort()) break;
+            g_pMyInfo->soulCapacity = capacity;
+            setCrystals(crystals);
             g_pSoulList ? g_pSoulList->BuySlot() : showTip("buybagchenggong");
             break;
+        }
         case SlotPurchase::NoCrystals: circlescene::ShowGotoChongzhi("shuijin"); break;
     }
 }
 
 void onUnitsSold(CStateMain&, Packet& packet) {
     circlescene::hidecircle();
-    // The units are gone whatever the reply says; a balance that it lacks is not zero.
     const std::uint32_t gold = packet.readU32();
-    if (!packet.wasShort()) setGold(gold);
+    if (packet.wasShort()) return;
+    setGold(gold);
     showTip("soul_sell_suc");
     if (g_pSoulList) g_pSoulList->SellUnit();
 }

@@ -88,9 +88,9 @@ GrowthPanels::GrowthPanels(ILayer& screen)
       m_evolutionBar(m_stage.addBar("etc/main_exp_yellow.png", kBarLeftEnd)) {
     bindButton(screen, kAutoSelectButton, [this] { OnBtnAutoSelectClicked(); });
     bindButton(screen, kLevelUpButton, [this] { OnBtnStartShengjiClicked(); });
-    bindButton(screen, kEvolveButton, [this] { sendWithCircle(evolveRequest(m_target, m_materials)); });
-    bindButton(screen, kLevelUpRulesButton, [] { openRules(RuleType::SoulLevelUp); });
-    bindButton(screen, kEvolutionRulesButton, [] { openRules(RuleType::SoulEvolution); });
+    bindButton(screen, kEvolveButton, [this] { OnBtnStartJinhuaClicked(); });
+    bindButton(screen, kLevelUpRulesButton, [] { OnBtnUpRuleClicked(); });
+    bindButton(screen, kEvolutionRulesButton, [] { OnBtnEvoRuleClicked(); });
     SetSelectSoulAction(widget(screen, kTargetRing));
     for (const Tag tag : {kCurrentQuality, kNextQuality}) widget(screen, tag)->setScale(0.5f);
     show();
@@ -165,7 +165,8 @@ void GrowthPanels::showTargetAndSlots(bool shown, const ObjectUnitInfo* target) 
     using enum GrowthStage::Slots;
     m_stage.showSlots(!shown ? Hidden : target ? Open : Locked, ownedUnits(m_materials));
     m_stage.showFigure(target);
-    if (target) m_stage.showQuality(kTargetQuality, target->base.quality);
+    const UnitInfo* row = target ? GetUnitInfoByid(target->base.unitId) : nullptr;
+    if (row) m_stage.showQuality(kTargetQuality, row->base.quality);
 }
 
 void GrowthPanels::showLevelUp(const ObjectUnitInfo* target) {
@@ -201,6 +202,18 @@ void GrowthPanels::OnBtnAutoSelectClicked() {
     advanceLevelUpGuide(7, GetNodeRect(widget(m_screen, kLevelUpButton)), "btn_lead_leavel_4");
 }
 
+void GrowthPanels::OnBtnStartJinhuaClicked() {
+    sendWithCircle(evolveRequest(m_target, m_materials));
+}
+
+void GrowthPanels::OnBtnUpRuleClicked() {
+    openRules(RuleType::SoulLevelUp);
+}
+
+void GrowthPanels::OnBtnEvoRuleClicked() {
+    openRules(RuleType::SoulEvolution);
+}
+
 void GrowthPanels::OnBtnStartShengjiClicked() {
     guides().finish(kGuideHeroLevelUp);
     m_levelUpSent = true;
@@ -210,8 +223,11 @@ void GrowthPanels::OnBtnStartShengjiClicked() {
 // The main state has already stored the gold, or told the player of the refusal.
 void GrowthPanels::onLevelUpReply(Packet& packet) {
     if (!std::exchange(m_levelUpSent, false)) return;
-    switch (readLevelUpReply(packet).result) {
-        case LevelUpReply::kDone: return onLevelledUp();
+    const LevelUpReply reply = readLevelUpReply(packet);
+    switch (reply.result) {
+        case LevelUpReply::kDone:
+            if (reply.uid != 0) m_target = reply.uid;
+            return onLevelledUp();
         case LevelUpReply::kFailed: g_pNetMsgHandler->SendMsg(unitUpdateRequest(m_target)); break;
         case LevelUpReply::kAtLevelCap: setBarWidth(m_levelBar, 0); break;
         default: break;
@@ -293,9 +309,10 @@ void GrowthPanels::onEvolved(std::uint32_t newUnitId) {
     const UnitInfo* row = GetUnitInfoByid(newUnitId);
     CStateMain* state = mainState();
     if (!row || !state) return;
-    state->createDetail(DetailMode::Evolved);
-    state->setDetail(row->base);
-    state->show();
+    if (state->createDetail(DetailMode::Evolved)) {
+        state->setDetail(row->base);
+        state->show();
+    }
     if (row->base.quality == kQualityA) state->playEvoEffect(2);
     if (row->base.quality == kQualityS) state->playEvoEffect(1);
 }

@@ -50,6 +50,9 @@ private:
 
     void OnBtnAutoSelectClicked();
     void OnBtnStartShengjiClicked();
+    void OnBtnStartJinhuaClicked();
+    static void OnBtnUpRuleClicked();
+    static void OnBtnEvoRuleClicked();
 
     ILayer& m_screen;
     GrowthStage m_stage;

@@ -89,7 +89,10 @@ void onUnitsRemoved(Packet& packet) {
 }
 
 void onEvolveExp(Packet& packet) {
-    if (ObjectUnitInfo* unit = g_pMyInfo->GetObjectUnitInfoByid(packet.readU32())) packet >> unit->evolveExp;
+    const std::uint32_t uid = packet.readU32();
+    const std::uint32_t evolveExp = packet.readU32();
+    if (packet.wasShort()) return;
+    if (ObjectUnitInfo* unit = g_pMyInfo->GetObjectUnitInfoByid(uid)) unit->evolveExp = evolveExp;
 }
 
 }  // namespace
@@ -135,9 +138,9 @@ void CLayerSoulList::bindButtons() {
     for (int mode = 0; mode < kSortModes; ++mode) {
         bindButton(this, kFirstSortButton + mode, [this] { OnBtnSortClick(); });
     }
-    bindButton(this, kCapacityButton, [this] { openCapacityPrompt(this); });
+    bindButton(this, kCapacityButton, [this] { OnBtnAddBagClick(); });
     bindButton(this, kStartSellingButton, [this] { OnBtnSellStartClick(); });
-    bindButton(this, kSellButton, [this] { openSaleDialog(this, picks()); });
+    bindButton(this, kSellButton, [this] { OnBtnSellClick(); });
 
     bindButton(
         this, kViewTab, [this] { OnBtnSoulChakanClick(); }, sound::kPage);
@@ -268,14 +271,16 @@ void CLayerSoulList::OnBtnSortClick() {
 
 void CLayerSoulList::OnBtnOkClick() {
     soulListGuides::onOk();
-    const std::uint32_t firstPick = picks().front();
-    g_vecSeluid.insert(g_vecSeluid.end(), picks().begin(), picks().end());
+    // Copied first: the owner may remove the list.
+    const std::vector<std::uint32_t> picked = picks();
+    g_vecSeluid.insert(g_vecSeluid.end(), picked.begin(), picked.end());
 
     const Ref<CLayerLittlePartner> partners = partnerScreen();
     if (m_owner) m_owner->refreshlayer();
     closeDetail();
-    if (!m_partnerMode || !partners) return;
-    partners->setSelPartner(firstPick);
+    // With nothing picked the partner stays as it was.
+    if (!m_partnerMode || !partners || picked.empty()) return;
+    partners->setSelPartner(picked.front());
     partners->setCurSelPartnerInfo();
     partners->refreshMenuInfo();
     removeFromParent();
@@ -293,6 +298,14 @@ void CLayerSoulList::OnBtnBackClick() {
     m_grid->setPicks({});
     if (m_owner) m_owner->refreshlayer();
     removeFromParent();
+}
+
+void CLayerSoulList::OnBtnAddBagClick() {
+    openCapacityPrompt(this);
+}
+
+void CLayerSoulList::OnBtnSellClick() {
+    openSaleDialog(this, picks());
 }
 
 void CLayerSoulList::OnBtnSellStartClick() {
@@ -355,6 +368,7 @@ void CLayerSoulList::OnBtnZuobianClicked() {
 }
 
 void CLayerSoulList::OnBtnSelectSoulClicked() {
+    guides().finish(kGuideHeroLevelUp);
     m_panels->beginMaterialPick();
     setParameter(kMaterialSlots, PickRules::Materials);
 }

@@ -54,6 +54,8 @@ private:
     std::string_view teamChangeRefusal(const ObjectUnitInfo& unit) const;
     void selectCell(const ObjectUnitInfo& unit);
     void SelectSell(const ObjectUnitInfo& unit);
+    void OnBtnSellClick();
+    void OnBtnAddBagClick();
     void CheckQuality(const ObjectUnitInfo& unit);
     void setSelling(bool selling);
     void OnBtnSortClick();

@@ -50,7 +50,11 @@ void openSaleDialog(Node* list, const std::vector<std::uint32_t>& uids) {
     text->setDimensions({258, 92});
     text->setVerticalAlignment(VerticalAlignment::Center);
     text->setString(formatKey("dlg_sellweapon_recheck", salePrice(ownedUnits(uids))));
-    bindButton(dialog, kSaleOkButton, closeAndSend(dialog, sellUnitsRequest(uids)));
+    if (uids.empty()) {
+        bindCloseButton(dialog, kSaleOkButton);
+    } else {
+        bindButton(dialog, kSaleOkButton, closeAndSend(dialog, sellUnitsRequest(uids)));
+    }
     bindCloseButton(dialog, kSaleBackButton);
 }
 
