@@ -190,6 +190,25 @@ TEST_F(CardBoardTest, WithoutPointsALineKeepsToOneTypeUntilACardIsTakenBack) {
     EXPECT_THAT(line(), ElementsAre(4, 5));
 }
 
+// Red below ten points when the battle starts, the gauge later turns red only at five points or fewer.
+TEST_F(CardBoardTest, TheGaugeTurnsRedAtFivePointsAndSoundsWhenItsDigitsChange) {
+    enterFight(kMixedHand, [] { g_nCombatAPAdd = -33; });
+    ASSERT_EQ(state().m_nAP, 6);
+    EXPECT_TRUE(sees(picture("combat/c_6.png")));
+    const auto changes = [this] { return std::ranges::count(sounds(), "music/atk_soulchange.mp3"); };
+
+    forgetSounds();
+    holdLine({0, 1});
+    EXPECT_EQ(changes(), 0);
+    slideTo(slotCenter(2));  // a heart after the swords costs a point
+    EXPECT_TRUE(sees(picture("combat/i_5.png")));
+    EXPECT_TRUE(sees(picture("combat/i_0.png")));
+    EXPECT_FALSE(sees(picture("combat/c_0.png")));
+    EXPECT_EQ(changes(), 1);
+    slideTo(slotCenter(2));
+    EXPECT_EQ(changes(), 1);
+}
+
 TEST_F(CardBoardTest, ALineThatIsNotReleasedOnTheBoardLeavesNoTrace) {
     enterFight(kMixedHand);
     const int points = state().m_nAP;
