@@ -7,6 +7,7 @@
 #include "actions/Actions.h"
 #include "base/Clock.h"
 #include "battle/BattleLayout.h"
+#include "battle/display/DamageNumbers.h"
 #include "battle/display/LifeBars.h"
 #include "battle/fight/HeroAttacks.h"
 #include "battle/fight/Heroes.h"
@@ -150,6 +151,8 @@ void WorldBoss::receive_attackWorldBoss(Packet& packet) {
 
 void WorldBoss::callback_attackWorldBoss() {
     screen().change_combatStep(CombatStep::Acting);
+    // Each life's blow is counted on its own.
+    part<DamageNumbers>().resetTotal();
     part<Damage>().aimAtEnemy(m_attack.heroDamage);
     part<HeroAttacks>().attackAll();
 }
@@ -240,7 +243,7 @@ void WorldBoss::receive_getWorldBossDamage(Packet& packet) {
 }
 
 void WorldBoss::receive_getWorldBossMyResult(Packet& packet) {
-    packet >> m_nWBMyResult;
+    if (!m_results.isShown()) packet >> m_nWBMyResult;
 }
 
 void WorldBoss::receive_getWorldBossResult(Packet& packet) {

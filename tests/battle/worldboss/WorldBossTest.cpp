@@ -1,6 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/figures/CAvtEnemy.h"
 #include "battle/road/RoadObjects.h"
+#include "ui/widgets/CNumber.h"
 
 namespace kavo::test {
 namespace {
@@ -29,6 +30,14 @@ Packet info(std::uint32_t cooldown, int inspireLevel = 0) {
 
 Packet lifeAt(std::uint32_t percent) {
     return writeRanking(Packet(msg::WorldBossDamage).writeU32(kMaxLife / 100 * percent));
+}
+
+// Every hero deals `perHero`, and the boss's answer is more than any party survives.
+Packet attackReply(std::uint32_t perHero, std::uint32_t total) {
+    Packet packet(msg::WorldBossAttack);
+    packet.writeU8(0);
+    for (std::uint32_t hero = 0; hero < kTeamSize; ++hero) packet.writeU32(perHero).writeU32(0);
+    return packet.writeU32(total).writeU32(1'000'000).writeU32(1'000'000);
 }
 
 class WorldBossTest : public BattleFixture {
@@ -86,6 +95,24 @@ TEST_F(WorldBossTest, PaidRevivalsWearTheBossDownToTheRanking) {
     EXPECT_FALSE(g_bWorldBossLoaded);
     EXPECT_LT(account().crystals, before.crystals);
     EXPECT_EQ(account().mails.size(), before.mails.size() + 1);
+}
+
+TEST_F(WorldBossTest, EachLifeCountsItsOwnBlow) {
+    const auto total = [](int value) { return ofClass<CNumber>().with(text(std::to_string(value))); };
+    server().forceReply(attackReply(100, 400));
+    server().forceReply(attackReply(100, 800));
+    enterFight();
+    tap(kChallenge);
+    waitFor(kReviveNow);
+    tap(kReviveNow);
+
+    bool counted = false;
+    waitUntil([&] {
+        counted |= sent(msg::WorldBossAttack).size() == 2 && sees(total(400));
+        return sees(total(800)) || (counted && sees(kReviveNow));
+    });
+    EXPECT_TRUE(counted);
+    EXPECT_FALSE(sees(total(800)));
 }
 
 TEST_F(WorldBossTest, AskingGoesOnUntilTheFirstAnswerAndPushesWaitForIt) {
