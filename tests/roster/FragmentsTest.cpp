@@ -122,6 +122,24 @@ TEST_F(FragmentsTest, ARefusedOrShortReplyKeepsTheHeroAndEmptiesTheSlot) {
     }
 }
 
+TEST_F(FragmentsTest, AComposeWithoutAWholeRecordAddsNoHeroAndStillRefreshesTheShards) {
+    switchToComposing();
+    g_pMyInfo->fragments.front().count = 20;
+    const std::size_t owned = g_pMyInfo->units.size();
+    for (Packet reply : {Packet(msg::ComposeUnit).writeU8(0) << ObjectUnitInfo{},
+                         Packet(msg::ComposeUnit).writeU8(0).writeU32(m_king).writeU32(10012)}) {
+        const std::size_t refreshes = sent(msg::Fragments).size();
+        server().forceReply(std::move(reply));
+        tap(claimBeside("Ember Tiger Shard"));
+        EXPECT_EQ(g_pMyInfo->units.size(), owned);
+        EXPECT_EQ(g_pMyInfo->GetObjectUnitInfoByid(m_king)->exp, 1u);
+        EXPECT_FALSE(sees(textKey("hechengerr")));
+        EXPECT_EQ(sent(msg::Fragments).size(), refreshes + 1);
+        step(2);
+        g_pMyInfo->fragments.front().count = 20;
+    }
+}
+
 TEST_F(FragmentsTest, ADoubleTapDoesNotSwitchBack) {
     switchToComposing();
     const Query back = button(CLayerhecheng::kDecomposeButton).in<CLayerhecheng>();

@@ -170,6 +170,23 @@ TEST_F(GrowthScreenTest, AMaterialThatBecomesTheTargetLeavesItsSlot) {
     EXPECT_EQ(materialsShown(), 3u);
     chooseTarget(spareC[0]);
     EXPECT_EQ(materialsShown(), 2u);
+
+    // Leaving the picker without a pick keeps the target and its materials.
+    tap(button(kTarget));
+    tap(button(kBack));
+    EXPECT_EQ(materialsShown(), 2u);
+    EXPECT_EQ(textOf(tag(73180)), std::to_string(g_pMyInfo->GetObjectUnitInfoByid(spareC[0])->base.level));
+    EXPECT_TRUE(find<MenuItem>(button(kStart))->isEnabled());
+}
+
+TEST_F(GrowthScreenTest, AnAcceptanceWithoutTheBalanceKeepsTheGold) {
+    const std::uint32_t gold = g_pMyInfo->gold;
+    chooseTarget(twinB[0]);
+    tap(button(kAuto));
+    server().forceReply(Packet(msg::LevelUpUnit).writeU32(twinB[0]).writeU8(0).writeU8(LevelUpReply::kDone));
+    tap(button(kStart));
+    EXPECT_EQ(g_pMyInfo->gold, gold);
+    EXPECT_EQ(sent(msg::UnitUpdate).size(), 1u);
 }
 
 TEST_F(GrowthScreenTest, OnlyItsOwnAcceptedRequestFinishesThePage) {

@@ -72,8 +72,8 @@ void onLevelledUp(CStateMain&, Packet& packet) {
     const LevelUpReply reply = readLevelUpReply(packet);
     switch (reply.result) {
         case LevelUpReply::kDone:
-            // The busy circle stays until the changed war soul has come.
-            setGold(reply.gold);
+            // The busy circle stays until the changed war soul has come. A balance that the reply lacks is not zero.
+            if (!packet.wasShort()) setGold(reply.gold);
             return requestUnit(reply.uid);
         case LevelUpReply::kNoUnit: showTip("unit_none"); break;
         case LevelUpReply::kNoMoney: circlescene::ShowGotoChongzhi(reply.paidInCrystals ? "shuijin" : "jinbi"); break;

@@ -17,9 +17,10 @@ namespace kavo {
 namespace {
 
 void onComposed(Packet& packet) {
-    const auto unit = readComposeReply(packet);
-    if (!unit) return showTip("hechengerr");
-    g_pMyInfo->ChangeObjectUnitInfo(*unit);
+    const ComposeReply reply = readComposeReply(packet);
+    if (!reply.composed) return showTip("hechengerr");
+    // The fragments are spent even when the new war soul's record did not come whole.
+    if (reply.unit) g_pMyInfo->ChangeObjectUnitInfo(*reply.unit);
     if (CLayerMain* frame = mainFrame()) frame->PlayGetEft();
     sendRequest(msg::Fragments);
 }

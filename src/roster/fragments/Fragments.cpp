@@ -7,17 +7,6 @@
 #include "roster/list/SoulListing.h"
 
 namespace kavo {
-namespace {
-
-template <class Record>
-std::optional<Record> readUnlessRefused(Packet& packet) {
-    if (packet.readU8() != 0) return std::nullopt;
-    const auto record = packet.read<Record>();
-    return packet.wasShort() ? std::nullopt : std::optional(record);
-}
-
-}  // namespace
-
 std::vector<std::uint32_t> decomposeCandidates(const CMyInfo& me) {
     std::vector<ObjectUnitInfo> units = me.units;
     std::ranges::stable_sort(units, objcomparebyquality2);
@@ -39,11 +28,15 @@ Packet composeRequest(std::uint32_t fragmentId) {
 }
 
 std::optional<Decomposed> readDecomposeReply(Packet& packet) {
-    return readUnlessRefused<Decomposed>(packet);
+    if (packet.readU8() != 0) return std::nullopt;
+    const auto done = packet.read<Decomposed>();
+    return packet.wasShort() ? std::nullopt : std::optional(done);
 }
 
-std::optional<ObjectUnitInfo> readComposeReply(Packet& packet) {
-    return readUnlessRefused<ObjectUnitInfo>(packet);
+ComposeReply readComposeReply(Packet& packet) {
+    if (packet.readU8() != 0) return {};
+    const auto unit = packet.read<ObjectUnitInfo>();
+    return {true, packet.wasShort() ? std::nullopt : std::optional(unit)};
 }
 
 }  // namespace kavo

@@ -26,8 +26,14 @@ struct Decomposed {
 Packet decomposeRequest(std::uint32_t uid);
 Packet composeRequest(std::uint32_t fragmentId);
 
-// Each gives nothing for a refusal.
+struct ComposeReply {
+    bool composed = false;
+    // Missing when the record did not come whole.
+    std::optional<ObjectUnitInfo> unit;
+};
+
+// Nothing for a refusal.
 std::optional<Decomposed> readDecomposeReply(Packet& packet);
-std::optional<ObjectUnitInfo> readComposeReply(Packet& packet);
+ComposeReply readComposeReply(Packet& packet);
 
 }  // namespace kavo
