@@ -9,6 +9,7 @@
 #include "shop/prompts/CLayerBuyTiliDlg.h"
 #include "ui/overlays/BusyCircle.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "widgets/TableView.h"
 #include "world/DropStrip.h"
 #include "world/MapFixture.h"
 #include "world/stage/StoryPage.h"
@@ -144,6 +145,12 @@ TEST_F(StageTest, AnIncompletePartyClosesTheListAndLeavesTheChapterUsable) {
     EXPECT_TRUE(sent(msg::BattleStart).empty());
 }
 
+TEST_F(StageTest, AGroupNotYetReachedListsNoStage) {
+    openMapAfter(3007);
+    show(CLayerMapQuest::create())->additemByMapid(groupKeyOfId(1301));
+    EXPECT_FALSE(sees(ofClass<TableViewCell>().in<CLayerMapQuest>()));
+}
+
 TEST(TypewriterTest, NeverEndsInsideACharacter) {
     EXPECT_EQ(typedPart("勇者の道", 0.11f), "勇者");
     EXPECT_EQ(typedPart("a勇者", 0.06f), "a");
@@ -239,7 +246,7 @@ TEST_F(StageTest, ASweepNamesOnlyWhatTheTablesKnowAndEndsEvenWithoutAPass) {
     tap(kSweep);
     EXPECT_EQ(textOf(textWith("Battle 1")),
               "Battle 1 won!\nExperience: 11\nGold: 22\nWar souls: " + g_tables.unit(10009)->name + "\nFragments: " +
-                  getFragByid(810009).name + "\nRune stones: " + GetStoneByid(70011)->name + "2\nSouls: 9\n");
+                  getFragByid(810009).name + "\nRune stones: " + GetStoneByid(70011)->name + " x2\nSouls: 9\n");
     tap(kSweepOk);
     EXPECT_EQ(sent(msg::UnitList).size(), 1u);
     EXPECT_TRUE(sent(msg::WeaponList).empty());

@@ -123,6 +123,7 @@ TEST_F(WorldMapTest, AsksForTheResultsUntilTheyArrive) {
     stepSeconds(2.5f);
     EXPECT_EQ(map().page(), 0);
     EXPECT_FALSE(sees(chapter(1)));
+    screenshot("map_waiting");
     stepSeconds(7);
     EXPECT_TRUE(sees(chapter(1)));
     EXPECT_EQ(sent(msg::MapResults).size(), 2u);

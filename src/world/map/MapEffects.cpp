@@ -1,5 +1,6 @@
 #include "world/map/MapEffects.h"
 
+#include "actions/Actions.h"
 #include "armature/CEffect.h"
 #include "ui/ILayer.h"
 #include "world/map/MapGeography.h"
@@ -29,9 +30,34 @@ constexpr PageEffect kPageEffects[] = {
     {3, "map3_effect_3", {0, 800}},           {3, "map3_effect_5", {0, 800}},
 };
 
+// Two clouds cross the map while it waits for the first results, one after the other.
+void addDriftingEffects(ILayer& map, std::vector<CEffect*>& drifting) {
+    constexpr Point kStart{140, 350};
+    constexpr Point kEnd{840, 650};
+    constexpr float kCrossingSeconds = 15;
+    constexpr float kPauseSeconds = 10;
+    const auto crossing = [&] {
+        return std::vector<Ref<Action>>{act::moveTo(kCrossingSeconds, kEnd), act::moveTo(0, kStart)};
+    };
+    std::vector<Ref<Action>> first = crossing();
+    first.push_back(act::delay(kPauseSeconds));
+    std::vector<Ref<Action>> second = crossing();
+    second.insert(second.begin(), act::delay(kPauseSeconds));
+
+    for (auto&& [name, steps] : {std::pair{"map_effct", std::move(first)}, {"map_effct1", std::move(second)}}) {
+        CEffect* effect = map.addAnim(CEffect::read(name));
+        effect->setPosition(kStart);
+        effect->setZOrder(kEffectZ);
+        effect->showLooping();
+        effect->runAction(act::repeatForever(act::sequence(steps)));
+        drifting.push_back(effect);
+    }
+}
+
 }  // namespace
 
 void MapEffects::build(ILayer& map) {
+    addDriftingEffects(map, m_drifting);
     for (const auto& [page, name, at] : kPageEffects) {
         CEffect* effect = map.addAnim(CEffect::read(name));
         effect->setPosition(at);
@@ -46,6 +72,7 @@ void MapEffects::hide() {
 
 void MapEffects::refreshMapEft(int page) {
     hide();
+    for (CEffect* effect : m_drifting) effect->setVisible(false);
     for (const auto& [itsPage, effect] : m_effects) {
         if (itsPage != page) continue;
         if (page == kLastChapterPage) {

@@ -10,10 +10,11 @@ class ILayer;
 
 class MapEffects {
 public:
-    // They start hidden.
+    // The effects of the pages start hidden; the drifting ones drift until the first refresh.
     void build(ILayer& map);
+    // Hides the effects of the pages.
     void hide();
-    // Plays those of one page and hides the others.
+    // Plays those of one page and hides all the others.
     void refreshMapEft(int page);
 
 private:
@@ -23,6 +24,7 @@ private:
     };
 
     std::vector<Placed> m_effects;
+    std::vector<CEffect*> m_drifting;
 };
 
 }  // namespace kavo

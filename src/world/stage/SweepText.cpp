@@ -29,7 +29,7 @@ public:
         });
         addList("saodang_new9", pass.stoneIds, [this, count = pass.stoneIds.size()](std::uint32_t id) {
             if (const fuwenshiinfo* stone = GetStoneByid(static_cast<int>(id)))
-                addLine(stone->name + std::to_string(count));
+                addLine(stone->name + " x" + std::to_string(count));
         });
         if (pass.lastValue != 0) addValue("saodang_new10", pass.lastValue);
     }
