@@ -147,7 +147,8 @@ TEST_F(CooperationTest, APartySetsOutWinsAStageBuysABuffAndGoesOnUntilItLeavesAB
 
 TEST_F(CooperationTest, TheEntryScreenTurnsItsPagesAndStartsOnlyThePlayersOwnTier) {
     openEntry();
-    push(Packet(msg::DispatchState).writeU8(0).writeU8(1) << std::array<int, 10>{} << std::array{7, 8, 9, 0, 55});
+    push(Packet(msg::DispatchState).writeU8(0).writeU8(1)
+         << std::array<int, 10>{} << std::array{7, 8, 9, 0, 55, 0, 0, 0, 0});
     EXPECT_EQ(count(ofClass<Entry>()), 1U);
     EXPECT_TRUE(sees(textKey("dp_text2", 55)));
 
@@ -333,12 +334,40 @@ TEST_F(CooperationTest, AResumedRunOpensAboveTheEntryScreenWithItsLineupBonuses)
     EXPECT_TRUE(sees(textKey("dp_text2", 55)));
 }
 
-TEST_F(CooperationTest, AFailedStateReplyShowsTheWaitingMapAgain) {
+TEST_F(CooperationTest, ARefusedOrShortStateReplyShowsTheWaitingMapAndChangesNothing) {
     openMapAfter(6005);
-    map().setVisible(false);
-    push(Packet(msg::DispatchState).writeU8(1));
-    EXPECT_TRUE(sees<CLayerMap>());
-    EXPECT_FALSE(sees<Entry>());
+    Packet refused(msg::DispatchState);
+    refused.writeU8(1).writeU8(9);
+    Packet cutShort(msg::DispatchState);
+    cutShort.writeU8(0).writeU8(9).writeU32(5) << member(5, kNightArcher).unit;
+    for (const Packet* reply : {&refused, &cutShort}) {
+        g_dispatchInfo.triesLeft = 2;
+        g_DispatchObjs = {member(1, kNightMage)};
+        map().setVisible(false);
+        push(*reply);
+        EXPECT_TRUE(sees<CLayerMap>());
+        EXPECT_FALSE(sees<Entry>());
+        EXPECT_EQ(g_dispatchInfo.triesLeft, 2U);
+        EXPECT_EQ(g_DispatchObjs[0].unit.uid, 1U);
+        EXPECT_EQ(g_DispatchObjs[1].unit.uid, 0U);
+    }
+}
+
+TEST_F(CooperationTest, ShortRepliesLeaveThePartyAndItsStarsAsTheyWere) {
+    openParty();
+    tap(buffButton("matk"));
+    Packet buff(msg::DispatchBuyBuff);
+    buff.writeU8(kAttack).writeU8(0).writeU32(4);
+    Packet reset(msg::DispatchReset);
+    reset.writeU8(0).writeU16(1);
+    Packet slot(msg::DispatchSetSlot);
+    slot.writeU8(0).writeU8(2).writeU32(0) << member(9, kNightArcher).unit;
+    for (const Packet* reply : {&buff, &reset, &slot}) {
+        push(*reply);
+        EXPECT_EQ(textOf(tag(Party::kStarCounter)), "3");
+        EXPECT_THAT(g_buffvalue, ElementsAre(0, 0, 0, 20, 0, 0));
+        EXPECT_EQ(g_DispatchObjs[1].unit.uid, 0U);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The way into a battle, the map results, the cooperation ("dispatch") mode, the mine, the spa and the mushroom field.
+#include <optional>
+
 #include "battle/BattleReturn.h"
 #include "battle/BattleStart.h"
 #include "core/data/CMyInfo.h"
@@ -41,21 +43,41 @@ void onMapResults(CStateMain& state, Packet&) {
     circlescene::hidecircle();
 }
 
+// The mode's state as one reply gives it; none when the reply is a refusal or ends too soon.
+struct DispatchStateReply {
+    DispatchInfo info;
+    DispatchParty party{};
+    Attributes buffs{};
+};
+
+std::optional<DispatchStateReply> readDispatchState(Packet& packet) {
+    if (!succeeded(packet)) return std::nullopt;
+    DispatchStateReply reply{g_dispatchInfo};
+    DispatchInfo& info = reply.info;
+    info.triesLeft = packet.readU8();
+    for (DispatchObj& slot : reply.party) {
+        if (packet.readU32() != 0) slot = packet.read<DispatchObj>();
+    }
+    for (auto& percent : reply.buffs) percent = packet.readU32() * kBuffPercentPerLevel;
+    packet >> info.bestResult >> info.stars >> info.entryFigure >> info.stageReached >> info.runningLine;
+    if (packet.wasShort()) return std::nullopt;
+    return reply;
+}
+
 void onDispatchState(CStateMain& state, Packet& packet) {
     circlescene::hidecircle();
     auto* map = state.screen<CLayerMap>();
-    if (!succeeded(packet)) {
+    std::optional<DispatchStateReply> reply = readDispatchState(packet);
+    if (!reply) {
         // After a cooperation battle the map has been waiting unseen.
         if (map) map->setVisible(true);
         return;
     }
 
-    DispatchInfo& info = g_dispatchInfo;
-    info.triesLeft = packet.readU8();
-    for (DispatchObj& slot : g_DispatchObjs) slot = packet.readU32() != 0 ? packet.read<DispatchObj>() : DispatchObj{};
-    for (auto& percent : g_buffvalue) percent = packet.readU32() * kBuffPercentPerLevel;
-    packet >> info.bestResult >> info.stars >> info.entryFigure >> info.stageReached >> info.runningLine;
-    info.tier = dispatchTierOf(g_pMyInfo->level);
+    g_dispatchInfo = reply->info;
+    g_dispatchInfo.tier = dispatchTierOf(g_pMyInfo->level);
+    g_DispatchObjs = reply->party;
+    g_buffvalue = reply->buffs;
     g_lineupDispatch = partyLineups(g_DispatchObjs);
     if (map) map->StartDispatch();
 }

@@ -130,7 +130,9 @@ void CLayerCooperation::onSlotReply(Packet& packet) {
 void CLayerCooperation::onResetReply(Packet& packet) {
     circlescene::hidecircle();
     if (packet.read<BuffResult>() != BuffResult::Done) return;
-    g_dispatchInfo.stars = packet.readU32();
+    const std::uint32_t stars = packet.readU32();
+    if (packet.wasShort()) return;
+    g_dispatchInfo.stars = stars;
     g_buffvalue = {};
     m_buffs.show();
     m_party.RefreshUI();
