@@ -8,12 +8,15 @@
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/Levels.h"
 #include "core/net/MessageIds.h"
+#include "equipment/bag/CDlgWeaponReplaceSel.h"
+#include "equipment/dialogs/HeroWeaponOperate.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerPicture.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/detail/HeroStatistics.h"
 #include "roster/detail/LineupPanel.h"
+#include "server/player/Armoury.h"
 #include "support/MainTest.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "widgets/TableView.h"
@@ -35,9 +38,17 @@ enum Tag {
 };
 
 constexpr std::uint32_t kBondedHero = 10009;
+// A spare for the leader's arms, outside the set that the leader wears.
+constexpr std::uint32_t kPlainShield = 51001;
+constexpr std::uint32_t kSpareShieldId = 99001;
 
 class HeroDetailTest : public MainTest {
 protected:
+    void prepare(server::Account& account) override {
+        serverWeaponInfo& spare = account.weapons.emplace_back(server::makeWeapon(*g_tables.weapon(kPlainShield)));
+        spare.itemId = kSpareShieldId;
+    }
+
     static const ObjectUnitInfo& leader() { return *g_pMyInfo->unitInSlot(1); }
 
     template <class Subject>
@@ -111,6 +122,23 @@ TEST_F(HeroDetailTest, TakingAnItemOffEmptiesItsSlotUnlessRefused) {
     takeOff(0);
     EXPECT_TRUE(sees(emptyWeaponSlot));
     EXPECT_LT(std::stoul(drawnPower()), std::stoul(power));
+}
+
+TEST_F(HeroDetailTest, ASlotOffersTheBagAndWhatIsPutOnShowsAtOnce) {
+    constexpr int kExchange = 4;
+    const Query setLines = textWith(getStringByName("qmv_dlg_wepaonop_0"));
+    open(DetailMode::Own, leader());
+    EXPECT_EQ(std::ranges::count(textOf(setLines), ':'), 3);
+
+    tap(ofClass<MenuItem>().in(tag(7001)).nth(0));
+    ASSERT_TRUE(sees<CDlgWeaponReplaceSel>());
+    stepSeconds(1);
+    tap(picture("weaponicon/" + std::to_string(kPlainShield) + ".png").in(tag(CDlgWeaponReplaceSel::kList)));
+    tap(button(kExchange).in<HeroWeaponOperate>());
+    waitUntilGone(ofClass<HeroWeaponOperate>());
+    EXPECT_EQ(account().weapon(kSpareShieldId)->ownerUnitId, leader().uid);
+    EXPECT_TRUE(sees(picture("weaponicon/" + std::to_string(kPlainShield) + ".png").in(tag(7001))));
+    EXPECT_EQ(std::ranges::count(textOf(setLines), ':'), 2);
 }
 
 TEST_F(HeroDetailTest, LuckyLineupsCountOnlyAgainstTheWorldBoss) {
