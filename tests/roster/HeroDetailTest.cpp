@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "armature/CAnim.h"
@@ -61,17 +62,21 @@ protected:
 
     std::uint32_t number(int label) { return std::stoul(textOf(tag(label))); }
 
-    // The combat power, read off its digit pictures from left to right.
-    std::string drawnPower() {
+    // The combat power's digit pictures by where they stand, from left to right.
+    std::map<float, char> drawnDigits() {
         std::map<float, char> digits;
         for (char digit = '0'; digit <= '9'; ++digit) {
             const Query query = picture(std::string("etc/battle_addatk_") + digit + ".png");
             for (std::size_t i = 0; i < count(query); ++i) digits[centerOf(query.nth(i)).x] = digit;
         }
+        return digits;
+    }
+    std::string drawnPower() {
         std::string power;
-        for (const auto& [x, digit] : digits) power += digit;
+        for (const auto& [x, digit] : drawnDigits()) power += digit;
         return power;
     }
+    float lastDigitX() { return drawnDigits().rbegin()->first; }
 };
 
 TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
@@ -184,6 +189,7 @@ TEST_F(HeroDetailTest, AnEvolutionPlaysItsEffectsAfterAPause) {
     EXPECT_EQ(anims.size(), 1u);
     stepSeconds(0.5f);
     EXPECT_EQ(anims.size(), 3u);
+    screenshot("hero_detail_evolved");
 }
 
 TEST_F(HeroDetailTest, TheHandbookOpensHeroesAndMonsters) {
@@ -192,7 +198,9 @@ TEST_F(HeroDetailTest, TheHandbookOpensHeroesAndMonsters) {
     tap(ofClass<CAvtIcon>().in<CLayerPicture>().nth(0));
     const UnitInfo& hero = *GetUnitInfoByid(Handbook::entries(HandbookCategory::Heroes, 0)[0]);
     EXPECT_EQ(textOf(tag(kName)), hero.name);
-    EXPECT_EQ(drawnPower(), std::to_string(grownPower(hero.base, hero.base)));
+    const std::string power = std::to_string(grownPower(hero.base, hero.base));
+    EXPECT_EQ(drawnPower(), power);
+    EXPECT_EQ(lastDigitX(), (std::array<float, 9>{308, 308, 375, 365, 375, 385, 395, 405, 420}.at(power.size())));
     screenshot("hero_detail_handbook");
     tap(button(kAttributesTab));
     screenshot("hero_detail_handbook_attributes");
@@ -228,7 +236,9 @@ TEST_F(HeroDetailTest, TheDialogShowsAKindWithoutAnyBonus) {
     const UnitInfo& hero = *GetUnitInfoByid(kBondedHero);
     CLayerDetailDlg* dialog = openUnitDetail(state().scene(), kBondedHero, {.z = 400});
     step();
-    EXPECT_EQ(drawnPower(), std::to_string(2 * grownPower(hero.base, hero.base)));
+    const std::string power = std::to_string(2 * grownPower(hero.base, hero.base));
+    EXPECT_EQ(drawnPower(), power);
+    EXPECT_EQ(lastDigitX(), (std::array<float, 9>{308, 308, 320, 333, 345, 360, 375, 385, 395}.at(power.size())));
     EXPECT_FALSE(sees(button(CLayerDetailDlg::kChangeButton)));
     screenshot("unit_dialog");
 
