@@ -42,6 +42,7 @@ SummonReply readSummonReply(Packet& packet) {
     SummonReply reply;
     packet >> reply.altar >> reply.paid >> reply.result;
     if (reply.result == 0) packet >> reply.unit >> reply.crystals >> reply.summonTickets;
+    if (packet.wasShort()) reply.result = SummonReply::kCutShort;
     return reply;
 }
 
