@@ -30,7 +30,7 @@ struct LineupReply {
 };
 
 struct SummonReply {
-    // A reply that ends before its record is of no listed kind, so that nobody takes it for a hero.
+    // A reply that ends before its hero is whole is of no listed kind, so that nobody takes it for a hero.
     enum Result : std::uint8_t { kSummoned = 0, kNoCrystals = 3, kNoTickets = 7, kAltarClosed = 9, kCutShort = 255 };
 
     std::uint8_t altar = 0;
