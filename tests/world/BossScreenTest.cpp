@@ -118,8 +118,9 @@ TEST_F(BossScreenTest, EveryPanelClosesAloneAndOpensAgain) {
         tap(button(CLayerDetailDlg::kDetailButton));
         waitFor<CLayerDetail>();
         screenshot("boss_member_page");
-        tap(button(7030).in<CLayerDetail>());
-        EXPECT_FALSE(sees<CLayerDetail>() || sees<CLayerDetailDlg>() || sees<LineupPanel>());
+        // Back, then change, which has no lineup screen to pick for here.
+        tap(button(round == 0 ? 7030 : 7047).in<CLayerDetail>());
+        EXPECT_FALSE(sees<CLayerDetail>() || sees<CLayerDetailDlg>() || sees<LineupPanel>() || sees<CLayerSoulList>());
     }
     tap(bossButton(CLayerBoss::kBackButton));
     EXPECT_FALSE(sees<CLayerBoss>());

@@ -88,12 +88,32 @@ TEST_F(MiningTest, RefusalsAreExplained) {
         {msg::MiningStart, 1, "mining_no_cool"},       {msg::MiningStart, 2, "mining_not_pick"},
         {msg::MiningCollect, 3, "mining_cannot_pick"}, {msg::MiningUpgrade, 4, "mining_max_level"},
         {msg::MiningUpgrade, 6, "error_mining_vip5"},  {msg::MiningUpgrade, 7, "error_mining_vip8"},
+        {msg::MiningCollect, 1, "mining_no_cool"},     {msg::MiningUpgrade, 1, "mining_no_cool"},
     };
     for (const auto& [id, result, tip] : refusals) {
         push(Packet(id).writeU8(result));
-        EXPECT_TRUE(sees(textKey(tip)));
+        EXPECT_TRUE(sees(textKey(tip))) << tip;
     }
     EXPECT_TRUE(mine().isIdle());
+    push(Packet(msg::MiningUpgrade).writeU8(5).writeU8(0).writeU32(g_pMyInfo->crystals));
+    EXPECT_TRUE(sees(picture("etc/addmoney_shuijing.png")));
+}
+
+TEST_F(MiningTest, RepliesCutShortOrWithAnUnknownFlagChangeNothing) {
+    openMine();
+    const std::uint32_t gold = g_pMyInfo->gold;
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    push(Packet(msg::MiningState).writeU8(1).writeU8(0));
+    push(Packet(msg::MiningCollect).writeU8(0).writeU16(7));
+    push(Packet(msg::MiningUpgrade).writeU8(0).writeU8(2));
+    EXPECT_EQ(std::tuple(g_pMyInfo->gold, g_pMyInfo->crystals, mine().level(), mine().isIdle()),
+              std::tuple(gold, crystals, 0, true));
+    EXPECT_FALSE(seesBadge());
+
+    push(Packet(msg::MiningState).writeU8(0).writeU8(2).writeU32(0));
+    EXPECT_FALSE(sees(tag(CLayerMining::kStartHint)) || sees(tag(CLayerMining::kCollectHint)) || seesBadge());
+    tapMine();
+    EXPECT_TRUE(sent(msg::MiningStart).empty() && sent(msg::MiningCollect).empty());
 }
 
 TEST_F(MiningTest, TheGuideWalksThroughItsFourSteps) {
@@ -170,6 +190,21 @@ TEST_F(MushroomTest, EachRipensAtItsOwnTimeAndUnknownOnesAreLeftOut) {
     push(Packet(msg::MushroomPick).writeU8(0).writeU8(0).writeU8(4).writeU32(1));
     push(Packet(msg::MushroomPick).writeU8(0).writeU8(20).writeU8(1).writeU32(1));
     EXPECT_EQ(mushrooms().stock, decltype(mushrooms().stock){});
+}
+
+TEST_F(MushroomTest, RepliesCutShortLeaveTheMoneyAndTheStock) {
+    plant({{0, 1, 0}});
+    step(2);
+    const std::uint32_t gold = g_pMyInfo->gold;
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    mushrooms().stock = {1, 2, 3, 4};
+    push(Packet(msg::MushroomUseMedicine).writeU8(0).writeU8(0));
+    push(Packet(msg::MushroomRipen).writeU8(0).writeU16(1));
+    push(Packet(msg::MushroomStock).writeU32(9).writeU32(9));
+    push(Packet(msg::MushroomPick).writeU8(0).writeU8(0).writeU8(1));
+    EXPECT_EQ(std::tuple(g_pMyInfo->gold, g_pMyInfo->crystals), std::tuple(gold, crystals));
+    EXPECT_EQ(mushrooms().stock, (decltype(mushrooms().stock){1, 2, 3, 4}));
+    EXPECT_TRUE(sent(msg::MushroomField).size() >= 2U);
 }
 
 TEST_F(MushroomTest, RefusalsAreExplained) {

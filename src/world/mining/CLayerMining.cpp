@@ -88,7 +88,7 @@ void CLayerMining::onMiningInfo(std::uint32_t seconds) {
     m_remaining = seconds;
     m_ready = seconds == 0;
     const bool canStart = m_ready && mine().isIdle();
-    const bool canCollect = m_ready && !mine().isIdle();
+    const bool canCollect = m_ready && mine().hasGold();
     showWidget(this, kCountingMarker, !m_ready);
     showWidget(this, kCountdown, !m_ready);
     showWidget(this, kStartHint, canStart);
@@ -186,7 +186,9 @@ void CLayerMining::onMiningUpdate(MiningResult result, std::uint32_t crystals) {
 void CLayerMining::onTouchClick() {
     m_tapMe->setVisible(false);
     m_finished->setVisible(false);
-    if (m_ready) sendRequest(mine().isIdle() ? msg::MiningStart : msg::MiningCollect);
+    if (!m_ready) return;
+    if (mine().isIdle()) sendRequest(msg::MiningStart);
+    if (mine().hasGold()) sendRequest(msg::MiningCollect);
 }
 
 }  // namespace kavo

@@ -18,13 +18,18 @@ public:
     void setScreen(CLayerMining* screen) { m_screen = screen; }
 
     std::uint8_t level() const { return m_level; }
-    // False from the start of a run until its gold has been collected.
-    bool isIdle() const { return m_idle; }
+    // A run can be started.
+    bool isIdle() const { return m_flag == kIdle; }
+    // A run has ended and its gold can be collected.
+    bool hasGold() const { return m_flag == kGoldWaiting; }
 
     // Marks the main bar exactly while gold waits.
     void refreshBadge(bool digging) const;
 
 private:
+    // Any other value of the server's flag allows neither.
+    enum Flag : std::uint8_t { kGoldWaiting = 0, kIdle = 1 };
+
     void onState(Packet& packet);
     void onStarted(Packet& packet);
     void onCollected(Packet& packet);
@@ -32,7 +37,7 @@ private:
 
     WeakRef<CLayerMining> m_screen;
     std::uint8_t m_level = 0;
-    bool m_idle = true;
+    std::uint8_t m_flag = kIdle;
 };
 
 inline CMiningMgr& mine() {

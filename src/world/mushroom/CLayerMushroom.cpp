@@ -24,10 +24,13 @@ namespace {
 constexpr int kTagBase = 4000;
 constexpr Color kMedicineColors[kMedicineIds.size()] = {kWhite, {141, 253, 34}, {238, 99, 188}, {254, 238, 57}};
 
+// A reply cut short leaves the money as it was, rather than at 0.
 void storeBalance(Packet& packet) {
     const auto currency = packet.read<MedicineCurrency>();
-    if (currency == MedicineCurrency::Gold) packet >> g_pMyInfo->gold;
-    if (currency == MedicineCurrency::Crystals) packet >> g_pMyInfo->crystals;
+    const std::uint32_t total = packet.readU32();
+    if (packet.wasShort()) return;
+    if (currency == MedicineCurrency::Gold) g_pMyInfo->gold = total;
+    if (currency == MedicineCurrency::Crystals) g_pMyInfo->crystals = total;
     refreshMoney();
 }
 
@@ -116,7 +119,9 @@ void CLayerMushroom::onMushroomBegin(Packet& packet) {
 void CLayerMushroom::onMushroomPick(Packet& packet) {
     const PickReply reply = readPickReply(packet);
     switch (reply.result) {
-        case PickReply::Result::Picked: pickObj(reply); break;
+        case PickReply::Result::Picked:
+            if (!packet.wasShort()) pickObj(reply);
+            break;
         case PickReply::Result::NoMushroom: showTip("mushroom_no_mushroom"); break;
         case PickReply::Result::StockFull: showTip("mushroom_max_mushroom"); break;
     }
@@ -131,12 +136,14 @@ void CLayerMushroom::pickObj(const PickReply& reply) {
 
 void CLayerMushroom::onMushroomFinish(Packet& packet) {
     switch (packet.read<RipenResult>()) {
-        case RipenResult::Ripened:
-            packet >> g_pMyInfo->crystals;
+        case RipenResult::Ripened: {
+            const std::uint32_t crystals = packet.readU32();
+            if (!packet.wasShort()) g_pMyInfo->crystals = crystals;
             m_field.ripenAll();
             setCountdown(0);
             refreshMoney();
             break;
+        }
         case RipenResult::NoMoney: showTip("mushroom_no_cash"); break;
     }
 }

@@ -9,7 +9,13 @@ CMushroomMgr::CMushroomMgr() {
 }
 
 void CMushroomMgr::parseMsg(Packet& packet, std::uint8_t sub) {
-    if (sub == msg::MushroomStock.sub) packet >> stock;
+    if (sub == msg::MushroomStock.sub) {
+        auto counts = stock;
+        packet >> counts;
+        // Its missing counts would read as an empty stock.
+        if (packet.wasShort()) return;
+        stock = counts;
+    }
     if (!m_screen) return;
     switch (sub) {
         case msg::MushroomField.sub: m_screen->onMushroomInfo(packet); break;
