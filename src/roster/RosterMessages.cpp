@@ -41,7 +41,10 @@ LineupReply readLineupReply(Packet& packet) {
 SummonReply readSummonReply(Packet& packet) {
     SummonReply reply;
     packet >> reply.altar >> reply.paid >> reply.result;
-    if (reply.result == 0) packet >> reply.unit >> reply.crystals >> reply.summonTickets;
+    if (reply.result != 0) return reply;
+    packet >> reply.unit;
+    if (packet.wasShort()) reply.result = SummonReply::kCutShort;
+    packet >> reply.crystals >> reply.summonTickets;
     return reply;
 }
 

@@ -30,10 +30,11 @@ struct LineupReply {
 };
 
 struct SummonReply {
-    enum Result : std::uint8_t { kSummoned = 0, kNoCrystals = 3, kNoTickets = 7, kAltarClosed = 9 };
+    // A reply that ends before its hero is whole is of no listed kind, so that nobody takes it for a hero.
+    enum Result : std::uint8_t { kSummoned = 0, kNoCrystals = 3, kNoTickets = 7, kAltarClosed = 9, kCutShort = 255 };
 
     std::uint8_t altar = 0;
-    bool paid = false;
+    std::uint8_t paid = 0;  // 1 paid in crystals, 0 free
     std::uint8_t result = 0;
     ObjectUnitInfo unit;
     std::uint32_t crystals = 0;

@@ -8,7 +8,7 @@
 namespace kavo {
 
 struct GiftClaimReply {
-    enum Result : std::uint8_t { kClaimed = 0, kNotReached = 1, kClaimedBefore = 2 };
+    enum Result : std::uint8_t { kClaimed = 0, kNotReached = 1, kClaimedBefore = 2, kCutShort = 0xFF };
 
     GiftKind kind{};
     std::uint32_t id = 0;

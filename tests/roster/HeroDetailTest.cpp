@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "armature/CAnim.h"
@@ -8,12 +9,15 @@
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/Levels.h"
 #include "core/net/MessageIds.h"
+#include "equipment/bag/CDlgWeaponReplaceSel.h"
+#include "equipment/dialogs/HeroWeaponOperate.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerPicture.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/detail/HeroStatistics.h"
 #include "roster/detail/LineupPanel.h"
+#include "server/player/Armoury.h"
 #include "support/MainTest.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "widgets/TableView.h"
@@ -35,9 +39,17 @@ enum Tag {
 };
 
 constexpr std::uint32_t kBondedHero = 10009;
+// A spare for the leader's arms, outside the set that the leader wears.
+constexpr std::uint32_t kPlainShield = 51001;
+constexpr std::uint32_t kSpareShieldId = 99001;
 
 class HeroDetailTest : public MainTest {
 protected:
+    void prepare(server::Account& account) override {
+        serverWeaponInfo& spare = account.weapons.emplace_back(server::makeWeapon(*g_tables.weapon(kPlainShield)));
+        spare.itemId = kSpareShieldId;
+    }
+
     static const ObjectUnitInfo& leader() { return *g_pMyInfo->unitInSlot(1); }
 
     template <class Subject>
@@ -50,17 +62,21 @@ protected:
 
     std::uint32_t number(int label) { return std::stoul(textOf(tag(label))); }
 
-    // The combat power, read off its digit pictures from left to right.
-    std::string drawnPower() {
+    // The combat power's digit pictures by where they stand, from left to right.
+    std::map<float, char> drawnDigits() {
         std::map<float, char> digits;
         for (char digit = '0'; digit <= '9'; ++digit) {
             const Query query = picture(std::string("etc/battle_addatk_") + digit + ".png");
             for (std::size_t i = 0; i < count(query); ++i) digits[centerOf(query.nth(i)).x] = digit;
         }
+        return digits;
+    }
+    std::string drawnPower() {
         std::string power;
-        for (const auto& [x, digit] : digits) power += digit;
+        for (const auto& [x, digit] : drawnDigits()) power += digit;
         return power;
     }
+    float lastDigitX() { return drawnDigits().rbegin()->first; }
 };
 
 TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
@@ -113,6 +129,23 @@ TEST_F(HeroDetailTest, TakingAnItemOffEmptiesItsSlotUnlessRefused) {
     EXPECT_LT(std::stoul(drawnPower()), std::stoul(power));
 }
 
+TEST_F(HeroDetailTest, ASlotOffersTheBagAndWhatIsPutOnShowsAtOnce) {
+    constexpr int kExchange = 4;
+    const Query setLines = textWith(getStringByName("qmv_dlg_wepaonop_0"));
+    open(DetailMode::Own, leader());
+    EXPECT_EQ(std::ranges::count(textOf(setLines), ':'), 3);
+
+    tap(ofClass<MenuItem>().in(tag(7001)).nth(0));
+    ASSERT_TRUE(sees<CDlgWeaponReplaceSel>());
+    stepSeconds(1);
+    tap(picture("weaponicon/" + std::to_string(kPlainShield) + ".png").in(tag(CDlgWeaponReplaceSel::kList)));
+    tap(button(kExchange).in<HeroWeaponOperate>());
+    waitUntilGone(ofClass<HeroWeaponOperate>());
+    EXPECT_EQ(account().weapon(kSpareShieldId)->ownerUnitId, leader().uid);
+    EXPECT_TRUE(sees(picture("weaponicon/" + std::to_string(kPlainShield) + ".png").in(tag(7001))));
+    EXPECT_EQ(std::ranges::count(textOf(setLines), ':'), 2);
+}
+
 TEST_F(HeroDetailTest, LuckyLineupsCountOnlyAgainstTheWorldBoss) {
     g_tables.luckyLineups = {{.members = {leader().base.unitId}, .bonusPercent = {0, 0, 100}}};
     const auto shownAttack = [this] {
@@ -156,6 +189,7 @@ TEST_F(HeroDetailTest, AnEvolutionPlaysItsEffectsAfterAPause) {
     EXPECT_EQ(anims.size(), 1u);
     stepSeconds(0.5f);
     EXPECT_EQ(anims.size(), 3u);
+    screenshot("hero_detail_evolved");
 }
 
 TEST_F(HeroDetailTest, TheHandbookOpensHeroesAndMonsters) {
@@ -164,7 +198,9 @@ TEST_F(HeroDetailTest, TheHandbookOpensHeroesAndMonsters) {
     tap(ofClass<CAvtIcon>().in<CLayerPicture>().nth(0));
     const UnitInfo& hero = *GetUnitInfoByid(Handbook::entries(HandbookCategory::Heroes, 0)[0]);
     EXPECT_EQ(textOf(tag(kName)), hero.name);
-    EXPECT_EQ(drawnPower(), std::to_string(grownPower(hero.base, hero.base)));
+    const std::string power = std::to_string(grownPower(hero.base, hero.base));
+    EXPECT_EQ(drawnPower(), power);
+    EXPECT_EQ(lastDigitX(), (std::array<float, 9>{308, 308, 375, 365, 375, 385, 395, 405, 420}.at(power.size())));
     screenshot("hero_detail_handbook");
     tap(button(kAttributesTab));
     screenshot("hero_detail_handbook_attributes");
@@ -200,7 +236,9 @@ TEST_F(HeroDetailTest, TheDialogShowsAKindWithoutAnyBonus) {
     const UnitInfo& hero = *GetUnitInfoByid(kBondedHero);
     CLayerDetailDlg* dialog = openUnitDetail(state().scene(), kBondedHero, {.z = 400});
     step();
-    EXPECT_EQ(drawnPower(), std::to_string(2 * grownPower(hero.base, hero.base)));
+    const std::string power = std::to_string(2 * grownPower(hero.base, hero.base));
+    EXPECT_EQ(drawnPower(), power);
+    EXPECT_EQ(lastDigitX(), (std::array<float, 9>{308, 308, 320, 333, 345, 360, 375, 385, 395}.at(power.size())));
     EXPECT_FALSE(sees(button(CLayerDetailDlg::kChangeButton)));
     screenshot("unit_dialog");
 

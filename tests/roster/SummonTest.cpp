@@ -63,6 +63,35 @@ TEST(AltarsTest, TheCrystalsNeededDependOnTheFreeDrawAndThePriceTable) {
     EXPECT_EQ(crystalsNeeded(Altar::Middle, Ten, false, prices), 1000u);
 }
 
+TEST(AltarsTest, AGrantedDrawUsesUpOnlyTheFreeDrawThatItTook) {
+    struct Case {
+        Altar altar;
+        std::uint8_t paidFlag;
+        FreeDraws after;
+    };
+    const FreeDraws before{.juniorLeft = 2, .middleFlag = 1, .middleSeconds = 30, .highSeconds = 0};
+    const auto with = [&](auto change) {
+        FreeDraws draws = before;
+        change(draws);
+        return draws;
+    };
+    const Case cases[] = {
+        {Altar::Junior, 0, with([](FreeDraws& d) { d.juniorLeft = 1, d.juniorSeconds = 600; })},
+        {Altar::Junior, 1, before},
+        {Altar::Middle, 0, with([](FreeDraws& d) { d.middleFlag = 0; })},
+        {Altar::Middle, 2, with([](FreeDraws& d) { d.middleFlag = 0; })},
+        {Altar::Middle, 1, before},
+        {Altar::High, 0, with([](FreeDraws& d) { d.highSeconds = 259200; })},
+        {Altar::High, 2, before},
+        {jobAltar(kJobSword), 0, before},
+    };
+    for (const Case& each : cases) {
+        FreeDraws draws = before;
+        draws.noteDraw(each.altar, each.paidFlag);
+        EXPECT_EQ(draws, each.after) << int{static_cast<std::uint8_t>(each.altar)} << " " << int{each.paidFlag};
+    }
+}
+
 TEST_F(SummonTest, TheFreeDrawRevealsAHeroAndTheNextOneCostsCrystals) {
     const CMyInfo before = *g_pMyInfo;
     EXPECT_EQ(count(textKey("shop_mianfei")), 2u);
@@ -179,6 +208,17 @@ TEST_F(SummonTest, ARefusedTenDrawDoesNotSwallowTheNextSingleOne) {
 
     draw(AltarView::kMiddleButton, AltarDlg::kSingleButton);
     waitFor(paneButton(CLayerSummon::kAgainButton));
+}
+
+TEST_F(SummonTest, AReplyThatEndsBeforeItsHeroRevealsNothing) {
+    const std::uint32_t crystals = g_pMyInfo->crystals;
+    server().forceReply(msg::Summon, {Packet(msg::Summon).writeU8(Altar::High).writeU8(0).writeU8(0).writeU32(7)});
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    stepSeconds(1);
+    EXPECT_TRUE(sent(msg::UnitUpdate).empty());
+    EXPECT_EQ(audio::musicVolume(), 1);
+    EXPECT_EQ(g_pMyInfo->crystals, crystals);
+    EXPECT_TRUE(sees(itemTab()));
 }
 
 TEST_F(SummonTest, AfterATimeOutTheBackButtonLeadsToTheAltars) {

@@ -190,6 +190,7 @@ TEST_F(TeamTest, TheSummoningGuideLeadsFromTheBarToThePickerAndBackToTheMap) {
     tapBar(LAYER_SOULS);
     waitFor(textKey("yd_unit_req8"));
     EXPECT_EQ(count(text("Lv.60")), 4u);
+    EXPECT_EQ(find<CLayerSouls>()->members().size(), 4u);
     tap(button(kSlot1));
     EXPECT_FALSE(sees<CLayerDetail>());
     tap(button(kSlot1 + 3));
@@ -209,6 +210,7 @@ TEST_F(TeamTest, PartnersAreAddedAndReplacedAndRaiseTheTotals) {
     screenshot("partners");
 
     tap(button(kPartnerSlot0 + 7));
+    screenshot("partner_picker");
     const std::uint32_t added = pickFirst();
     EXPECT_TRUE(sees(textKey("little_partner_tip2")));
     EXPECT_TRUE(sees(tag(kPartnerIcon0 + 7)));

@@ -2,8 +2,11 @@
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/GameTables.h"
 #include "core/net/Requests.h"
+#include "dragoncity/map/CDragonBigMap.h"
 #include "equipment/bag/CDlgWeaponReplaceSel.h"
 #include "equipment/dialogs/CDlgReSureTip.h"
+#include "equipment/skills/CLayerSkillLearn.h"
+#include "equipment/stones/CLayerStone.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "roster/growth/CLayerEvolve.h"
 #include "roster/list/CLayerSoulList.h"
@@ -73,14 +76,20 @@ TEST_F(DailyTasksTest, PointsOpenEachBoxOnce) {
 
 TEST_F(DailyTasksTest, ShortcutsReachTheirFeatures) {
     const std::pair<std::uint32_t, Query> shortcuts[]{
-        {1, ofClass<CLayerMap>()},       {2, ofClass<CLayerActivity>()},
-        {3, ofClass<LayerTower>()},      {10, ofClass<CLayerLianjin>()},
-        {13, ofClass<CLayerEvolve>()},   {14, ofClass<LayerFriendList>()},
-        {16, ofClass<CLayerSoulList>()}, {19, ofClass<CDlgWeaponReplaceSel>()},
-        {21, ofClass<CLayerShop>()},     {4, ofClass<CLayerDispatch>()},
-        {5, ofClass<CLayerBoss>()},      {7, ofClass<LayerEliteChallenge>()},
-        {11, ofClass<CLayerMining>()},   {8, ofClass<CLayerSpa>()},
+        {1, ofClass<CLayerMap>()},         {2, ofClass<CLayerActivity>()},
+        {3, ofClass<LayerTower>()},        {10, ofClass<CLayerLianjin>()},
+        {13, ofClass<CLayerEvolve>()},     {14, ofClass<LayerFriendList>()},
+        {16, ofClass<CLayerSoulList>()},   {19, ofClass<CDlgWeaponReplaceSel>()},
+        {21, ofClass<CLayerShop>()},       {4, ofClass<CLayerDispatch>()},
+        {5, ofClass<CLayerBoss>()},        {7, ofClass<LayerEliteChallenge>()},
+        {11, ofClass<CLayerMining>()},     {8, ofClass<CLayerSpa>()},
+        {6, ofClass<CLayerMap>()},         {9, ofClass<CLayerStone>()},
+        {12, ofClass<CLayerSkillLearn>()}, {15, ofClass<CLayerSoulList>()},
+        {17, ofClass<CLayerSoulList>()},   {18, ofClass<CDlgWeaponReplaceSel>()},
+        {20, ofClass<CDragonBigMap>()},    {22, ofClass<CLayerLobby2>()},
     };
+    // A task that the pack has no icon for, and that leads nowhere.
+    expectMissing("bonus/newdaily/meiritask_22.png");
     for (const auto& [taskId, screen] : shortcuts) {
         SCOPED_TRACE(taskId);
         g_tables.dailyTasks = {{taskId, "Task", 1, 5}};

@@ -6,6 +6,7 @@
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/items/CLayerItemBagDetail.h"
 #include "shop/CLayerShop.h"
+#include "shop/SignInState.h"
 #include "shop/gifts/CLayerCDKey.h"
 #include "shop/gifts/CLayerLoginGift.h"
 #include "shop/gifts/CLayerTimeGift.h"
@@ -130,6 +131,37 @@ TEST_F(GiftsTest, ADayAboveThePlayersVipLevelAsksFirst) {
     EXPECT_FALSE(sees<CLayerSigninDlg>());
 }
 
+// A missing result byte reads as 0, which is the success of each of these replies.
+TEST_F(GiftsTest, RepliesCutShortChangeNothing) {
+    open(kSignIn);
+    waitFor(picture(kTodayMark).in(day(1)));
+    const std::size_t moneyAsked = sent(msg::Money).size();
+    for (const Packet& cut :
+         {Packet(msg::SignIn), Packet(msg::SignIn).writeU8(0).writeU32(1), Packet(msg::SignInState).writeU32(1)}) {
+        push(cut);
+        EXPECT_TRUE(sees(picture(kTodayMark).in(day(1))));
+    }
+    EXPECT_FALSE(g_bCheckToday);
+    EXPECT_FALSE(heard("music/chenggong.mp3"));
+    EXPECT_EQ(sent(msg::Money).size(), moneyAsked);
+    tap(button(CLayerSigninDlg::kCloseButton).in<CLayerSigninDlg>());
+
+    open(kLoginGift);
+    push(Packet(msg::ClaimGift).writeU8(3).writeU32(g_pGameInfo->gifts.of(GiftKind::Login).front().id));
+    EXPECT_TRUE(sees<CLayerLoginGift>());
+    tap(button(CLayerLoginGift::kCloseButton).in<CLayerLoginGift>());
+
+    open(kInvite);
+    tap(inviteButton(CLayerZhaomu::kAwardTab));
+    tap(button(kClaim).nth(0));
+    EXPECT_FALSE(sees(textKey("msg_zhaomu_1", 1)));
+    push(Packet(msg::ClaimInviteGift).writeU8(0));
+    EXPECT_FALSE(sees(textKey("msg_zhaomu_1", 1)));
+    push(Packet(msg::InviteState).writeU8(0));
+    tap(inviteButton(CLayerZhaomu::kInviteTab));
+    EXPECT_TRUE(sees(textWith("KAVO-")));
+}
+
 TEST_F(GiftsTest, InvitePacksAreClaimedInTurnAndAVeteranNeverGetsTheCodeBox) {
     open(kInvite);
     EXPECT_FALSE(isEnabled(inviteButton(CLayerZhaomu::kEnterCodeButton)));
@@ -181,6 +213,8 @@ TEST_F(NewcomerInviteTest, ACodeIsEnteredOnce) {
         tap(enter);
         EXPECT_TRUE(sees(textKey(tip)));
     }
+    push(Packet(msg::EnterInviteCode));
+    EXPECT_TRUE(sees<EditBox>());
     stepSeconds(3);
     type(ofClass<EditBox>(), "KAVO-1000");
     screenshot("invite");

@@ -239,6 +239,37 @@ TEST_F(ActivityTest, ListsOfAnyLengthAndContentAreSurvived) {
     EXPECT_EQ(m_vecActivity.size(), 3u);
 }
 
+TEST_F(ActivityTest, TodaysActivityIsTheFirstOpenOneAndStaysWithoutOne) {
+    openMapAfter(1005);
+    const auto pushPairs = [this](std::uint32_t count, std::initializer_list<std::pair<int, int>> pairs) {
+        Packet list = Packet(msg::OpenActivities).writeU32(count);
+        for (const auto& [type, open] : pairs) list.writeU32(type).writeU32(open);
+        push(list);
+    };
+    pushPairs(3, {{2, 0}, {5, 1}, {6, 1}});
+    EXPECT_EQ(map().todaysActivity(), 5);
+    pushPairs(2, {{1, 0}, {4, 0}});
+    pushPairs(1000, {{3, 0}});
+    EXPECT_EQ(map().todaysActivity(), 5);
+}
+
+TEST_F(ActivityTest, TheRulesPopUpTakesEveryTouchAndShowsNothingForAnUnknownType) {
+    openActivity(kAncientTomb);
+    const Query start = button(CLayerActivity::kStartButton).in<CLayerActivity>();
+    const Point under = centerOf(start);
+    tap(button(CLayerActivity::kRulesButton).in<CLayerActivity>());
+    tap(under);
+    EXPECT_TRUE(sent(msg::EnterActivity).empty());
+    EXPECT_TRUE(sees(textKey("gumutanxianguize").in<CLayerIntroDlg>()));
+
+    for (const int unknown : {-1, 9}) {
+        waitFor<CLayerIntroDlg>().removeFromParent();
+        openIntro(&waitFor<CLayerActivity>(), static_cast<IntroType>(unknown));
+        EXPECT_FALSE(sees(ofClass<Label>().in<CLayerIntroDlg>()));
+        EXPECT_TRUE(sees(button("etc/guanbi.png").in<CLayerIntroDlg>()));
+    }
+}
+
 TEST_F(ActivityTest, APreviewClosesRanksButKeepsItsSlots) {
     openMapAfter(1005);
     const itemlootinfo drops[] = {{1, DropKind::Beast}, {10001, DropKind::Unit}, {10002, DropKind::Unit}};
@@ -251,6 +282,13 @@ TEST_F(ActivityTest, APreviewClosesRanksButKeepsItsSlots) {
     EXPECT_FALSE(sees<CLayerDetailDlg>());
     preview.OnWeaponClick(&parent, 1);
     EXPECT_TRUE(sees<CLayerDetailDlg>());
+
+    // A fragment that the tables lack has no icon, and a short list fills only what it has.
+    parent.removeAllChildren();
+    const itemlootinfo unknownPiece[] = {{999'999, DropKind::Fragment}};
+    preview.show(parent, unknownPiece, {Point(100, 400), Point(200, 400)}, RewardPreview::EquipmentSlot::OfItsIcon);
+    EXPECT_FALSE(sees(ofClass<CAvtIcon>().in(parent)));
+    EXPECT_EQ(count(picture("map/mapquest/map_bg2.png").in(parent)), 2u);
 }
 
 }  // namespace

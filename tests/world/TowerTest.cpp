@@ -168,6 +168,19 @@ TEST_F(TowerTest, ASweepReplyThatIsCutShortCanBeLeftAndCostsNothing) {
     EXPECT_EQ(position(LayerTower::kBestLabel), "Floor 1, room 5");
 }
 
+TEST(TowerPositionTest, NothingClearedIsTheFootOfTheFirstFloor) {
+    using Activity_Tower::getcengguan;
+    const std::pair<std::uint32_t, std::pair<int, int>> cases[] = {
+        {0, {1, 0}}, {9'001'000, {1, 0}}, {9'001'001, {1, 1}}, {9'002'010, {2, 10}}, {9'009'010, {9, 10}}};
+    for (const auto& [mapId, expected] : cases) {
+        SCOPED_TRACE(mapId);
+        const cengguan position = getcengguan(mapId);
+        EXPECT_EQ(std::pair(position.floor, position.stage), expected);
+    }
+    EXPECT_EQ(getcengguan(9'002'010).plus(1).mapId(), 9'003'001u);
+    EXPECT_EQ(getcengguan(0).plus(1).mapId(), 9'001'001u);
+}
+
 TEST(SweepListTest, PairsStagesWithTheirRewards) {
     using Golds = std::vector<std::uint32_t>;
     const auto golds = [](cengguan from, cengguan to) {

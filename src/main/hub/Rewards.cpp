@@ -78,7 +78,10 @@ void onDailyProgress(CStateMain& state, Packet& packet) {
 }
 
 void onSignInState(CStateMain& state, Packet& packet) {
-    g_bCheckToday = packet.readU32() != 0;
+    const bool signedToday = packet.readU32() != 0;
+    // The days signed follow, for the calendar; a reply without them is not trusted either.
+    if (packet.skip(sizeof(std::uint32_t)).wasShort()) return;
+    g_bCheckToday = signedToday;
     if (auto* lobby = state.screen<CLayerLobby2>()) lobby->refreshGift();
 }
 

@@ -86,6 +86,8 @@ bool CLayerDetail::init(DetailMode mode, const othuserinfo* other) {
     if (handbook && g_bIsPicMonster) return InitMonster();
 
     loadLayout(handbook ? "knight/team/souldetail_pic.xml" : "knight/team/souldetail.xml");
+    bindButton(
+        this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
     m_sheet = std::make_unique<PageSheet>(*this, handbook);
     bindButtons();
     if (mode == DetailMode::Evolved) {
@@ -103,6 +105,8 @@ bool CLayerDetail::init(DetailMode mode, const othuserinfo* other) {
 
 bool CLayerDetail::InitMonster() {
     loadLayout("knight/xiangxi/souldetail_monster.xml");
+    bindButton(
+        this, kBackButton, [this] { OnBtnBackMonsterClick(); }, sound::kCancel);
     m_monsterSheet = std::make_unique<MonsterSheet>(*this);
     return true;
 }
@@ -112,8 +116,6 @@ void CLayerDetail::loadLayout(std::string_view file) {
                  .animLayer = m_mode == DetailMode::Summoned ? "LayerDetailSummon" : "LayerDetail",
                  .tagBase = PageSheet::kTagBase,
                  .menuZ = kMenuZ});
-    bindButton(
-        this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
 }
 
 void CLayerDetail::bindButtons() {
@@ -247,7 +249,17 @@ void CLayerDetail::OnBtnBackClick() {
     guides().finish(kGuideSummon);
     if (CStateMain* state = mainState()) state->delDetail();
     if (m_lineupPanel) return std::exchange(m_lineupPanel, nullptr)->removeFromParent();
+    hidePage();
+}
 
+// A monster's page has no lineup panel and plays no part in the summoning guide.
+void CLayerDetail::OnBtnBackMonsterClick() {
+    const NodeHold hold(this);
+    if (CStateMain* state = mainState()) state->delDetail();
+    hidePage();
+}
+
+void CLayerDetail::hidePage() {
     setVisible(false);
     hideWidget(this, kList);
     m_figure->hide();

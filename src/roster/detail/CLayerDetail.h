@@ -58,6 +58,9 @@ private:
     void ReflashWeapon();
     void OnBtnZhenrongClick();
     void OnBtnBackClick();
+    void OnBtnBackMonsterClick();
+    // Hides the page and refreshes its owner.
+    void hidePage();
     void OnBtnChangeClick();
     void OnBtnShowClick() const;
 

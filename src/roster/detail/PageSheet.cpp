@@ -62,8 +62,6 @@ void PageSheet::placeHandbookLabels() {
     label(kSummaryLevel).setPositionY(533);
     for (int field = kHeading; field < kAttributeFieldsEnd; ++field) adjustPositionY(label(field), 12);
     adjustPositionY(label(kLevelCap), -39);
-    badge(DetailTab::Summary).setPositionY(698);
-    badge(DetailTab::Attributes).setPositionY(662);
 }
 
 void PageSheet::SetUnitInfoBase(const UnitInfoBase& unit, const UnitInfo& row) {
@@ -75,7 +73,14 @@ void PageSheet::SetUnitInfoBase(const UnitInfoBase& unit, const UnitInfo& row) {
     } else {
         label(kGrowth).setString(std::to_string(2 * grownPower(unit, row.base)));
     }
-    if (showJob(unit.job)) clearLabels({kHeading, kRank, kAdvance, kStrengthen, kSummaryRank});
+    if (showJob(unit.job)) {
+        clearLabels({kHeading, kRank, kAdvance, kStrengthen, kSummaryRank});
+        // A unit without a job leaves the badges where they were.
+        if (m_handbook) {
+            badge(DetailTab::Summary).setPositionY(698);
+            badge(DetailTab::Attributes).setPositionY(662);
+        }
+    }
     OnCheck(DetailTab::Summary);
 }
 

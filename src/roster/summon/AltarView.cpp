@@ -74,8 +74,8 @@ void AltarView::showCover(bool visible) {
 void AltarView::RefreshCD() {
     for (const AltarWidgets& tags : kAltars) {
         const bool free = m_freeDraws.isFree(tags.altar);
-        const std::string time = longTimetostringTime(m_freeDraws.countdown(tags.altar));
-        setText(m_pane, tags.countdown, time + getStringByName("shop_houmianfei"));
+        const std::string time = longTimetostringTime(free ? 0 : m_freeDraws.countdown(tags.altar));
+        setText(m_pane, tags.countdown, free ? time : time + getStringByName("shop_houmianfei"));
         for (const int tag : {tags.countdown, tags.crystal, tags.price}) {
             showWidget(m_pane, tag, m_crystalAltarsShown && !free);
         }

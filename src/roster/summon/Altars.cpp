@@ -24,15 +24,20 @@ void FreeDraws::passSecond() {
     }
 }
 
-void FreeDraws::noteDraw(Altar altar, bool paid) {
-    if (paid) return;
+// The middle altar's free draw is gone after any draw that was not plainly paid for.
+void FreeDraws::noteDraw(Altar altar, std::uint8_t paidFlag) {
     switch (altar) {
         case Altar::Junior:
+            if (paidFlag != 0) break;
             if (juniorLeft > 0) --juniorLeft;
             juniorSeconds = kJuniorWait;
             break;
-        case Altar::Middle: middleFlag = 0; break;
-        case Altar::High: highSeconds = kHighWait; break;
+        case Altar::Middle:
+            if (paidFlag != 1) middleFlag = 0;
+            break;
+        case Altar::High:
+            if (paidFlag == 0) highSeconds = kHighWait;
+            break;
         default: break;
     }
 }

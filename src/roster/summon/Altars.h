@@ -26,7 +26,9 @@ struct FreeDraws {
     bool isFree(Altar altar) const;
     std::int32_t countdown(Altar altar) const;
     void passSecond();
-    void noteDraw(Altar altar, bool paid);
+    // After a granted draw. The flag is as the server sent it: 1 paid, 0 free.
+    void noteDraw(Altar altar, std::uint8_t paidFlag);
+    bool operator==(const FreeDraws&) const = default;
 
     std::int32_t juniorLeft = 0;
     std::int32_t middleFlag = 0;  // 1 while a free draw waits

@@ -27,7 +27,7 @@ public:
     bool init();
 
     void setFreeDraws(const FreeDraws& draws);
-    void noteDraw(Altar altar, bool paid) { m_freeDraws.noteDraw(altar, paid); }
+    void noteDraw(Altar altar, std::uint8_t paidFlag) { m_freeDraws.noteDraw(altar, paidFlag); }
     // One drawn war soul. The reveal starts when the draw is complete.
     void SetUnitInfo(const ObjectUnitInfo& unit);
     // After a refusal these two bring back the crystal altars and the job altar.

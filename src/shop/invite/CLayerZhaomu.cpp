@@ -21,7 +21,8 @@ enum Tag { kOwnCode = 104, kExplanation = 200, kProgress = 201, kBarFrame = 202,
 constexpr int kInviteViewTags[]{7, 10, 100, CLayerZhaomu::kEnterCodeButton, 102, 103, kOwnCode, 105, 106, 107, 109};
 constexpr int kAwardViewTags[]{8, 9, kExplanation, kProgress, kBarFrame, kPackList};
 
-// The three replies share one list of results.
+// The three replies share one list of results. A reply cut short changes nothing, since its missing result would
+// read as a success.
 enum Result : std::uint8_t {
     kDone = 0,
     kUnknownCode = 1,
@@ -163,17 +164,24 @@ void CLayerZhaomu::onInviteState(Packet& packet) {
     }
     if (result != kDone) return;
 
-    setText(this, kOwnCode, packet.readString());
-    m_invited = packet.readU32();
+    const std::string ownCode = packet.readString();
+    const std::uint32_t invited = packet.readU32();
     const std::uint32_t claimedMask = packet.readU32();
-    m_usedCode = packet.readU8() == 1;
+    const bool usedCode = packet.readU8() == 1;
+    if (packet.wasShort()) return;
+
+    setText(this, kOwnCode, ownCode);
+    m_invited = invited;
+    m_usedCode = usedCode;
     if (!mayEnterCode()) closeCodeEntry();
     setProsessBar();
     refreshTableView(claimedMask);
 }
 
 void CLayerZhaomu::onCodeEntered(Packet& packet) {
-    switch (packet.readU8()) {
+    const std::uint8_t result = packet.readU8();
+    if (packet.wasShort()) return;
+    switch (result) {
         case kDone:
             m_success.play();
             m_usedCode = true;
@@ -187,11 +195,15 @@ void CLayerZhaomu::onCodeEntered(Packet& packet) {
 }
 
 void CLayerZhaomu::onPackClaimed(Packet& packet) {
-    switch (packet.readU8()) {
-        case kDone:
+    const std::uint8_t result = packet.readU8();
+    switch (result) {
+        case kDone: {
+            const std::uint32_t claimedMask = packet.skip(1).readU32();
+            if (packet.wasShort()) return;
             m_success.play();
-            refreshTableView(packet.skip(1).readU32());
+            refreshTableView(claimedMask);
             break;
+        }
         case kTooFewInvited: showTip("msg_zhaomu_tip_5"); break;
         case kCannotClaim: showTip("mail_read_fail"); break;
         default: break;

@@ -47,8 +47,8 @@ void CLayerSigninDlg::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
         readProgress(packet);
     } else if (packet.id() == msg::SignIn) {
         circlescene::hidecircle();
-        if (packet.readU8() != kSigned) return;
-        readProgress(packet);
+        // A reply cut before its progress reads as a success that it is not.
+        if (packet.readU8() != kSigned || !readProgress(packet)) return;
         sendRequest(msg::Money);
         m_success.play();
     }
@@ -58,10 +58,14 @@ void CLayerSigninDlg::callback_anim(CAnim* anim, std::string_view type, std::str
     m_success.hideWhenComplete(anim, type);
 }
 
-void CLayerSigninDlg::readProgress(Packet& packet) {
-    g_bCheckToday = packet.readU32() != 0;
-    m_daysSigned = packet.readU32();
+bool CLayerSigninDlg::readProgress(Packet& packet) {
+    const bool signedToday = packet.readU32() != 0;
+    const std::uint32_t daysSigned = packet.readU32();
+    if (packet.wasShort()) return false;
+    g_bCheckToday = signedToday;
+    m_daysSigned = daysSigned;
     initDays();
+    return true;
 }
 
 DayState CLayerSigninDlg::stateOf(std::uint32_t day) const {

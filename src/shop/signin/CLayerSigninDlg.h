@@ -19,7 +19,8 @@ public:
     void callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) override;
 
 private:
-    void readProgress(Packet& packet);
+    // False, and nothing changes, when the reply is cut short.
+    bool readProgress(Packet& packet);
     // Days are counted from 0.
     DayState stateOf(std::uint32_t day) const;
     void initDays();
