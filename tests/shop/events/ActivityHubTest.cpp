@@ -113,11 +113,25 @@ TEST_F(ActivityHubTest, ALevelGiftIsClaimedOnceItsLevelIsReached) {
     EXPECT_TRUE(sees<HeroWeaponOperate>());
 }
 
+TEST_F(ActivityHubTest, AGiftOfUnknownRowsShowsAndOpensNothingForThem) {
+    g_pGameInfo->gifts = {};
+    g_pGameInfo->gifts.add({.kind = GiftKind::Level, .id = 5, .unitId = 99'999, .unitCount = 1, .weaponId = 99'998});
+    tapLobbyGift(GiftRow::kLevelGift);
+    EXPECT_TRUE(isEnabled(kClaimPicture, 0));
+    EXPECT_FALSE(sees(button(99'999)));
+    EXPECT_FALSE(sees(button(99'998)));
+}
+
 TEST_F(ActivityHubTest, TheGrowthFundPaysOnlyOnceItIsBought) {
     openPanel<CLayerGrowGift>(kFundEntry);
     const Query invest = button(CLayerGrowGift::kBuyButton).in<CLayerGrowGift>();
     EXPECT_FALSE(isEnabled(kClaimPicture, 0));
     screenshot("events_growth_fund");
+
+    const std::size_t asked = sent(msg::Gifts).size();
+    deliver(Packet(msg::BuyGrowthFund));
+    EXPECT_FALSE(sees(textKey("chengzhangchenggong")));
+    EXPECT_EQ(sent(msg::Gifts).size(), asked);
 
     for (const auto& [result, tip] : {std::pair{1, "chengzhangyijingmai"}, {3, "chengzhangvipbugou"}}) {
         server().forceReply(Packet(msg::BuyGrowthFund).writeU8(result));

@@ -114,6 +114,25 @@ TEST_F(LimitedEventsTest, ASpendingRewardNeedsMoreThanItsThresholdAndIsPaidOnce)
     EXPECT_FALSE(isBusy());
 }
 
+TEST_F(LimitedEventsTest, ASpendingReplyThatStopsShortChangesNothing) {
+    editAccount([](server::Account& account) { account.crystalsSpent += 1000; });
+    openPanel<CLayerMoneyGift>("bonus/map_packs_jingcai_xiaofei.png");
+    waitFor(textKey("yijingxiaofei", 1000));
+    g_pGameInfo->spending.claimedMask = 1U << 2;
+
+    push(Packet(msg::SpendingProgress).writeU8(0).writeU32(5));
+    for (const Packet& claimed :
+         {Packet(msg::ClaimSpendingReward).writeU8(0).writeU32(0), Packet(msg::ClaimSpendingReward)}) {
+        server().forceReply(claimed);
+        tap(button(kClaimPicture).nth(0));
+        EXPECT_FALSE(isBusy());
+    }
+    EXPECT_EQ(g_pGameInfo->spending.claimedMask, 1U << 2);
+    EXPECT_TRUE(sees(textKey("yijingxiaofei", 1000)));
+    EXPECT_TRUE(isEnabled(kClaimPicture, 0));
+    EXPECT_FALSE(sees(textKey("msg_consume_get1")));
+}
+
 TEST_F(LimitedEventsTest, ALotteryReplyReplacesTheEventsOfItsType) {
     openPanel<CLayerLimitLottery>("bonus/map_packs_jingcai_lottery.png");
     stepSeconds(1.1f);

@@ -19,7 +19,9 @@ bool isFundBought() {
 }
 
 void onPurchase(Packet& packet) {
-    switch (packet.readU8()) {
+    const std::uint8_t result = packet.readU8();
+    if (packet.wasShort()) return;  // an empty reply is no purchase
+    switch (result) {
         case kBought:
             showTip("chengzhangchenggong");
             sendRequest(msg::Gifts);

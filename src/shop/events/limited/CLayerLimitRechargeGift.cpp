@@ -36,7 +36,7 @@ void CLayerLimitRechargeGift::showSteps(const std::vector<timelimit_Activity>& s
     text->enableMultLine(true);
     text->setContentSize({440, 0});
     text->begin();
-    for (const std::string& piece : rechargeGiftText(steps)) text->pushtxt(piece, 20, kGold);
+    for (const std::string& piece : rechargeGiftText(steps)) text->pushtxt(piece, 20, piece == "\n" ? kWhite : kGold);
     text->end();
     text->setContentSize(text->layoutSize());
 

@@ -72,9 +72,15 @@ void CLayerMoneyGift::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
     }
 }
 
+// A reply that stops short would otherwise wipe the claimed mask.
 void CLayerMoneyGift::onProgress(Packet& packet) {
     if (packet.readU8() != kDone) return;
-    packet >> m_spent >> g_pGameInfo->spending.claimedMask;
+    std::uint32_t spent = 0;
+    std::uint32_t claimedMask = 0;
+    packet >> spent >> claimedMask;
+    if (packet.wasShort()) return;
+    m_spent = spent;
+    g_pGameInfo->spending.claimedMask = claimedMask;
     setText(this, kSpentLabel, formatKey("yijingxiaofei", m_spent));
     refreshList();
 }
@@ -83,7 +89,10 @@ void CLayerMoneyGift::onClaimed(Packet& packet) {
     const std::uint8_t result = packet.readU8();
     if (result >= std::size(kClaimTips)) return;
     if (result == kDone) {
-        packet.skip(4) >> g_pGameInfo->spending.claimedMask;
+        std::uint32_t claimedMask = 0;
+        packet.skip(4) >> claimedMask;
+        if (packet.wasShort()) return circlescene::hidecircle();
+        g_pGameInfo->spending.claimedMask = claimedMask;
         refreshList();
     }
     showTip(kClaimTips[result]);
