@@ -1,4 +1,5 @@
 #include "dragoncity/DragonFixture.h"
+#include "social/pvp/FightBlock.h"
 #include "ui/circlescene.h"
 #include "ui/overlays/BusyCircle.h"
 
@@ -85,6 +86,11 @@ TEST_F(DragonRepliesTest, ShortAndOversizedRepliesDoNoHarm) {
     EXPECT_EQ(winGiftOfRing(dragon().myInfo().ring).gold, 0u);
     deliver(Packet(msg::DragonBombLog).writeU32(~0U).writeString("Aldo"));
     EXPECT_EQ(dragon().myInfo().bombLogs.size(), 1u);
+
+    Packet fight = Packet(msg::DragonChallenge).writeU8(0);
+    for (int word = 0; word < 18; ++word) fight.writeU32(1);
+    deliver(fight.writeU8(200));
+    EXPECT_TRUE(g_ArenaData.empty());
 }
 
 TEST_F(DragonRepliesTest, TheDragonStateLandsFieldByField) {
