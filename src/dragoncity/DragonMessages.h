@@ -31,7 +31,7 @@ struct DragonStanding : DragonNode {
     std::uint32_t dragonCoins = 0;
     std::uint32_t score = 0;
     std::uint32_t bombs = 0;
-    std::uint32_t secondItems = 0;  // what the shield uses up
+    std::uint32_t secondItems = 0;  // the shields bought, counted beside the bombs
     std::uint8_t shieldOn = 0;
     std::uint8_t lowProtect = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "core/net/Requests.h"
 #include "dragoncity/DragonFixture.h"
+#include "dragoncity/boxes/CDragonBattlePrice.h"
+#include "dragoncity/city/EnemyPage.h"
 #include "server/player/Stamina.h"
 #include "shop/prompts/CLayerBuyTiliDlg.h"
 #include "social/pvp/CLayerArena.h"
@@ -88,6 +90,31 @@ TEST_F(DragonChallengeTest, TheWinnerMovesOnAndThePlaybackGoesWithTheDragonCity)
 
     state().ChangeLayer(LAYER_SHOP);
     EXPECT_FALSE(sees<CLayerArena>());
+}
+
+TEST_F(DragonChallengeTest, AWonFightEndsWithTheBoxesAndThePlayerInTheRivalsCity) {
+    using enum CDragonBattlePrice::Tag;
+    const auto inBoxes = [](int wanted) { return button(wanted).in<CDragonBattlePrice>(); };
+    openDragonCity(10100);
+    openCity(10200);
+    tap(tag(EnemyPage::tagOf(0, EnemyPage::kChallengeButton)).in<EnemyPage>());
+    waitFor<CLayerArena>();
+    stepSeconds(3);
+    screenshot("dragon_fight");
+
+    waitFor<CDragonBattlePrice>(180 * kFramesPerSecond);
+    tap(inBoxes(kFirstBox));
+    waitFor(tag(kTipOneOpened).in<CDragonBattlePrice>());
+    tap(inBoxes(kFirstBox + 1));
+    waitFor(tag(kTipTwoOpened).in<CDragonBattlePrice>());
+    stepSeconds(3);
+    tap(inBoxes(kCloseButton));
+    EXPECT_FALSE(sees<CLayerArena>());
+
+    EXPECT_EQ(createTag(dragon().myInfo()), 10200);
+    EXPECT_EQ(centerOf(picture("dragon/bigmap/contest_here.png")).x, centerOf(cityButton(10200)).x);
+    EXPECT_TRUE(sees(picture("dragon/bigmap/down.png")));
+    screenshot("dragon_map_after_win");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "dragoncity/DragonFixture.h"
+#include "social/pvp/FightBlock.h"
 #include "ui/circlescene.h"
 #include "ui/overlays/BusyCircle.h"
 
@@ -85,6 +86,28 @@ TEST_F(DragonRepliesTest, ShortAndOversizedRepliesDoNoHarm) {
     EXPECT_EQ(winGiftOfRing(dragon().myInfo().ring).gold, 0u);
     deliver(Packet(msg::DragonBombLog).writeU32(~0U).writeString("Aldo"));
     EXPECT_EQ(dragon().myInfo().bombLogs.size(), 1u);
+
+    Packet fight = Packet(msg::DragonChallenge).writeU8(0);
+    for (int word = 0; word < 18; ++word) fight.writeU32(1);
+    deliver(fight.writeU8(200));
+    EXPECT_TRUE(g_ArenaData.empty());
+}
+
+TEST_F(DragonRepliesTest, TheDragonStateLandsFieldByField) {
+    openDragonCity(10100);
+    Packet state(msg::DragonState);
+    state.writeU32(kWest).writeU32(3).writeU32(77).writeU32(kNorth).writeU32(2).writeU32(1).writeU32(45);
+    state.writeU32(12).writeU32(340).writeU32(5).writeU32(6).writeU8(1).writeU32(300);
+    deliver(state);
+
+    const MyDragonInfo& me = dragon().myInfo();
+    EXPECT_EQ(dragon().data().GetBurnFace(), kWest);
+    EXPECT_EQ(std::tuple(me.ring, me.subPosition, me.area, me.slot, me.leader), std::tuple(3u, 77u, +kNorth, 2u, 1u));
+    EXPECT_EQ(dragon().data().m_nCountdown, 45u);
+    EXPECT_EQ(std::tuple(me.dragonCoins, me.score, me.bombs, me.secondItems), std::tuple(12u, 340u, 5u, 6u));
+    EXPECT_EQ(me.shieldOn, 1);
+    EXPECT_EQ(me.lowProtect, 44) << "the low byte of 300";
+    EXPECT_EQ(barFigure(CDragonMainUI::kDragonCoins), "12");
 }
 
 template <class Record>

@@ -61,7 +61,7 @@ void trackDeaths(const ArenaData& step) {
 
 void readCountedFight(Packet& packet) {
     readTeams(packet);
-    for (int left = packet.readU8(); left > 0; --left) {
+    for (int left = packet.readU8(); left > 0 && !packet.atEnd(); --left) {
         ArenaData step = readStepHead(packet);
         finishStep(packet, step);
     }
