@@ -81,6 +81,7 @@ TEST_F(CityWindowTest, BombsTakeShieldsAndThenDefence) {
     screenshot("dragon_city_status");
 
     tap(tab(CDragonCityUI::kEnemyTab));
+    EXPECT_FALSE(sees(textKey("refresh_succeed"))) << "only the answer to a change tells of it";
     tap(inCell(0, EnemyPage::kBombButton));
     EXPECT_TRUE(sees(textKey("buy_bumb_tip")));
     EXPECT_TRUE(dragon().windows().buyItemUI.isOpen());

@@ -124,10 +124,11 @@ TEST_F(DragonListsTest, TheLogTellsWinsFromDefeats) {
     openDragonCity(kEastGate, [](server::DragonCity& city) {
         city.fights = {{"Aldo Dawn", kEastGate, true, kStartTime}, {"Brina Dawn", kEastGate, false, kStartTime}};
     });
-    dragon().OpenChallengeRecordClick();
+    tap(button(CDragonBigMap::kRecordButton).in<CDragonBigMap>());
     const std::string me = account().name;
     waitFor(textKey("dragon_challenge_record1", me, "Aldo Dawn"));
     EXPECT_TRUE(sees(textKey("dragon_challenge_record2", me, "Brina Dawn")));
+    EXPECT_EQ(count(textKey("dragon_challenge_record3", 100)), 2u) << "every fight is worth the same stake";
     screenshot("dragon_log");
 
     push(Packet(msg::DragonChallengeLog).writeU32(0));

@@ -115,6 +115,8 @@ TEST_F(DragonMapTest, ScrollsWithinItsEdgesAndADragOpensNoCity) {
 
     tap(button(CDragonBigMap::kMyPosButton).in<CDragonBigMap>());
     EXPECT_EQ(scroll(), Point(-460, -368));
+    drag({240, 400}, {245, 400});
+    EXPECT_EQ(sent(msg::DragonEnemies).size(), 1u) << "a finger that slips by 5 points still taps";
 }
 
 TEST_F(DragonMapTest, EachVisitHasAControllerOfItsOwn) {
