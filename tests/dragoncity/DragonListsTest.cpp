@@ -68,13 +68,24 @@ TEST_F(DragonListsTest, TheRankingsShowTheDayAndTheWeek) {
 
 TEST_F(DragonListsTest, ARankWithoutABracketHasNoPlaceAndNoReward) {
     openWithPoints(0);
-    server().forceReply(Packet(msg::DragonDayRanking).writeU32(5).writeU32(1).writeU32(0xFFFFFFFF));
+    // One nameless player, then nothing for all the count says.
+    server().forceReply(Packet(msg::DragonDayRanking)
+                            .writeU32(5)
+                            .writeU32(1)
+                            .writeU32(0xFFFFFFFF)
+                            .writeU32(5)
+                            .writeU32(0)
+                            .writeU32(0)
+                            .writeU32(0)
+                            .writeString(""));
     server().forceReply(Packet(msg::DragonWeekRanking).writeU32(5).writeU32(9999).writeU32(0));
     tapDragonBar(CDragonMainUI::kRankButton);
     const Query gold = picture("etc/map_packs_libao_jinbi.png");
     waitFor(gold);
-    EXPECT_EQ(count(gold), 1u);
+    EXPECT_EQ(count(gold), 2u);
     EXPECT_EQ(textOf(inRanking(CDragonRankUI::kMyPlace)), "0");
+    tap(button("friendlist/social_friend_info.png"));
+    EXPECT_TRUE(sent(msg::OtherPlayer).empty());
 
     tap(button(kWeekTab).in<CDragonRankUI>());
     EXPECT_EQ(textOf(inRanking(CDragonRankUI::kMyPlace)), "-");

@@ -110,6 +110,9 @@ TEST_F(DragonSummonTest, AnOrderNeedsADirectionThenCoinsThenTheCentre) {
 
     tap(part(kRulesButton));
     EXPECT_TRUE(sees<CDlgWeaponRule>());
+    state().goTo(LAYER_SHOP);
+    step(2);
+    EXPECT_FALSE(sees<CDlgWeaponRule>());
 }
 
 TEST_F(DragonSummonTest, TheRankingHasSixLines) {

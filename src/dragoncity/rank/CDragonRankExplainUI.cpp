@@ -12,7 +12,8 @@ bool CDragonRankExplainUI::init(TypeDragonRank type) {
     const bool day = type == kDragonDayRank;
     showWidget(this, kDayTitle, day);
     showWidget(this, kWeekTitle, !day);
-    bindButton(this, kCloseButton, [this] { removeFromParent(); });
+    bindButton(
+        this, kCloseButton, [this] { removeFromParent(); }, sound::kCancel);
 
     Label* rules = setLabelBox(this, kRulesText, {350, 0}, TextAlignment::Left);
     rules->setFontSize(18);

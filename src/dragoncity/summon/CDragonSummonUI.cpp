@@ -59,12 +59,16 @@ void showStepStrip(Node* window, JieDuan phase) {
 
 }  // namespace
 
+CDragonSummonUI::~CDragonSummonUI() {
+    if (m_rulesDialog) m_rulesDialog->removeFromParent();
+}
+
 bool CDragonSummonUI::init() {
     buildScreen({.file = "dragon/summon/summon.xml", .animLayer = "DragonSummon", .menuZ = 3});
     setShieldRect(kDesignRect);
 
     bindButton(this, kCloseButton, OnBtnCloseClicked, sound::kCancel);
-    bindButton(this, kRulesButton, OnBtnRuleDescribeClicked);
+    bindButton(this, kRulesButton, [this] { OnBtnRuleDescribeClicked(); });
     bindButton(this, kOrderButton, [this] { OnBtnConfirmAttackClicked(); });
     for (std::uint32_t face = kEast; face <= kNorth; ++face) {
         const auto choose = [this, face] { OnChecked(face); };
@@ -190,7 +194,7 @@ void CDragonSummonUI::OnBtnConfirmAttackClicked() const {
 }
 
 void CDragonSummonUI::OnBtnRuleDescribeClicked() {
-    openRules(RuleType::DragonSummon);
+    m_rulesDialog = openRules(RuleType::DragonSummon);
 }
 
 void CDragonSummonUI::OnBtnCloseClicked() {

@@ -40,6 +40,8 @@ public:
     };
 
     static Ref<CDragonSummonUI> create() { return makeInitialized<CDragonSummonUI>(); }
+    // The rules lie on the scene, and go with the window.
+    ~CDragonSummonUI() override;
     bool init();
     void update(float dt) override;
 
@@ -59,11 +61,12 @@ private:
 
     void OnChecked(std::uint32_t face);
     void OnBtnConfirmAttackClicked() const;
-    static void OnBtnRuleDescribeClicked();
+    void OnBtnRuleDescribeClicked();
     static void OnBtnCloseClicked();
 
     std::uint32_t m_chosenFace = kNoFace;
     std::uint32_t m_shownBurnedFace = kNoFace;
+    WeakRef<Node> m_rulesDialog;
 };
 
 }  // namespace kavo

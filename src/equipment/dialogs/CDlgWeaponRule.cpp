@@ -73,8 +73,10 @@ void CDlgWeaponRule::showInList(const std::string& text) {
     setRows(list, {row});
 }
 
-void openRules(RuleType type) {
-    if (CDlgWeaponRule* dialog = openOnScene(CDlgWeaponRule::create(type), {.z = 1000})) dialog->setRuleInfo();
+CDlgWeaponRule* openRules(RuleType type) {
+    CDlgWeaponRule* dialog = openOnScene(CDlgWeaponRule::create(type), {.z = 1000});
+    if (dialog) dialog->setRuleInfo();
+    return dialog;
 }
 
 }  // namespace kavo

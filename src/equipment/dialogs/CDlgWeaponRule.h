@@ -20,7 +20,7 @@ private:
     RuleType m_type{};
 };
 
-// Opens the dialog over the whole scene and fills it.
-void openRules(RuleType type);
+// Opens the dialog over the whole scene and fills it. Null when it could not be made.
+CDlgWeaponRule* openRules(RuleType type);
 
 }  // namespace kavo
