@@ -39,6 +39,43 @@ TEST_F(DragonBarTest, FollowsThePlayersFigures) {
     screenshot("dragon_bar");
 }
 
+TEST_F(DragonBarTest, StaminaAtItsLimitsAndAClockRedrawnAtMostOncePerFrame) {
+    openDragonCity(10200);
+    CDragonMainUI& bar = *dragon().windows().mainUI.get();
+    const Node& staminaBar = waitFor(tag(kStaminaBar).in<CDragonMainUI>());
+    struct Case {
+        std::uint32_t stamina;
+        std::uint32_t seconds;
+        const char* figure;
+        float scale;
+        const char* clock;
+    };
+    for (const Case& c : {Case{0, 59, "0/150", 0, "00:59"}, Case{149, 3599, "149/150", 149 * 182 / 150.0f, "59:59"},
+                          Case{149, 6000, "149/150", 149 * 182 / 150.0f, "100:00"}}) {
+        g_pMyInfo->stamina = c.stamina;
+        g_pMyInfo->secondsToNextStamina = c.seconds;
+        bar.refreshStamina();
+        bar.update(2.5f);
+        EXPECT_EQ(barFigure(kStamina), c.figure);
+        EXPECT_FLOAT_EQ(staminaBar.getScaleX(), c.scale);
+        EXPECT_EQ(barFigure(kStaminaTime), c.clock);
+    }
+
+    g_pMyInfo->secondsToNextStamina = 10;
+    bar.update(0.6f);
+    EXPECT_EQ(barFigure(kStaminaTime), "100:00") << "a long frame leaves no remainder";
+    bar.update(0.5f);
+    EXPECT_EQ(barFigure(kStaminaTime), "00:10");
+
+    g_pMyInfo->stamina = 150;
+    g_pMyInfo->secondsToNextStamina = 20;
+    bar.refreshStamina();
+    bar.update(2);
+    EXPECT_EQ(barFigure(kStamina), "150/150");
+    EXPECT_EQ(staminaBar.getScaleX(), 182);
+    EXPECT_EQ(barFigure(kStaminaTime), "00:10") << "a full bar stops the clock";
+}
+
 TEST_F(DragonBarTest, OpensTheExchangeTheRankingAndTheHelp) {
     openDragonCity(10200);
     const CDragonMain::Windows& windows = dragon().windows();

@@ -1,5 +1,10 @@
+#include <fstream>
+
 #include "core/data/CMyInfo.h"
+#include "core/data/File7zStream.h"
+#include "core/data/PackedFile.h"
 #include "core/data/tables/GameTables.h"
+#include "core/data/tables/TableFiles.h"
 #include "dragoncity/CDragonMainUI.h"
 #include "dragoncity/DragonFixture.h"
 #include "dragoncity/lists/CDragonChallengeUI.h"
@@ -8,6 +13,7 @@
 #include "dragoncity/rank/CDragonRankExplainUI.h"
 #include "dragoncity/rank/CDragonRankUI.h"
 #include "roster/team/CLayerSouls.h"
+#include "support/TempFolder.h"
 #include "ui/widgets/CAvtIcon.h"
 
 namespace kavo::test {
@@ -129,6 +135,31 @@ TEST_F(DragonListsTest, OffersThatCannotBePicturedAreStillListed) {
     tap(offerButton(2));
     EXPECT_EQ(sent(msg::DragonExchange).at(0).readU32(), 73u);
     EXPECT_TRUE(sees(textKey("msg_exchange_error2")));
+}
+
+TEST(DragonExchangeTableTest, ATitleThatFillsItsHundredBytesEndsThere) {
+    const auto row = [](std::uint32_t id, std::string title) {
+        std::string bytes(120, '\0');
+        for (const auto& [offset, value] : {std::pair{0, id}, {4, 2u}, {12, 50u}, {16, 200u}}) {
+            bytes.replace(offset, 4, reinterpret_cast<const char*>(&value), 4);
+        }
+        return bytes.replace(20, title.size(), title);
+    };
+    const std::uint32_t rows = 2;
+    const std::string payload = std::string(reinterpret_cast<const char*>(&rows), 4) + row(7, std::string(100, 'a')) +
+                                row(8, "Dragon's crystals");
+    TempFolder folder;
+    const std::string path = folder / "dragonscore.bin";
+    std::ofstream(path, std::ios::binary) << PackedFile{0, payload}.pack().value();
+    File7zStream stream(File7zStream::Mode::ReadPath, path);
+    GameTables tables;
+    LoadScoreexchange(stream, tables);
+
+    ASSERT_EQ(tables.dragonExchanges.size(), 2u);
+    EXPECT_EQ(tables.dragonExchanges[0].title, std::string(100, 'a'));
+    EXPECT_EQ(tables.dragonExchanges[1].id, 8u);
+    EXPECT_EQ(tables.dragonExchanges[1].cost, 200u);
+    EXPECT_EQ(tables.dragonExchanges[1].title, "Dragon's crystals");
 }
 
 TEST_F(DragonListsTest, TheLogTellsWinsFromDefeats) {

@@ -6,6 +6,8 @@
 #include "dragoncity/purchase/CDragonBuyDragonCoin.h"
 #include "dragoncity/purchase/CDragonBuyItem.h"
 #include "shop/prompts/PurchasePrompt.h"
+#include "shop/store/ChargeTab.h"
+#include "ui/overlays/BusyCircle.h"
 
 namespace kavo::test {
 namespace {
@@ -95,6 +97,25 @@ TEST_F(DragonPurchaseTest, CoinsArePaidInCrystals) {
     EXPECT_FALSE(sees<Coins>());
     EXPECT_TRUE(sees<PurchasePrompt>());
     EXPECT_EQ(sent(msg::DragonBuyCoins).size(), 1u);
+}
+
+TEST_F(DragonPurchaseTest, ThePromptForCrystalsLeadsOutOfTheDragonCityLeavingNothingBehind) {
+    const Query dragonCity{"a dragon-city window",
+                           [](const Node& node) { return desktop::className(node).starts_with("CDragon"); }};
+    openItems(0);
+    press(Items::kAddBomb, Items::kBuyButton);
+    ASSERT_TRUE(sees<Coins>());
+    g_pMyInfo->crystals = 0;
+    press(Coins::kAddOne, Coins::kBuyButton);
+    tap(button("etc/main_addmoney.png").in<PurchasePrompt>());
+    waitFor<ChargeTab>();
+
+    EXPECT_FALSE(g_pDragonMain);
+    EXPECT_EQ(count(dragonCity), 0u);
+    EXPECT_FALSE(sees<PurchasePrompt>());
+    EXPECT_FALSE(BusyCircle::current());
+    EXPECT_TRUE(sent(msg::DragonBuyBombs).empty());
+    EXPECT_TRUE(sent(msg::DragonBuyCoins).empty());
 }
 
 TEST_F(DragonPurchaseTest, APriceThatTheServerHasNotNamedStaysEmpty) {
