@@ -15,6 +15,7 @@
 #include "equipment/stones/StoneMessages.h"
 #include "main/CStateMain.h"
 #include "opening/CLayerStartCG.h"
+#include "opening/CLayerStartCGMgr.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "world/dispatch/DispatchTexts.h"
