@@ -21,8 +21,9 @@ namespace {
 constexpr int kCutOneIn = 90;
 constexpr int kBackgroundOneIn = 250;
 constexpr int kTouchesBetweenChecks = 300;
-// How many moves the way home may take, and how long the game may think after each.
-constexpr int kMovesHome = 40;
+// How many moves the way home may take, and how long the game may think after each. A battle that plays itself
+// takes no touches until it is the player's turn, so the bound leaves it time to end.
+constexpr int kMovesHome = 90;
 constexpr int kFramesAfterMove = 30;
 constexpr int kRememberedTouches = 12;
 // The veteran's, as the fixture's first login gave it.
@@ -156,9 +157,9 @@ private:
     }
 
     void leaveBattle() {
-        for (const char* name :
-             {"combat/statistics_get_continue.png", "combat/statistics_get_close.png", "etc/knight_talent_confirm.png",
-              "combat/battle_get_leavethegame.png", "combat/battle_get_moreoptions.png"}) {
+        for (const char* name : {"combat/statistics_get_continue.png", "combat/statistics_get_close.png",
+                                 "etc/knight_talent_confirm.png", "combat/battle_get_leavethegame.png",
+                                 "combat/battle_get_moreoptions.png", "combat/worldboss/social_leave.png"}) {
             // The battle screen has no menus: its buttons are pictures that it hit-tests itself.
             if (find(picture(name))) {
                 tap(picture(name));
