@@ -1,6 +1,7 @@
 // A veteran's tour of the game by touches alone: from the lobby, every entry of the main bar, every lobby button,
 // every entry of the social hub and of the system menu, and the dragon city's bar. Each screen is photographed and
 // left again, and the tour goes on only from where it started.
+#include "VisibleNodes.h"
 #include "core/login/LayerLoginNewWeb.h"
 #include "core/state/CStateMgr.h"
 #include "dragoncity/CDragonMainUI.h"
@@ -22,6 +23,12 @@ namespace kavo::test {
 namespace {
 
 constexpr int kCloseNoticePage = 2;
+
+// What a player taps to leave a screen.
+const Query kCloseButton("a close or back button", [](const Node& node) {
+    const std::string picture = desktop::pictureOf(node);
+    return desktop::isButton(node) && (picture.starts_with("art/close_") || picture.find("back_") != std::string::npos);
+});
 
 struct BarCase {
     LayerTag entry;
@@ -75,12 +82,17 @@ protected:
         screenshot("tour_" + name);
     }
 
-    // Back in the lobby, with nothing over it.
-    void backInLobby(const std::string& from) {
+    // Leaves the screen by its own close button, or else by the bar, and ends in the lobby with nothing over it.
+    void backInLobby(const Query& screen, const std::string& from) {
         SCOPED_TRACE("back from " + from);
-        tapBar(LAYER_LOBBY);
+        if (find(kCloseButton.in(screen))) {
+            tap(kCloseButton.in(screen));
+            waitUntilGone(screen);
+        }
+        if (!find(ofClass<CLayerLobby2>())) tapBar(LAYER_LOBBY);
         waitFor<CLayerLobby2>();
         for (const ButtonCase& button : kLobbyButtons) waitUntilGone(button.screen());
+        for (const BarCase& bar : kBarEntries) waitUntilGone(bar.screen());
     }
 
     static Node& hubRow(LayerSheJiao::Entry entry) {
@@ -96,7 +108,7 @@ TEST_F(TourTest, ReachesEveryScreenByTouchesAndComesBack) {
         tapBar(bar.entry);
         waitFor(bar.screen());
         photograph(bar.name);
-        backInLobby(bar.name);
+        backInLobby(bar.screen(), bar.name);
     }
 
     for (const ButtonCase& lobbyButton : kLobbyButtons) {
@@ -104,7 +116,7 @@ TEST_F(TourTest, ReachesEveryScreenByTouchesAndComesBack) {
         tap(button(lobbyButton.tag).in<CLayerLobby2>());
         waitFor(lobbyButton.screen());
         photograph(name);
-        backInLobby(name);
+        backInLobby(lobbyButton.screen(), name);
     }
 
     for (const HubCase& hub : kHubEntries) {
@@ -112,7 +124,7 @@ TEST_F(TourTest, ReachesEveryScreenByTouchesAndComesBack) {
         tap(node(hubRow(hub.entry)));
         waitFor(hub.screen());
         photograph(std::string("social_") + hub.name);
-        backInLobby(hub.name);
+        backInLobby(hub.screen(), hub.name);
     }
 }
 
