@@ -5,6 +5,7 @@
 #include "core/login/LayerLoginNewWeb.h"
 #include "core/state/CStateMgr.h"
 #include "dragoncity/CDragonMainUI.h"
+#include "dragoncity/map/CDragonEnter.h"
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
 #include "main/LobbyButtons.h"
@@ -37,9 +38,8 @@ struct BarCase {
 };
 
 const BarCase kBarEntries[] = {
-    {LAYER_SOULS, "souls", ofClass<CLayerSouls>},
-    {LAYER_MAP, "map", ofClass<CLayerMap>},
-    {LAYER_SOCIAL, "social", ofClass<LayerSheJiao>},
+    {LAYER_SOULS, "souls", ofClass<CLayerSouls>},     {LAYER_MAP, "map", ofClass<CLayerMap>},
+    {LAYER_DRAGON, "dragon", ofClass<CDragonMainUI>}, {LAYER_SOCIAL, "social", ofClass<LayerSheJiao>},
     {LAYER_SHOP, "shop", ofClass<CLayerShop>},
 };
 
@@ -95,6 +95,16 @@ protected:
         for (const BarCase& bar : kBarEntries) waitUntilGone(bar.screen());
     }
 
+    // A window over the dragon city's map, left by its close button.
+    void visitDragonWindow(CDragonMainUI::Tag opener, const std::string& name) {
+        SCOPED_TRACE("the dragon bar's " + name);
+        tap(button(opener).in<CDragonMainUI>());
+        photograph("dragon_" + name);
+        tap(kCloseButton);
+        stepSeconds(1);
+        EXPECT_TRUE(sees(button(opener).in<CDragonMainUI>()));
+    }
+
     static Node& hubRow(LayerSheJiao::Entry entry) {
         return *rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))->GetItem(entry);
     }
@@ -110,6 +120,18 @@ TEST_F(TourTest, ReachesEveryScreenByTouchesAndComesBack) {
         photograph(bar.name);
         backInLobby(bar.screen(), bar.name);
     }
+
+    tapBar(LAYER_DRAGON);
+    waitFor<CDragonMainUI>();
+    // A veteran has not yet chosen the side of the city to enter by.
+    tap(button(1).in<CDragonEnter>());
+    waitUntilGone<CDragonEnter>();
+    for (const auto& [opener, name] :
+         {std::pair{CDragonMainUI::kHelpButton, "help"}, std::pair{CDragonMainUI::kRankButton, "ranking"},
+          std::pair{CDragonMainUI::kExchangeButton, "exchange"}, std::pair{CDragonMainUI::kSummonButton, "summon"}}) {
+        visitDragonWindow(opener, name);
+    }
+    backInLobby(ofClass<CDragonMainUI>(), "the dragon city");
 
     for (const ButtonCase& lobbyButton : kLobbyButtons) {
         const std::string name = "lobby_" + std::to_string(lobbyButton.tag);
