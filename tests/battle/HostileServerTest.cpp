@@ -57,16 +57,19 @@ TEST_F(HostileServerTest, ABattleSurvivesEveryMessage) {
     enterBattle(1003);
     walkToFight();
     const auto cards = g_ucCard;
+    // A hello re-keys the link, which the main screens' burst already covers; here its new key would only race the
+    // count of what was delivered.
+    std::vector<MessageId> ids(hostile::allMessageIds().begin(), hostile::allMessageIds().end());
+    std::erase(ids, msg::Hello);
     const int rounds = isLongRun() ? 10 : 1;
     for (int round = 0; round < rounds && !isOver(); ++round) {
         SCOPED_TRACE(round);
         const AllocationWatch watch;
         const std::uint32_t seed = 2000U + 16U * static_cast<std::uint32_t>(round);
-        const hostile::Burst burst = hostile::pushEach(
-            *this, hostile::allMessageIds(), isLongRun() ? hostile::manyPayloads(seed, 4) : hostile::payloads(seed));
+        const hostile::Burst burst =
+            hostile::pushEach(*this, ids, isLongRun() ? hostile::manyPayloads(seed, 4) : hostile::payloads(seed));
         ASSERT_FALSE(HasFailure());
-        // A hello with a key of noise may see its link replaced before the count is read.
-        EXPECT_GE(burst.delivered + burst.relinks, burst.pushed);
+        EXPECT_EQ(burst.delivered, burst.pushed);
         // Nothing that the battle hears asks to leave it, since it asked for nothing.
         EXPECT_TRUE(burst.leavers.empty()) << toString(burst.leavers.front());
         EXPECT_LT(watch.largestBlock(), AllocationWatch::kLargestSensibleBlock);
