@@ -1,10 +1,22 @@
 #include "fuzz/FuzzInput.h"
 
+#include "base/Log.h"
+#include "files/Assets.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+// Readers log what they reject, which would drown the fuzzer's own report. Pictures come from the pack, when the
+// environment names it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kavo::setLogSink([](std::string_view) {});
+    const char* assets = std::getenv("KAVO_FUZZ_ASSETS");
+    if (assets && *assets) kavo::assets::setPackagedFolder(std::string(assets) + "/");
+    return 0;
+}
 
 namespace kavo::fuzz {
 

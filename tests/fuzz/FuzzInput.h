@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace kavo::fuzz {

@@ -1,7 +1,4 @@
 // A screen's layout file, built into widgets on a layer, with the sample pictures at hand.
-#include <cstdlib>
-
-#include "files/Assets.h"
 #include "fuzz/FuzzInput.h"
 #include "scene/Layer.h"
 #include "ui/layout/LoadXml.h"
@@ -10,12 +7,6 @@
 using namespace kavo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = [] {
-        const char* folder = std::getenv("KAVO_FUZZ_ASSETS");
-        if (folder && *folder) assets::setPackagedFolder(std::string(folder) + "/");
-        return true;
-    }();
-    (void)ready;
     const std::string path = fuzz::scratchFile("layout.xml", fuzz::bytesOf(data, size));
     const Ref<Layer> layer = Layer::create();
     const Ref<Menu> menu = Menu::create();
