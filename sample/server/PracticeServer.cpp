@@ -93,7 +93,6 @@ std::vector<std::string> PracticeServer::webRequests() const {
 
 void PracticeServer::forgetRequests() {
     m_game->requests.clear();
-    m_game->unknownRequests.clear();
     m_web->requestedPaths.clear();
 }
 

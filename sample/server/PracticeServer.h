@@ -69,7 +69,7 @@ public:
     // the last few thousand are kept.
     std::vector<Packet> requests() const;
     std::vector<Packet> requests(MessageId id) const;
-    // The requests that no handler took.
+    // The requests that no handler took, since the start: forgetting the requests keeps these.
     std::vector<MessageId> unknownRequests() const;
     // The paths asked for over HTTP.
     std::vector<std::string> webRequests() const;

@@ -57,16 +57,71 @@ void resetModifiers() {
     g_nOptimalCardTipMapID = 0;
 }
 
+// Every global that a start writes.
+struct BattleStartData {
+    std::array<std::uint8_t, kDealtCardCount> cards;
+    std::array<std::uint16_t, 1001> random;
+    std::vector<lootinfo> monsterLoot, treasureLoot;
+    std::vector<actioninfo> actions;
+    int apAdd;
+    std::uint32_t timeLimit;
+    AttributeRates playerRates;
+    std::array<float, 2> avoidRates;
+    float enemyRate;
+    std::array<std::uint32_t, 2> buffRates;
+    int lifeAlarm, optimalTipMapId;
+
+    static BattleStartData current() {
+        return {g_ucCard,
+                g_usRandom,
+                g_vMonsterLoot,
+                g_vTreasureLoot,
+                g_vCombatActions,
+                g_nCombatAPAdd,
+                g_nCombatTimeLimit,
+                g_fPlayerEnhanceRate,
+                g_fPlayerAvoidDamageRate,
+                g_fEnemyEnhanceRate,
+                g_nBuffEnhanceRate,
+                g_nPlayerLifeAlarm,
+                g_nOptimalCardTipMapID};
+    }
+    void restore() const {
+        g_ucCard = cards;
+        g_usRandom = random;
+        g_vMonsterLoot = monsterLoot;
+        g_vTreasureLoot = treasureLoot;
+        g_vCombatActions = actions;
+        g_nCombatAPAdd = apAdd;
+        g_nCombatTimeLimit = timeLimit;
+        g_fPlayerEnhanceRate = playerRates;
+        g_fPlayerAvoidDamageRate = avoidRates;
+        g_fEnemyEnhanceRate = enemyRate;
+        g_nBuffEnhanceRate = buffRates;
+        g_nPlayerLifeAlarm = lifeAlarm;
+        g_nOptimalCardTipMapID = optimalTipMapId;
+    }
+};
+
 }  // namespace
 
 Packet battleStartRequest(std::uint32_t mapId) {
     return Packet(msg::BattleStart).writeU32(mapId);
 }
 
-void RecvGame_Start(Packet& packet) {
-    g_nCombatMapID = static_cast<int>(readDeal(packet, TileForm::WithEffect));
+bool RecvGame_Start(Packet& packet) {
+    // A cut start puts back what it read over, so that the battle that is running stays as it was.
+    const BattleStartData before = BattleStartData::current();
+    packet.seek(packet.cursor());
+    const int mapId = static_cast<int>(readDeal(packet, TileForm::WithEffect));
     readModifiers(packet);
+    if (packet.wasShort()) {
+        before.restore();
+        return false;
+    }
+    g_nCombatMapID = mapId;
     ++g_startsRead;
+    return true;
 }
 
 std::uint32_t readOpeningBattleStart(Packet& packet) {

@@ -68,8 +68,9 @@ Entry entryAt(const std::vector<Entry>& list, std::size_t index) {
 
 Packet battleStartRequest(std::uint32_t mapId);
 
-// Reads the start data that follows the result byte of a granted battle.
-void RecvGame_Start(Packet& packet);
+// Reads the start data that follows the result byte of a granted battle. A start that ends before its last field
+// changes nothing and gives false.
+bool RecvGame_Start(Packet& packet);
 // The same for the opening's shorter form, which has no tile effects and no modifiers. Returns its map id without
 // storing it.
 std::uint32_t readOpeningBattleStart(Packet& packet);

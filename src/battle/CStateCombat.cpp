@@ -32,14 +32,14 @@ void onLogin(Packet& packet) {
     g_pNetMsgHandler->SendMsg(Packet(msg::ServerList));
 }
 
-// Another battle follows this one, such as the next tower floor.
-void onNextBattle(Packet& packet) {
+// Another battle follows this one, such as the next tower floor, but only when the screen asked for it.
+void onNextBattle(const CLayerCombat* screen, Packet& packet) {
+    if (!screen || !screen->part<Outcome>().awaitsNextBattle()) return;
     if (packet.read<Result>() != Result::Ok) {
         showTip("qmv_dlg_zhandou_baoban");
         return;
     }
-    RecvGame_Start(packet);
-    g_pStateMgr->request(StateId::Combat);
+    if (RecvGame_Start(packet)) g_pStateMgr->request(StateId::Combat);
 }
 
 void passToWorldBoss(WorldBoss& boss, Packet& packet) {
@@ -71,10 +71,10 @@ void CStateCombat::PaserMsg(Packet& packet) {
     switch (packet.id()) {
         case msg::Hello: g_pNetMsgHandler->SendMsg(loginRequest()); return;
         case msg::Login: onLogin(packet); return;
-        case msg::BattleStart: onNextBattle(packet); return;
         default: break;
     }
     const Ref<CLayerCombat> screen = m_screen.lock();
+    if (packet.id() == msg::BattleStart) onNextBattle(screen.get(), packet);
     if (!screen) return;
     if (packet.id() == msg::WeaponsGained) screen->part<Outcome>().receive_playerWeaponGet(packet);
     passClosingReply(screen->part<Outcome>(), packet);

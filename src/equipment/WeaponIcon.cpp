@@ -67,6 +67,14 @@ void drawLevel(CCNodePastry& text, unsigned level, bool grey) {
 
 }  // namespace
 
+Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row) {
+    constexpr float kJobBadgeScale = 0.7f;
+    const Ref<Sprite> icon = Sprite::createOrBlank("weaponicon/" + row.icon);
+    addSprite(icon, jobSymbolPicture(row.job()),
+              {.at = {5, icon->getContentSize().height - 5}, .scale = kJobBadgeScale});
+    return icon;
+}
+
 void reSetWeaponIcon(NodePtr sprite, std::uint32_t cellId, unsigned /*stage*/, unsigned level, EquipMark mark,
                      bool grey, bool selected) {
     if (drawPictures(sprite, cellId, mark, grey, selected)) {

@@ -8,6 +8,8 @@
 
 namespace kavo {
 
+class Sprite;
+struct WeaponCell;
 struct serverWeaponInfo;
 
 enum EquipMark { kUnworn = 0, kWorn = 1, kWornByThisHero = 2 };
@@ -21,6 +23,9 @@ enum WeaponIconTag {
     kIconSelection,
     kIconBlueprint
 };
+
+// The row's picture with its job badge in the lower left corner, as lists of rewards and drops show it.
+Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row);
 
 // An id that the equipment table lacks leaves the sprite as it is. The evolution stage does not show.
 void reSetWeaponIcon(NodePtr sprite, std::uint32_t cellId, unsigned stage, unsigned level, EquipMark mark = kUnworn,

@@ -128,7 +128,8 @@ void CLayerMain::OnChatRoomClick() {
 }
 
 void CLayerMain::GotoPingjia() {
-    openModal(this, CLayerJudge::create(), {.z = 10});
+    if (m_judge) return;
+    m_judge = openModal(this, CLayerJudge::create(), {.z = 10});
 }
 
 void CLayerMain::onVipBtnClick() {

@@ -13,6 +13,8 @@
 
 namespace kavo {
 
+class CLayerJudge;
+
 // The main bar takes taps.
 inline bool g_bMainBtnEnable = false;
 
@@ -65,7 +67,7 @@ public:
     void OnEnterGame();
     void CombatFaild(std::uint8_t code);
 
-    // Asks the player to rate the game (pingjia).
+    // Asks the player to rate the game (pingjia), unless the request is already open.
     void GotoPingjia();
 
     // The guides of the early game.
@@ -99,6 +101,7 @@ private:
     float m_mapResultsWait = 0;
     bool m_newChat = false;
     std::uint32_t m_tutorialUnit = 0;
+    WeakRef<CLayerJudge> m_judge;
 };
 
 }  // namespace kavo

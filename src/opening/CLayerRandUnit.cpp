@@ -2,6 +2,7 @@
 
 #include "core/CSingleton.h"
 #include "opening/CLayerStartCG.h"
+#include "opening/CLayerStartCGMgr.h"
 #include "roster/summon/CLayerSummon.h"
 #include "ui/layout/Buttons.h"
 

@@ -9,6 +9,7 @@
 #include "core/net/CNetMsgHandler.h"
 #include "core/platform/ShellValues.h"
 #include "core/state/CStateMgr.h"
+#include "opening/CLayerStartCGMgr.h"
 #include "opening/CLayerUnitSelect.h"
 #include "opening/CLayerUnitSelectFinish.h"
 #include "opening/RandomNames.h"

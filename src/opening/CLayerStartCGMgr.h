@@ -4,17 +4,11 @@
 #include <cstdint>
 
 #include "base/Ref.h"
+#include "opening/OpeningStep.h"
 
 namespace kavo {
 
 class CLayerStartCG;
-
-enum OpeningStep : std::uint8_t {
-    kOpeningNotBegun = 0,
-    kOpeningNamed = 1,
-    kOpeningHeroChosen = 2,
-    kOpeningBattleDone = 3,
-};
 
 class CLayerStartCGMgr {
 public:

@@ -6,6 +6,7 @@
 #include "core/CSingleton.h"
 #include "core/net/Requests.h"
 #include "opening/CLayerStartCG.h"
+#include "opening/CLayerStartCGMgr.h"
 #include "opening/OpeningMessages.h"
 #include "roster/team/LineupChange.h"
 #include "scene/Scene.h"

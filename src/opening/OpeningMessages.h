@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/net/Packet.h"
-#include "opening/CLayerStartCGMgr.h"
+#include "opening/OpeningStep.h"
 
 namespace kavo {
 

@@ -6,6 +6,7 @@
 #include "core/data/tables/Levels.h"
 #include "core/data/tables/MapTables.h"
 #include "core/data/tables/UnitTables.h"
+#include "equipment/WeaponIcon.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "ui/layout/AddWidgets.h"
@@ -32,9 +33,7 @@ DropIcon unitIcon(std::uint32_t unitId, std::uint32_t exp, float scale) {
 DropIcon equipmentIcon(std::uint32_t cellId) {
     const WeaponCell* row = GetWeaponCellByid(cellId);
     if (!row) return {};
-    const Ref<Sprite> icon = Sprite::createOrBlank("weaponicon/" + row->icon);
-    addSprite(icon, jobSymbolPicture(row->job()), {.at = {5, icon->getContentSize().height - 5}, .scale = 0.7f});
-    return {icon, cellId};
+    return {makeWeaponIconWithJob(*row), cellId};
 }
 
 DropIcon fragmentIcon(std::uint32_t fragmentId, float scale) {

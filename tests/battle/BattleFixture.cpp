@@ -11,7 +11,7 @@ constexpr int kMostTurns = 300;
 class HomeState : public IState {
     void Load() override { createScene(); }
     void PaserMsg(Packet& packet) override {
-        if (packet.id() == msg::BattleStart && packet.readU8() == 0) RecvGame_Start(packet);
+        if (packet.id() == msg::BattleStart && packet.readU8() == 0) (void)RecvGame_Start(packet);
     }
 };
 

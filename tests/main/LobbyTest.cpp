@@ -4,6 +4,7 @@
 #include "equipment/skills/CLayerSkillLearn.h"
 #include "equipment/stones/CLayerStone.h"
 #include "equipment/talents/CLayerTalent.h"
+#include "main/LobbyButtons.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerMail.h"
 #include "main/system/CLayerPicture.h"
@@ -28,8 +29,6 @@
 
 namespace kavo::test {
 namespace {
-
-constexpr int kOnlineGift = 11;
 
 CLayerLobby2& lobby() {
     return *mainScreen<CLayerLobby2>();
@@ -65,8 +64,8 @@ TEST_F(LobbyTest, TheOnlineGiftCountsDownAndThenGlowsSteadily) {
     gifts.add({.kind = GiftKind::Online, .id = 1});
     gifts.onlineGiftSeconds = 3;
     lobby().refreshGift();
-    waitFor(text("00:00:02").in(button(kOnlineGift)));
-    waitFor(textKey("kelingqu").in(button(kOnlineGift)));
+    waitFor(text("00:00:02").in(button(kOnlineGiftButton)));
+    waitFor(textKey("kelingqu").in(button(kOnlineGiftButton)));
 
     Node& glow = waitFor(picture("etc/interface_14.png"));
     for (int frame = 0; frame < 20; ++frame) {
@@ -84,16 +83,6 @@ TEST_F(EnterMainTest, ALockedLobbyFunctionNamesTheMapThatOpensIt) {
     EXPECT_TRUE(sees(textKey("openlv", GetFocusidbyDituid(2020)->name)));
 }
 
-// Where a lobby button puts the screen that it opens.
-enum class Place { Lobby, Scene };
-
-struct ButtonCase {
-    int tag;
-    Query (*screen)();
-    Place place;
-    int z;
-};
-
 class LobbyButtonTest : public MainTest, public testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(LobbyButtonTest, OpensItsScreen) {
@@ -107,29 +96,8 @@ TEST_P(LobbyButtonTest, OpensItsScreen) {
     EXPECT_TRUE(server().unknownRequests().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, LobbyButtonTest,
-    testing::Values(ButtonCase{CLayerLobby2::kSouls, ofClass<CLayerSoulList>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kFragments, ofClass<CLayerFrag>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kSkillLearn, ofClass<CLayerSkillLearn>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kHandbook, ofClass<CLayerPicture>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kItemBag, ofClass<CLayerItemBag>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kEquipment, ofClass<CDlgWeaponReplaceSel>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kTalents, ofClass<CLayerTalent>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kStones, ofClass<CLayerStone>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kSystem, ofClass<CLayerSystem>, Place::Lobby, 100},
-                    ButtonCase{CLayerLobby2::kMail, ofClass<CLayerMail>, Place::Lobby, 100},
-                    ButtonCase{9, ofClass<CLayerDaily>, Place::Lobby, 10},
-                    ButtonCase{10, ofClass<CLayerLevelGift>, Place::Lobby, 300},
-                    ButtonCase{kOnlineGift, ofClass<CLayerTimeGift>, Place::Lobby, 300},
-                    ButtonCase{13, ofClass<CLayerLoginGift>, Place::Lobby, 100},
-                    ButtonCase{14, ofClass<CLayerSigninDlg>, Place::Scene, 1000},
-                    ButtonCase{15, ofClass<CLayerhuodongMain>, Place::Lobby, 100},
-                    ButtonCase{17, ofClass<LayerAchievement>, Place::Lobby, 50},
-                    ButtonCase{19, ofClass<CLayerLianjin>, Place::Lobby, 100},
-                    ButtonCase{38, ofClass<CLayerTimeActivityMain>, Place::Lobby, 800},
-                    ButtonCase{101, ofClass<CLayerZhaomu>, Place::Scene, 1000}),
-    [](const auto& info) { return "Tag" + std::to_string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(Buttons, LobbyButtonTest, testing::ValuesIn(kLobbyButtons),
+                         [](const auto& info) { return "Tag" + std::to_string(info.param.tag); });
 
 }  // namespace
 }  // namespace kavo::test

@@ -94,6 +94,14 @@ TEST_F(SystemMenuTest, RatingTheGamePaysOnce) {
     }
 }
 
+TEST_F(SystemMenuTest, ASecondRatingOfferOpensNoSecondPrompt) {
+    push(Packet(msg::RatingOffer).writeU8(0));
+    waitFor<CLayerJudge>();
+    push(Packet(msg::RatingOffer).writeU8(0));
+    step(2);
+    EXPECT_EQ(count(ofClass<CLayerJudge>()), 1U);
+}
+
 TEST_F(SystemMenuTest, AFinishedShareIsReported) {
     show(CLayerSystemWXShare::create(), 100);
     screenshot("share_prompt");

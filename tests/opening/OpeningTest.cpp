@@ -2,6 +2,7 @@
 #include "armature/CAnim.h"
 #include "audio/Audio.h"
 #include "battle/BattleStart.h"
+#include "battle/outcome/Outcome.h"
 #include "battle/tutorial/CLayerCombatTutorial.h"
 #include "core/SoundSwitches.h"
 #include "core/state/CStateMgr.h"
@@ -270,6 +271,10 @@ TEST_F(OpeningTest, TheServerCanPutTheIntroductoryBattleInPlaceOfTheStory) {
     step();
     EXPECT_EQ(reportedSteps(), (std::vector{2, 3}));
 
+    // The player asks to leave, paying; the battle hears no leave reply before that.
+    push(Packet(msg::QuitBattlePaying).writeU8(0));
+    EXPECT_TRUE(sees<CLayerCombatTutorial>());
+    find<CLayerCombatTutorial>()->part<Outcome>().send_playerQuit(true, false);
     push(Packet(msg::QuitBattlePaying).writeU8(1));
     EXPECT_TRUE(sees(textKey("cancel_game_no_money")));
     push(Packet(msg::QuitBattlePaying).writeU8(0));

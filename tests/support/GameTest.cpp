@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -65,9 +66,23 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     audio::setEffectListener({});
+    checkUnknownRequests();
     m_device.reset();
     std::ranges::sort(m_expectedMissing);
     EXPECT_EQ(assets::missing(), m_expectedMissing) << "These assets or text keys were needed and not found.";
+}
+
+void GameTest::checkUnknownRequests() {
+    if (!m_device || !m_device->server()) return;
+    // What is still on its way counts too.
+    if (g_pNetMsgHandler) server().settle(*g_pNetMsgHandler);
+    const auto names = [](const auto& ids) {
+        std::set<std::string> names;
+        for (const MessageId id : ids) names.insert(toString(id));
+        return names;
+    };
+    EXPECT_EQ(names(server().unknownRequests()), names(m_expectedUnknown))
+        << "The practice server got requests that no handler of its takes.";
 }
 
 void GameTest::step(int frames) {

@@ -10,7 +10,8 @@
 //     }
 //
 // Whatever waits gives up after a number of frames; that ends the test with its line and a list of what is on the
-// screen. A test also fails when an asset or a text key was missing, unless it said `expectMissing`.
+// screen. A test also fails when an asset or a text key was missing, unless it said `expectMissing`, and when the
+// practice server got a request that no handler of its takes, unless it said `expectUnknownRequest`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -99,6 +100,8 @@ public:
     Rgba pixelAt(Point point);
     // The test fails unless this asset or text key turns out to be missing.
     void expectMissing(std::string name) { m_expectedMissing.push_back(std::move(name)); }
+    // The test fails unless the practice server gets a request with this id that no handler takes.
+    void expectUnknownRequest(MessageId id) { m_expectedUnknown.push_back(id); }
 
     desktop::Device& device() const { return *m_device; }
     server::PracticeServer& server() const;
@@ -119,12 +122,14 @@ protected:
 
 private:
     bool stepUntil(const std::function<bool()>& condition, int frames);
+    void checkUnknownRequests();
     [[noreturn]] static void giveUp(const std::string& problem, const Where& where);
 
     TempFolder m_data;
     std::unique_ptr<desktop::Device> m_device;
     std::vector<std::string> m_sounds;
     std::vector<std::string> m_expectedMissing;
+    std::vector<MessageId> m_expectedUnknown;
     int m_frames = 0;
 };
 

@@ -54,8 +54,8 @@ void Outcome::trigger_playerResult() {
 }
 
 void Outcome::receive_playerResult(Packet& packet) {
-    // A report that was sent again is answered again.
-    if (m_reply != Reply::Awaited) return;
+    // A report that was sent again is answered again, and rewards for a report never sent are no one's.
+    if (!state().m_bResultSent || m_reply != Reply::Awaited) return;
 
     const BattleRewards rewards = readBattleRewards(packet);
     g_pMyInfo->battleResultText = rewards.towerText;
@@ -87,10 +87,13 @@ void Outcome::debug_perfectResult() {
 
 void Outcome::send_playerQuit(bool pay, bool fromDeath) {
     if (fromDeath) m_bQuitSent = true;
+    m_bQuitAsked = true;
     g_pNetMsgHandler->SendMsg(pay ? paidQuitRequest(takenLists()) : Packet(msg::QuitBattle));
 }
 
 void Outcome::receive_playerQuit() {
+    // The battle goes on unless the player asked to leave it.
+    if (!m_bQuitAsked) return;
     if (m_bQuitSent) {
         part<FailurePanel>().gamedead();
     } else {
@@ -103,6 +106,7 @@ void Outcome::gotoNextTower() {
     if (next > Activity_Tower::kLastMapId) {
         showTip("maultowermax");
     } else {
+        m_bNextAsked = true;
         g_pNetMsgHandler->SendMsg(battleStartRequest(next));
     }
 }

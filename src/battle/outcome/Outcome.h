@@ -27,6 +27,8 @@ public:
     void receive_playerQuit();
 
     void gotoNextTower();
+    // Whether the next tower floor was asked for and not yet granted: any other battle's start is not for this one.
+    bool awaitsNextBattle() const { return m_bNextAsked; }
     // Fades the screen out and leaves the battle.
     void gameend();
     bool isGameEnding() const { return m_bGameEnding; }
@@ -45,6 +47,8 @@ private:
     Reply m_reply = Reply::Awaited;
     ResendCounter m_resend;
     bool m_bQuitSent = false;  // from the death panel
+    bool m_bQuitAsked = false;
+    bool m_bNextAsked = false;
     bool m_bGameEnding = false;
 };
 

@@ -10,6 +10,7 @@
 #include "core/data/tables/Levels.h"
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
+#include "equipment/stones/StoneWidgets.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/widgets/CAvtIcon.h"
@@ -58,7 +59,7 @@ void RewardPanel::layOut(const BattleRewards& rewards) {
     addAmount("combat/battle_obtain_f.png", rewards.tokens);
     for (const std::uint32_t id : rewards.fragments) addFragment(id);
     for (const std::uint32_t id : rewards.stones) {
-        if (const fuwenshiinfo* row = GetStoneByid(static_cast<int>(id))) addPicture("stoneicon/" + row->icon + ".png");
+        if (const fuwenshiinfo* row = GetStoneByid(static_cast<int>(id))) addPicture(stoneIconPicture(*row));
     }
     addAmount("etc/hun.png", rewards.souls, 10);
     fitList();

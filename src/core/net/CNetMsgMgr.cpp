@@ -15,6 +15,7 @@
 #include "equipment/stones/StoneMessages.h"
 #include "main/CStateMain.h"
 #include "opening/CLayerStartCG.h"
+#include "opening/CLayerStartCGMgr.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
 #include "world/dispatch/DispatchTexts.h"
@@ -90,6 +91,8 @@ void onOpeningStep(Packet& packet) {
     const auto step = packet.read<std::uint8_t>();
     // Taken for step 0, an empty message would send a veteran back to the opening movie.
     if (packet.wasShort()) return;
+    // The step leads from the login onwards; a battle is never left for it.
+    if (g_pStateMgr->currentId() == StateId::Combat) return;
     CLayerStartCGMgr& opening = *CSingleton<CLayerStartCGMgr>::getMe();
     opening.m_ucOpeningStep = step;
     if (opening.heroChosen()) {

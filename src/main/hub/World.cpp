@@ -26,7 +26,10 @@ void onBattleStart(CStateMain& state, Packet& packet) {
     if (const std::uint8_t refusal = packet.readU8()) {
         return map ? map->CombatFaild(refusal) : state.frame().CombatFaild(refusal);
     }
-    RecvGame_Start(packet);
+    if (!RecvGame_Start(packet)) {
+        circlescene::hidecircle();
+        return;
+    }
     if (map) {
         map->StartCombat(g_nCombatMapID);
     } else if (state.screen<CLayerLobby2>()) {

@@ -6,6 +6,7 @@
 #include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
+#include "equipment/stones/StoneWidgets.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/CAvtIcon.h"
@@ -76,7 +77,7 @@ RewardLook lookOf(const mailType& reward) {
         case RewardKind::Stone: {
             const fuwenshiinfo* stone = GetStoneByid(static_cast<int>(id));
             if (!stone) return {};
-            return {Sprite::createOrBlank("stoneicon/" + stone->icon + ".png"), getStringByName("mail_reward_count10")};
+            return {Sprite::createOrBlank(stoneIconPicture(*stone)), getStringByName("mail_reward_count10")};
         }
     }
     return {};

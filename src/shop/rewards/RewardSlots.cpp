@@ -6,6 +6,7 @@
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
+#include "equipment/WeaponIcon.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/items/CLayerItemBagDetail.h"
@@ -26,9 +27,7 @@ constexpr std::uint32_t kGoldPerCaptionUnit = 10000;
 Node* addWeaponIcon(NodePtr parent, std::uint32_t cellId, Point at) {
     const WeaponCell* row = GetWeaponCellByid(cellId);
     if (!row) return nullptr;
-    Sprite* icon = addSprite(parent, "weaponicon/" + row->icon, {.at = at});
-    addSprite(icon, jobSymbolPicture(row->job()), {.at = {5, icon->getContentSize().height - 5}, .scale = 0.7f});
-    return icon;
+    return addAt(parent, makeWeaponIconWithJob(*row), {.at = at});
 }
 
 Node* addItemIcon(NodePtr parent, std::uint32_t classId, Point at) {

@@ -139,6 +139,7 @@ TEST(BattleStart, ModifiersOutliveOnlyAnOlderScreen) {
     start.writeU32(1).writeU8(2).writeU32(75).writeU32(0);
     start.writeU32(1).writeU8(4).writeString("spark").writeU32(9).writeU8(1).writeU32(33);
     start.writeU32(3).writeU32(90) << 1.5f << std::numeric_limits<float>::quiet_NaN();
+    for (int i = 0; i < 4 + 2 + 1 + 2 + 2; ++i) start.writeU32(0);  // the other rates, the pick-ups, the alarm, the tip
 
     auto oldScreen = std::make_unique<BattleStartLease>();
     RecvGame_Start(start.rewind());
@@ -155,6 +156,21 @@ TEST(BattleStart, ModifiersOutliveOnlyAnOlderScreen) {
     { const BattleStartLease screen; }
     EXPECT_EQ(g_nCombatTimeLimit, 0u);
     EXPECT_EQ(g_fPlayerEnhanceRate, kNeutralRates);
+}
+
+TEST(BattleStart, ACutStartChangesNothing) {
+    g_nCombatMapID = 1003;
+    g_ucCard.fill(5);
+    g_nCombatTimeLimit = 0;
+    Packet start(msg::BattleStart);
+    start.writeU32(1004).writeU32(0);
+    for (int i = 0; i < 101 + 2 * 1001; ++i) start.writeU8(9);
+    start.writeU32(0).writeU32(0).writeU32(0).writeU32(2).writeU32(90);
+
+    EXPECT_FALSE(RecvGame_Start(start.rewind()));
+    EXPECT_EQ(g_nCombatMapID, 1003);
+    EXPECT_EQ(g_ucCard[0], 5);
+    EXPECT_EQ(g_nCombatTimeLimit, 0u);
 }
 
 // The battle state hears the server from the moment it exists, but its screen is built a frame later.

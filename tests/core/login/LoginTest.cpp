@@ -181,6 +181,8 @@ TEST_F(LoginTest, TheOtherResultsOfALogin) {
     waitFor(text("Old Town"));
     tap(kEnterButton);
     EXPECT_EQ(sent(msg::ChooseServer).at(0).readU16(), 9);
+    // Server 9 came from a forced reply; the practice server offers no such server.
+    expectUnknownRequest(msg::ChooseServer);
 }
 
 TEST_F(LoginTest, ALongListScrollsAndARebuiltOneForgetsTheChoice) {
