@@ -10,14 +10,19 @@ packages=(
     fonts-wqy-microhei fonts-noto-color-emoji fonts-dejavu-core
     libgtest-dev libgmock-dev openssl
 )
+# Only `./check --long` needs these: it builds the fuzz targets with clang and libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
 
+# install_packages [PACKAGE...]: those missing of the ones named, or of the project's list.
 install_packages() {
+    local wanted=("$@")
+    ((${#wanted[@]})) || wanted=("${packages[@]}")
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not a Debian system; make sure that it has the equivalents of: ${packages[*]}" >&2
+        echo "This is not a Debian system; make sure that it has the equivalents of: ${wanted[*]}" >&2
         return
     fi
     local package missing=() as_root=()
-    for package in "${packages[@]}"; do
+    for package in "${wanted[@]}"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

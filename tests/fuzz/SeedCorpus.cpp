@@ -1,0 +1,94 @@
+// Writes the fuzz targets' first inputs, taken from the sample pack, into a folder per target.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "core/data/PackedFile.h"
+#include "core/data/tables/TableFiles.h"
+#include "core/net/Packet.h"
+#include "server/UpdateFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kavo;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void writeFile(const fs::path& path, std::string_view content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(content.data(), std::ssize(content));
+}
+
+// Small files only, whose content holds `mark`.
+void copyFirst(const fs::path& folder, std::string_view extension, std::string_view mark, std::size_t count,
+               const fs::path& to) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (count == 0) return;
+        if (entry.path().extension() != extension || entry.file_size() > 16 * 1024) continue;
+        if (readFile(entry.path()).find(mark) == std::string::npos) continue;
+        fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+        --count;
+    }
+}
+
+void writeTables(const fs::path& out) {
+    const fs::path server = KAVO_PACK_SERVER;
+    fs::create_directories(out / "packed_file");
+    for (std::size_t index = 0; index < kTableCount; ++index) {
+        const std::string file = readFile(server / kTableFiles[index].name);
+        std::string withVersion = file;
+        // The packed target picks its loader by the version word.
+        if (withVersion.size() >= 4) std::memcpy(withVersion.data(), &index, 4);
+        writeFile(out / "packed_file" / kTableFiles[index].name, withVersion);
+        if (const auto unpacked = PackedFile::unpack(file)) {
+            writeFile(out / "tables" / kTableFiles[index].name, char(index) + unpacked->payload);
+        }
+    }
+    if (const auto handbook = PackedFile::unpack(readFile(fs::path(KAVO_PACK_ASSETS) / "guaiwutujian.bin"))) {
+        writeFile(out / "tables" / "guaiwutujian.bin", char(kTableCount + 2) + handbook->payload);
+    }
+}
+
+void writeFrames(const fs::path& out) {
+    Packet hello(MessageId{1, 2});
+    hello.writeU8(2).writeString("Ada").writeString("Kavo").writeU16(2).writeU32(7).writeU32(9);
+    Packet empty(MessageId{3, 4});
+    std::string stream;
+    for (const Packet* packet : {&hello, &empty}) {
+        const auto frame = packet->r_encrypt(kDefaultInitialKey);
+        stream.append(frame.begin(), frame.end());
+    }
+    writeFile(out / "frame" / "two_frames", stream);
+}
+
+void writeFileList(const fs::path& out) {
+    server::Release release{.version = 3, .assets = {{"ui/a.png", "a"}, {"ui/b.xml", "<b/>"}, {"c.bin", "c"}}};
+    if (const auto list = PackedFile::unpack(server::packFileList(release))) {
+        writeFile(out / "file_list" / "vercheck.bin", list->payload);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_seeds FOLDER\n";
+        return 2;
+    }
+    const fs::path out = argv[1];
+    fs::remove_all(out);
+    writeTables(out);
+    writeFrames(out);
+    writeFileList(out);
+    const fs::path assets = KAVO_PACK_ASSETS;
+    for (const char* target : {"armature", "layout"}) fs::create_directories(out / target);
+    copyFirst(assets, ".kro", "", 4, out / "armature");
+    copyFirst(assets, ".xml", "<layout", 6, out / "layout");
+    return 0;
+}
