@@ -1,7 +1,9 @@
 // Goes from the lobby to a battle on the world map and back fifty times: after the second round, which fills the
 // caches, every further round must leave as many nodes and textures alive as it found.
+#include "battle/board/AutoBattle.h"
 #include "bench/FrameTimes.h"
 #include "render/Texture.h"
+#include "render/TextureCache.h"
 #include "scene/Node.h"
 #include "world/MapFixture.h"
 
@@ -12,21 +14,46 @@ constexpr int kRounds = 50;
 constexpr std::uint32_t kStage = 3008;
 const Query kDare = button("map/mapquest/map_dare.png");
 
+// The textures that only the cache holds are counted apart: it keeps every picture once shown, until it is told to
+// let go, and the drops of a battle may show pictures that no round before showed.
 struct Alive {
     std::size_t nodes = 0;
     std::size_t textures = 0;
+    std::size_t cachedOnly = 0;
 
-    static Alive now() { return {Node::liveCount(), Texture::liveCount()}; }
+    static Alive now() {
+        const std::size_t textures = Texture::liveCount();
+        TextureCache::instance().removeUnusedTextures();
+        return {Node::liveCount(), Texture::liveCount(), textures - Texture::liveCount()};
+    }
 };
 
 class RoundsBench : public MapFixture {
 protected:
+    static constexpr int kBattleFrames = 600 * kFramesPerSecond;
+
+    void leaveResults() {
+        for (int taps = 0; taps < 5 && !mainState(); ++taps) {
+            for (const char* name : {"combat/statistics_get_continue.png", "combat/statistics_get_close.png"}) {
+                if (sees(picture(name))) tap(picture(name));
+                for (int frame = 0; frame < 3 * kFramesPerSecond && !mainState(); ++frame) step();
+            }
+        }
+    }
+
     void playRound() {
         tapBar(LAYER_MAP);
         step(2);
         openStage(kStage);
         tap(kDare);
-        winBattle();
+        // The auto battle stays chosen from the round before, and its button would turn it off.
+        if (g_AutoBattle) {
+            waitForState(StateId::Combat);
+            waitFor(picture("combat/statistics_get_continue.png"), kBattleFrames);
+            leaveResults();
+        } else {
+            winBattle();
+        }
         waitFor(stageName(kStage + 1).in<CLayerMapQuest>());
         stepSeconds(1);
         tapBar(LAYER_LOBBY);
@@ -42,13 +69,15 @@ TEST_F(RoundsBench, LobbyBattleLobbyLeavesNothingBehind) {
     for (int round = 1; round <= kRounds; ++round) {
         playRound();
         const Alive alive = Alive::now();
-        if (round <= 3 || round % 10 == 0) {
-            std::printf("after round %2d     %zu nodes, %zu textures alive\n", round, alive.nodes, alive.textures);
+        if (round <= 3 || round % 10 == 0 && round < kRounds) {
+            std::printf("after round %2d     %zu nodes, %zu textures alive, and %zu that only the cache held\n", round,
+                        alive.nodes, alive.textures, alive.cachedOnly);
         }
         if (round == 2) second = alive;
         if (HasFailure()) break;
     }
     const Alive last = Alive::now();
+    std::printf("after round %2d     %zu nodes, %zu textures alive\n", kRounds, last.nodes, last.textures);
     EXPECT_LE(last.nodes, second.nodes);
     EXPECT_LE(last.textures, second.textures);
     EXPECT_LE(peakMemoryMiB(), kMemoryBudgetMiB);
