@@ -14,17 +14,16 @@ constexpr int kRounds = 50;
 constexpr std::uint32_t kStage = 3008;
 const Query kDare = button("map/mapquest/map_dare.png");
 
-// The textures that only the cache holds are counted apart: it keeps every picture once shown, until it is told to
-// let go, and the drops of a battle may show pictures that no round before showed.
+// The cache keeps each picture once shown, and some pictures are first shown late, as a loading screen or a drop comes
+// up that no round before showed; it is counted apart from the textures that the screens hold.
 struct Alive {
     std::size_t nodes = 0;
     std::size_t textures = 0;
-    std::size_t cachedOnly = 0;
+    std::size_t cached = 0;
 
     static Alive now() {
-        const std::size_t textures = Texture::liveCount();
-        TextureCache::instance().removeUnusedTextures();
-        return {Node::liveCount(), Texture::liveCount(), textures - Texture::liveCount()};
+        const std::size_t cached = TextureCache::instance().size();
+        return {Node::liveCount(), Texture::liveCount() - cached, cached};
     }
 };
 
@@ -58,10 +57,12 @@ protected:
         stepSeconds(1);
         tapBar(LAYER_LOBBY);
         stepSeconds(2);
+        device().draw();
     }
 };
 
 TEST_F(RoundsBench, LobbyBattleLobbyLeavesNothingBehind) {
+    device().surface();
     openMapAfter(kStage - 1, [](server::Account& account) { account.stamina = 10'000; });
     tapBar(LAYER_LOBBY);
     stepSeconds(2);
@@ -69,15 +70,16 @@ TEST_F(RoundsBench, LobbyBattleLobbyLeavesNothingBehind) {
     for (int round = 1; round <= kRounds; ++round) {
         playRound();
         const Alive alive = Alive::now();
-        if (round <= 3 || round % 10 == 0 && round < kRounds) {
-            std::printf("after round %2d     %zu nodes, %zu textures alive, and %zu that only the cache held\n", round,
-                        alive.nodes, alive.textures, alive.cachedOnly);
+        if (round <= 3 || (round % 10 == 0 && round < kRounds)) {
+            std::printf("after round %2d     %zu nodes and %zu textures alive, besides %zu pictures in the cache\n",
+                        round, alive.nodes, alive.textures, alive.cached);
         }
         if (round == 2) second = alive;
         if (HasFailure()) break;
     }
     const Alive last = Alive::now();
-    std::printf("after round %2d     %zu nodes, %zu textures alive\n", kRounds, last.nodes, last.textures);
+    std::printf("after round %2d     %zu nodes and %zu textures alive, besides %zu pictures in the cache\n", kRounds,
+                last.nodes, last.textures, last.cached);
     EXPECT_LE(last.nodes, second.nodes);
     EXPECT_LE(last.textures, second.textures);
     EXPECT_LE(peakMemoryMiB(), kMemoryBudgetMiB);
