@@ -33,6 +33,7 @@ void Renderer::beginFrame() {
 
 void Renderer::endFrame() {
     DrawList& list = pass().list();
+    if (m_frameWatcher && m_device) m_frameWatcher(list);
     m_drawCalls = m_device ? m_device->drawFrame(list, m_alphaTestValue) : 0;
     list.clear();
 }

@@ -1,6 +1,7 @@
 // What nodes draw with. It culls and batches their shapes into a list, which goes to the device when the frame ends.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -80,6 +81,9 @@ public:
     // Of the last frame, with the render textures that it brought up to date.
     int drawCalls() const { return m_drawCalls; }
 
+    // Is shown the screen's list of each frame just before it goes to the device; an empty function stops that.
+    void watchFrames(std::function<void(const DrawList&)> watcher) { m_frameWatcher = std::move(watcher); }
+
     // The surface's device; null while there is no surface.
     GlDevice* device() const { return m_device; }
     void setDevice(GlDevice* device) { m_device = device; }
@@ -96,6 +100,7 @@ private:
     float m_alphaTestValue = 0;
     GlDevice* m_device = nullptr;
     int m_drawCalls = 0;
+    std::function<void(const DrawList&)> m_frameWatcher;
 };
 
 }  // namespace kavo

@@ -4,10 +4,21 @@
 
 namespace kavo {
 
+namespace {
+std::size_t g_liveTextures = 0;
+}
+
+std::size_t Texture::liveCount() {
+    return g_liveTextures;
+}
+
 Texture::Texture(std::string name, Size size, Resolution resolution)
-    : m_name(std::move(name)), m_size(size), m_followsDisplay(resolution == Resolution::Display) {}
+    : m_name(std::move(name)), m_size(size), m_followsDisplay(resolution == Resolution::Display) {
+    ++g_liveTextures;
+}
 
 Texture::~Texture() {
+    --g_liveTextures;
     if (isResident()) GlDevice::deleteTexture(m_handle);
 }
 

@@ -2,6 +2,7 @@
 // graphics context was lost; until then it needs no context at all.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "base/Geometry.h"
@@ -15,6 +16,9 @@ class Image;
 class Texture : public Object {
 public:
     ~Texture() override;
+
+    // How many textures are alive, cached or not.
+    static std::size_t liveCount();
 
     // In points.
     Size getContentSize() const { return m_size; }

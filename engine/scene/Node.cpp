@@ -14,9 +14,20 @@ Ref<Node> Node::create() {
     return makeRef<Node>();
 }
 
-Node::Node() = default;
+namespace {
+std::size_t g_liveNodes = 0;
+}
+
+std::size_t Node::liveCount() {
+    return g_liveNodes;
+}
+
+Node::Node() {
+    ++g_liveNodes;
+}
 
 Node::~Node() {
+    --g_liveNodes;
     for (const Ref<Node>& child : m_children) child->m_parent = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // An element of the scene graph: it has a place in its parent, owns its children and runs actions and timers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ public:
     static constexpr Point kAnchorCorner{0, 0};
 
     static Ref<Node> create();
+    // How many nodes are alive, in or out of a scene; a count that keeps growing tells of a leak.
+    static std::size_t liveCount();
     Node();
     ~Node() override;
 

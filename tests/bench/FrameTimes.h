@@ -1,6 +1,8 @@
 // Measures frames and reports on them.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -22,5 +24,33 @@ inline double report(const char* what, std::vector<double> samples) {
                 p99, samples.back(), samples.size());
     return p99;
 }
+
+inline double median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples.at(samples.size() / 2);
+}
+
+// Prints how many times the median whole frame took the median bare drawing of the same triangles, and returns that.
+inline double reportAgainstBareGl(const std::vector<double>& frames, const std::vector<double>& bare) {
+    const double times = median(frames) / median(bare);
+    std::printf("%-18s median %7.3f   against %7.3f with bare GL: %.2f times\n", "whole frame, ms", median(frames),
+                median(bare), times);
+    return times;
+}
+
+// The most that the process ever held, with the driver and the practice server.
+inline long peakMemoryMiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const long mib = usage.ru_maxrss / 1024;
+    std::printf("%-18s %ld MiB\n", "peak memory", mib);
+    return mib;
+}
+
+inline constexpr double kLogicBudgetMs = 1;
+inline constexpr double kFrameBudgetMs = 16;
+inline constexpr double kBareGlBudgetTimes = 1.5;
+inline constexpr double kOpeningBudgetMs = 33;
+inline constexpr long kMemoryBudgetMiB = 300;
 
 }  // namespace kavo::test

@@ -8,7 +8,8 @@
 namespace kavo::test {
 namespace {
 
-constexpr double kFrameBudgetMs = 33;
+// A long list may take two frames of the display to scroll by.
+constexpr double kScrollBudgetMs = 33;
 constexpr std::uint32_t kHeroes = 500;
 constexpr float kPointsPerFrame = 60;
 
@@ -33,7 +34,7 @@ protected:
 TEST_F(SoulListBench, OpensAndScrolls) {
     device().surface();
     timeFrame([] {});
-    EXPECT_LE(report("opening, ms", {timeFrame([] { state().OpenZhanhun(); })}), kFrameBudgetMs);
+    EXPECT_LE(report("opening, ms", {timeFrame([] { state().OpenZhanhun(); })}), kOpeningBudgetMs);
 
     step();
     TableView& list = waitFor<TableView>();
@@ -42,7 +43,7 @@ TEST_F(SoulListBench, OpensAndScrolls) {
         frames.push_back(
             timeFrame([&] { list.setContentOffset(list.getContentOffset() + Point(0, kPointsPerFrame)); }));
     }
-    EXPECT_LE(report("scrolling, ms", frames), kFrameBudgetMs);
+    EXPECT_LE(report("scrolling, ms", frames), kScrollBudgetMs);
 }
 
 }  // namespace

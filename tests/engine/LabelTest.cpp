@@ -18,10 +18,23 @@ TEST(LineBreakerTest, BreaksAtTheBestPlaceThatFits) {
         {"一二三。四", {"一二", "三。四"}},
         {"level 12级", {"level 12", "级"}},
         {"aaaaaaaaéé", {"aaaaaaaa", "éé"}},
+        {"a b c d e f g h i j k l m n o", {"a b c d e", "f g h i j", "k l m n o"}},
     };
     const auto upToNineBytes = [](std::string_view line) { return line.size() <= 9; };
     for (const auto& [text, lines] : cases) EXPECT_EQ(breakLines(text, upToNineBytes), lines) << text;
     EXPECT_THAT(breakLines("a一\xff", [](std::string_view) { return false; }), testing::ElementsAre("a", "一", "\xff"));
+}
+
+// Sizes that take turns share a font file.
+TEST(FontTest, EachSizeMeasuresAsItDidAlone) {
+    const std::optional<Font> small = Font::find("Arial", 20);
+    const std::optional<Font> large = Font::find("Arial", 40);
+    ASSERT_TRUE(small && large);
+    const int smallWidth = small->width("Kavo 国");
+    const int largeWidth = large->width("Kavo 国");
+    EXPECT_GT(largeWidth, smallWidth * 3 / 2);
+    EXPECT_EQ(small->width("Kavo 国"), smallWidth);
+    EXPECT_EQ(large->width("Kavo 国"), largeWidth);
 }
 
 class LabelTest : public PixelFixture {

@@ -26,38 +26,45 @@ const std::string& assetPath(std::string_view name) {
 
 }  // namespace
 
-// An open font file. Changing its size costs far less than opening a font with Chinese in it once more.
+// An open font file, at each size that was asked of it. A size once opened stays open: changing the size of an open
+// font throws away its glyphs, and the labels of one screen take turns with their sizes, so that measuring them loaded
+// every glyph anew from the file.
 class Font::Face {
 public:
-    explicit Face(const std::string& path) {
+    explicit Face(std::string path) : m_path(std::move(path)) {
         // The library counts its users, and each face is one.
         TTF_Init();
-        m_font = TTF_OpenFontDPI(path.c_str(), m_steps, kDpi, kDpi);
-        if (m_font) {
-            TTF_SetFontHinting(m_font, TTF_HINTING_LIGHT);
-        } else {
-            logLine("cannot open the font \"", path, "\": ", TTF_GetError());
-        }
+        if (!open(kStepsPerPixel)) logLine("cannot open the font \"", m_path, "\": ", TTF_GetError());
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() {
-        TTF_CloseFont(m_font);
+        for (const auto& [steps, font] : m_sizes) TTF_CloseFont(font);
         TTF_Quit();
     }
 
-    bool isOpen() const { return m_font != nullptr; }
+    bool isOpen() const { return !m_sizes.empty(); }
 
     TTF_Font* sized(float pixels) {
         const auto steps = static_cast<int>(std::fmin(std::fmax(pixels, 1.f), kLargestPixelSize) * kStepsPerPixel);
-        if (steps != m_steps) TTF_SetFontSizeDPI(m_font, steps, kDpi, kDpi);
-        m_steps = steps;
-        return m_font;
+        const auto size = m_sizes.find(steps);
+        if (size != m_sizes.end()) return size->second;
+        if (TTF_Font* font = open(steps)) return font;
+        // Any size draws better than none.
+        return m_sizes.begin()->second;
     }
 
 private:
-    TTF_Font* m_font = nullptr;
-    int m_steps = kStepsPerPixel;
+    TTF_Font* open(int steps) {
+        TTF_Font* font = TTF_OpenFontDPI(m_path.c_str(), steps, kDpi, kDpi);
+        if (!font) return nullptr;
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        m_sizes.emplace(steps, font);
+        return font;
+    }
+
+    std::string m_path;
+    std::map<int, TTF_Font*> m_sizes;
 };
 
 Font::Font(std::shared_ptr<Face> face, float size) : m_face(std::move(face)), m_size(size) {

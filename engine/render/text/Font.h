@@ -1,4 +1,4 @@
-// A TrueType font at one size. A font file is opened once and serves all sizes.
+// A TrueType font at one size. A font file is opened once for each size in use, and stays open.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "render/text/LineBreaker.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kavo {
 namespace {
@@ -36,15 +37,39 @@ std::size_t wordEnd(std::string_view text, std::size_t start) {
     return end;
 }
 
-// The length of the longest start of `text` that fits and ends where `nextEnd` allows; 0 when there is none.
+// The length of the longest start of `text` that fits and ends where `nextEnd` allows; 0 when there is none. A longer
+// start is never narrower, so the ends are tried at doubling steps and then halved in between, which measures a line
+// a few times rather than once for each of its words.
 std::size_t longestFit(std::string_view text, const Fits& fits, std::size_t nextEnd(std::string_view, std::size_t)) {
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const std::size_t longer = nextEnd(text, length);
-        if (!fits(text.substr(0, longer))) break;
-        length = longer;
+    std::vector<std::size_t> ends;
+    // Whether there is an end at that index; they are found as they are needed.
+    const auto hasEnd = [&](std::size_t index) {
+        while (ends.size() <= index && (ends.empty() || ends.back() < text.size())) {
+            ends.push_back(nextEnd(text, ends.empty() ? 0 : ends.back()));
+        }
+        return index < ends.size();
+    };
+    const auto fitsUpTo = [&](std::size_t index) { return hasEnd(index) && fits(text.substr(0, ends[index])); };
+
+    // The ends before `fitting` fit, and none from `failing` on does.
+    std::size_t fitting = 0;
+    std::size_t failing = 0;
+    for (std::size_t probe = 0;; probe = 2 * probe + 1) {
+        if (!fitsUpTo(probe)) {
+            failing = probe;
+            break;
+        }
+        fitting = probe + 1;
     }
-    return length;
+    while (fitting < failing) {
+        const std::size_t middle = fitting + (failing - fitting) / 2;
+        if (fitsUpTo(middle)) {
+            fitting = middle + 1;
+        } else {
+            failing = middle;
+        }
+    }
+    return fitting == 0 ? 0 : ends[fitting - 1];
 }
 
 void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::string>& lines) {

@@ -1,0 +1,76 @@
+// Holds the frames of the lobby, the world map and the dragon city against their budgets, as the veteran sees them
+// standing still for a while with all their animations running.
+#include <GLES2/gl2.h>
+
+#include "bench/BareGl.h"
+#include "bench/FrameTimes.h"
+#include "core/net/CNetMsgHandler.h"
+#include "render/Renderer.h"
+#include "support/MainTest.h"
+
+namespace kavo::test {
+namespace {
+
+constexpr int kFrames = 20 * GameTest::kFramesPerSecond;
+
+struct SceneCase {
+    const char* name;
+    LayerTag entry;
+};
+
+class ScenesBench : public EnterMainTest, public testing::WithParamInterface<SceneCase> {
+protected:
+    void SetUp() override {
+        EnterMainTest::SetUp();
+        enterAsVeteran();
+        if (GetParam().entry != LAYER_LOBBY) tapBar(GetParam().entry);
+        stepSeconds(3);
+        ASSERT_EQ(state().currentTag(), GetParam().entry);
+    }
+
+    // Each frame's logic on that clock, and then `afterLogic` on it too; `afterFrame` is off the clock.
+    std::vector<double> run(
+        clockid_t clock, const std::function<void()>& afterLogic = [] {},
+        const std::function<void()>& afterFrame = [] {}) {
+        std::vector<double> frames;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            server().settle(*g_pNetMsgHandler);
+            const double start = milliseconds(clock);
+            device().advance(1.0f / kFramesPerSecond);
+            afterLogic();
+            frames.push_back(milliseconds(clock) - start);
+            afterFrame();
+        }
+        return frames;
+    }
+};
+
+TEST_P(ScenesBench, Frames) {
+    std::printf("%s\n", GetParam().name);
+    EXPECT_LE(report("game logic, ms", run(CLOCK_THREAD_CPUTIME_ID)), kLogicBudgetMs);
+
+    device().surface();
+    BareGl bareGl;
+    std::vector<double> drawCalls;
+    std::vector<double> bare;
+    const std::vector<double> frames = run(
+        CLOCK_MONOTONIC,
+        [&] {
+            device().draw();
+            glFinish();
+            drawCalls.push_back(Renderer::instance().drawCalls());
+        },
+        [&] { bare.push_back(bareGl.redraw()); });
+    EXPECT_LE(report("whole frame, ms", frames), kFrameBudgetMs);
+    EXPECT_LE(reportAgainstBareGl(frames, bare), kBareGlBudgetTimes);
+    report("draw calls", drawCalls);
+    EXPECT_LE(peakMemoryMiB(), kMemoryBudgetMiB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ScenesBench,
+                         testing::Values(SceneCase{"lobby", LAYER_LOBBY}, SceneCase{"worldMap", LAYER_MAP},
+                                         SceneCase{"dragonCity", LAYER_DRAGON}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kavo::test
