@@ -36,6 +36,11 @@ protected:
     }
 
     void acceptHello() {
+        // Without a connection the accept below would wait for ever, so the test fails at once instead.
+        if (!m_client.isConnected()) {
+            ADD_FAILURE() << "the client did not connect";
+            return;
+        }
         m_peer = m_listener.accept().socket;
         EXPECT_EQ(nextFrame(), kHello);
     }
