@@ -132,9 +132,10 @@ private:
         switch (g_pStateMgr->currentId()) {
             case StateId::Login: logInAgain(); return;
             case StateId::Main: {
-                const std::vector<Node*> exits = waysOut();
+                // Where the way out is now: a dialog that is closing may be gone before the finger arrives.
+                const std::vector<Point> exits = waysOut();
                 if (!exits.empty() && (move % 2 == 0 || !frame().takesBarTaps())) {
-                    tap(node(*exits[exits.size() - 1 - static_cast<std::size_t>(move / 2) % exits.size()]));
+                    tap(exits[exits.size() - 1 - static_cast<std::size_t>(move / 2) % exits.size()]);
                 } else if (mainState()->isLoaded() && frame().takesBarTaps()) {
                     tapBar(LAYER_LOBBY);
                 }
@@ -145,12 +146,12 @@ private:
         }
     }
 
-    // The visible buttons that close something, in drawing order.
-    static std::vector<Node*> waysOut() {
-        std::vector<Node*> found;
+    // The centres of the visible buttons that close something, in drawing order.
+    static std::vector<Point> waysOut() {
+        std::vector<Point> found;
         for (const desktop::VisibleNode& visible : desktop::visibleNodes()) {
             if (desktop::isButton(*visible.node) && isWayOut(desktop::pictureOf(*visible.node))) {
-                found.push_back(visible.node);
+                found.push_back(visible.shownBox.center());
             }
         }
         return found;
@@ -158,8 +159,9 @@ private:
 
     void leaveBattle() {
         for (const char* name : {"combat/statistics_get_continue.png", "combat/statistics_get_close.png",
-                                 "etc/knight_talent_confirm.png", "combat/battle_get_leavethegame.png",
-                                 "combat/battle_get_moreoptions.png", "combat/worldboss/social_leave.png"}) {
+                                 "tower/chuzhen_tower_fight_off.png", "etc/knight_talent_confirm.png",
+                                 "combat/battle_get_leavethegame.png", "combat/battle_get_moreoptions.png",
+                                 "combat/worldboss/social_leave.png"}) {
             // The battle screen has no menus: its buttons are pictures that it hit-tests itself.
             if (find(picture(name))) {
                 tap(picture(name));
