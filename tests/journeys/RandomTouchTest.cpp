@@ -10,9 +10,12 @@
 #include "core/AppDelegate.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/state/CStateMgr.h"
+#include "dragoncity/CDragonMain.h"
+#include "dragoncity/boxes/CDragonBattlePrice.h"
 #include "support/LoginSteps.h"
 #include "support/LongRun.h"
 #include "support/MainTest.h"
+#include "ui/layout/FindWidget.h"
 
 namespace kavo::test {
 namespace {
@@ -29,9 +32,10 @@ constexpr int kRememberedTouches = 12;
 // The veteran's, as the fixture's first login gave it.
 constexpr const char* kPassword = "secret";
 
-// The words in the pictures of the buttons that close a dialog or leave a screen.
+// The words in the pictures of the buttons that close a dialog or leave a screen. The prompt of a full soul bag has
+// no close button: buying room is its way on.
 constexpr std::string_view kWaysOut[] = {"close", "back",   "cancel",   "guanbi", "fanhui",
-                                         "leave", "return", "continue", "_ok_"};
+                                         "leave", "return", "continue", "_ok_",   "main_kuochong"};
 
 bool isWayOut(const std::string& pictureName) {
     return std::ranges::any_of(kWaysOut,
@@ -133,6 +137,7 @@ private:
             case StateId::Login: logInAgain(); return;
             case StateId::Main: {
                 // Where the way out is now: a dialog that is closing may be gone before the finger arrives.
+                if (openedASpoilsBox(move)) return;
                 const std::vector<Point> exits = waysOut();
                 if (!exits.empty() && (move % 2 == 0 || !frame().takesBarTaps())) {
                     tap(exits[exits.size() - 1 - static_cast<std::size_t>(move / 2) % exits.size()]);
@@ -144,6 +149,18 @@ private:
             case StateId::Combat: leaveBattle(); return;
             default: return;
         }
+    }
+
+    // The spoils of a dragon-city fight can be closed once a box has been opened, or the server has said why not.
+    bool openedASpoilsBox(int move) {
+        CDragonBattlePrice* spoils = g_pDragonMain ? g_pDragonMain->windows().battlePrice.get() : nullptr;
+        const MenuItem* close = spoils ? findWidget<MenuItem>(spoils, CDragonBattlePrice::kCloseButton) : nullptr;
+        if (!close || close->isEnabled()) return false;
+        const int box = CDragonBattlePrice::kFirstBox + move % static_cast<int>(CDragonBattlePrice::kBoxCount);
+        const Query boxButton = button(box).in<CDragonBattlePrice>();
+        if (!find(boxButton)) return false;
+        tap(boxButton);
+        return true;
     }
 
     // The centres of the visible buttons that close something, in drawing order.
