@@ -32,10 +32,10 @@ constexpr int kRememberedTouches = 12;
 // The veteran's, as the fixture's first login gave it.
 constexpr const char* kPassword = "secret";
 
-// The words in the pictures of the buttons that close a dialog or leave a screen. The prompt of a full soul bag has
-// no close button: buying room is its way on.
-constexpr std::string_view kWaysOut[] = {"close", "back",   "cancel",   "guanbi", "fanhui",
-                                         "leave", "return", "continue", "_ok_",   "main_kuochong"};
+// The words in the pictures of the buttons that close a dialog or leave a screen. Some notices close only by their
+// confirm button, and the prompt of a full soul bag has no close button: buying room is its way on.
+constexpr std::string_view kWaysOut[] = {"close",  "back",     "cancel", "guanbi",         "fanhui",       "leave",
+                                         "return", "continue", "_ok_",   "talent_confirm", "main_kuochong"};
 
 bool isWayOut(const std::string& pictureName) {
     return std::ranges::any_of(kWaysOut,
@@ -176,7 +176,9 @@ private:
 
     void leaveBattle() {
         for (const char* name : {"combat/statistics_get_continue.png", "combat/statistics_get_close.png",
-                                 "tower/chuzhen_tower_fight_off.png", "etc/knight_talent_confirm.png",
+                                 "tower/chuzhen_tower_fight_off.png",
+                                 // A battle that plays itself takes no touches but those of its own button.
+                                 "combat/worldboss/social_zidongzhandou1.png", "etc/knight_talent_confirm.png",
                                  "combat/battle_get_leavethegame.png", "combat/battle_get_moreoptions.png",
                                  "combat/worldboss/social_leave.png"}) {
             // The battle screen has no menus: its buttons are pictures that it hit-tests itself.
