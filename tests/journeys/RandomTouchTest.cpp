@@ -118,8 +118,12 @@ private:
     }
 
     static bool isHome() {
-        return g_pStateMgr->currentId() == StateId::Main && mainState()->isLoaded() &&
-               state().currentTag() == LAYER_LOBBY && frame().takesBarTaps() && waysOut().empty();
+        return isMainUp() && state().currentTag() == LAYER_LOBBY && frame().takesBarTaps() && waysOut().empty();
+    }
+
+    // The main state is current a little before it is made, and its screen is built after it.
+    static bool isMainUp() {
+        return g_pStateMgr->currentId() == StateId::Main && mainState() && mainState()->isLoaded() && mainFrame();
     }
 
     bool tripToLineupAndBack() {
@@ -136,12 +140,12 @@ private:
         switch (g_pStateMgr->currentId()) {
             case StateId::Login: logInAgain(); return;
             case StateId::Main: {
-                // Where the way out is now: a dialog that is closing may be gone before the finger arrives.
                 if (openedASpoilsBox(move)) return;
+                // Where the way out is now: a dialog that is closing may be gone before the finger arrives.
                 const std::vector<Point> exits = waysOut();
-                if (!exits.empty() && (move % 2 == 0 || !frame().takesBarTaps())) {
+                if (!exits.empty() && (move % 2 == 0 || !isMainUp() || !frame().takesBarTaps())) {
                     tap(exits[exits.size() - 1 - static_cast<std::size_t>(move / 2) % exits.size()]);
-                } else if (mainState()->isLoaded() && frame().takesBarTaps()) {
+                } else if (isMainUp() && frame().takesBarTaps()) {
                     tapBar(LAYER_LOBBY);
                 }
                 return;
