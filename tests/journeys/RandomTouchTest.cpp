@@ -10,9 +10,12 @@
 #include "core/AppDelegate.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/state/CStateMgr.h"
+#include "dragoncity/CDragonMain.h"
+#include "dragoncity/boxes/CDragonBattlePrice.h"
 #include "support/LoginSteps.h"
 #include "support/LongRun.h"
 #include "support/MainTest.h"
+#include "ui/layout/FindWidget.h"
 
 namespace kavo::test {
 namespace {
@@ -29,9 +32,10 @@ constexpr int kRememberedTouches = 12;
 // The veteran's, as the fixture's first login gave it.
 constexpr const char* kPassword = "secret";
 
-// The words in the pictures of the buttons that close a dialog or leave a screen.
-constexpr std::string_view kWaysOut[] = {"close", "back",   "cancel",   "guanbi", "fanhui",
-                                         "leave", "return", "continue", "_ok_"};
+// The words in the pictures of the buttons that close a dialog or leave a screen. Some notices close only by their
+// confirm button, and the prompt of a full soul bag has no close button: buying room is its way on.
+constexpr std::string_view kWaysOut[] = {"close",  "back",     "cancel", "guanbi",         "fanhui",       "leave",
+                                         "return", "continue", "_ok_",   "talent_confirm", "main_kuochong"};
 
 bool isWayOut(const std::string& pictureName) {
     return std::ranges::any_of(kWaysOut,
@@ -114,8 +118,12 @@ private:
     }
 
     static bool isHome() {
-        return g_pStateMgr->currentId() == StateId::Main && mainState()->isLoaded() &&
-               state().currentTag() == LAYER_LOBBY && frame().takesBarTaps() && waysOut().empty();
+        return isMainUp() && state().currentTag() == LAYER_LOBBY && frame().takesBarTaps() && waysOut().empty();
+    }
+
+    // The main state is current a little before it is made, and its screen is built after it.
+    static bool isMainUp() {
+        return g_pStateMgr->currentId() == StateId::Main && mainState() && mainState()->isLoaded() && mainFrame();
     }
 
     bool tripToLineupAndBack() {
@@ -132,10 +140,12 @@ private:
         switch (g_pStateMgr->currentId()) {
             case StateId::Login: logInAgain(); return;
             case StateId::Main: {
-                const std::vector<Node*> exits = waysOut();
-                if (!exits.empty() && (move % 2 == 0 || !frame().takesBarTaps())) {
-                    tap(node(*exits[exits.size() - 1 - static_cast<std::size_t>(move / 2) % exits.size()]));
-                } else if (mainState()->isLoaded() && frame().takesBarTaps()) {
+                if (openedASpoilsBox(move)) return;
+                // Where the way out is now: a dialog that is closing may be gone before the finger arrives.
+                const std::vector<Point> exits = waysOut();
+                if (!exits.empty() && (move % 2 == 0 || !isMainUp() || !frame().takesBarTaps())) {
+                    tap(exits[exits.size() - 1 - static_cast<std::size_t>(move / 2) % exits.size()]);
+                } else if (isMainUp() && frame().takesBarTaps()) {
                     tapBar(LAYER_LOBBY);
                 }
                 return;
@@ -145,12 +155,24 @@ private:
         }
     }
 
-    // The visible buttons that close something, in drawing order.
-    static std::vector<Node*> waysOut() {
-        std::vector<Node*> found;
+    // The spoils of a dragon-city fight can be closed once a box has been opened, or the server has said why not.
+    bool openedASpoilsBox(int move) {
+        CDragonBattlePrice* spoils = g_pDragonMain ? g_pDragonMain->windows().battlePrice.get() : nullptr;
+        const MenuItem* close = spoils ? findWidget<MenuItem>(spoils, CDragonBattlePrice::kCloseButton) : nullptr;
+        if (!close || close->isEnabled()) return false;
+        const int box = CDragonBattlePrice::kFirstBox + move % static_cast<int>(CDragonBattlePrice::kBoxCount);
+        const Query boxButton = button(box).in<CDragonBattlePrice>();
+        if (!find(boxButton)) return false;
+        tap(boxButton);
+        return true;
+    }
+
+    // The centres of the visible buttons that close something, in drawing order.
+    static std::vector<Point> waysOut() {
+        std::vector<Point> found;
         for (const desktop::VisibleNode& visible : desktop::visibleNodes()) {
             if (desktop::isButton(*visible.node) && isWayOut(desktop::pictureOf(*visible.node))) {
-                found.push_back(visible.node);
+                found.push_back(visible.shownBox.center());
             }
         }
         return found;
@@ -158,8 +180,11 @@ private:
 
     void leaveBattle() {
         for (const char* name : {"combat/statistics_get_continue.png", "combat/statistics_get_close.png",
-                                 "etc/knight_talent_confirm.png", "combat/battle_get_leavethegame.png",
-                                 "combat/battle_get_moreoptions.png", "combat/worldboss/social_leave.png"}) {
+                                 "tower/chuzhen_tower_fight_off.png",
+                                 // A battle that plays itself takes no touches but those of its own button.
+                                 "combat/worldboss/social_zidongzhandou1.png", "etc/knight_talent_confirm.png",
+                                 "combat/battle_get_leavethegame.png", "combat/battle_get_moreoptions.png",
+                                 "combat/worldboss/social_leave.png"}) {
             // The battle screen has no menus: its buttons are pictures that it hit-tests itself.
             if (find(picture(name))) {
                 tap(picture(name));

@@ -254,6 +254,19 @@ TEST_F(SummonTest, TheFeaturedListCoversTheShop) {
     EXPECT_TRUE(sees<CLayerSummon>());
 }
 
+TEST_F(SummonTest, TheFeaturedListGoesWithTheShop) {
+    tap(paneButton(AltarView::kFeaturedButton));
+    waitFor<CLayerUpInfo>();
+    // The main bar takes taps above the list.
+    tapBar(LAYER_DRAGON);
+    step(30);
+    EXPECT_FALSE(find(ofClass<CLayerUpInfo>()));
+    tapBar(LAYER_SHOP);
+    tap(paneButton(AltarView::kFeaturedButton));
+    tap(button(CLayerUpInfo::kBackButton));
+    EXPECT_FALSE(sees<CLayerUpInfo>());
+}
+
 TEST_F(EnterMainTest, TheGuideLeadsANewcomerThroughTheFirstSummon) {
     enterAsNewcomer([](server::Account& account) {
         account.finishedGuides = kAllGuides & ~(1U << kGuideSummon);

@@ -1,5 +1,7 @@
 #include "roster/summon/CLayerSummon.h"
 
+#include <utility>
+
 #include "armature/CAnim.h"
 #include "audio/Audio.h"
 #include "core/data/CGameInfo.h"
@@ -110,7 +112,7 @@ void CLayerSummon::OnBtnBackClick() {
 }
 
 void CLayerSummon::OnBtnRexiaoClick() {
-    openOnScene(CLayerUpInfo::create(), {.z = 1000, .priority = kDefaultPriority});
+    m_featuredList = openOnScene(CLayerUpInfo::create(), {.z = 1000, .priority = kDefaultPriority});
 }
 
 void CLayerSummon::OnBtnLuClick() {
@@ -192,6 +194,7 @@ void CLayerSummon::callback_anim(CAnim* anim, std::string_view type, std::string
 
 void CLayerSummon::onExit() {
     if (m_phase == Phase::Revealing) audio::setMusicVolume(1);
+    if (const Ref<Node> list = std::exchange(m_featuredList, nullptr).lock()) list->removeFromParent();
     LayerDlg::onExit();
 }
 

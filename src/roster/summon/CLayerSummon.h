@@ -87,6 +87,8 @@ private:
     bool m_waiting = false;
     WeakRef<Node> m_altarDialog;
     WeakRef<Node> m_jobChooser;
+    // Opened on the scene, above the main bar's screens, so it is closed with the pane.
+    WeakRef<Node> m_featuredList;
 };
 
 }  // namespace kavo

@@ -86,6 +86,23 @@ TEST_F(ResultTest, TheReportIsRepeatedAndOnlyItsFirstAnswerCounts) {
     EXPECT_EQ(list.getContentOffset().y, -123);
 }
 
+TEST_F(ResultTest, AReportLostWithTheLinkIsRepeatedOnceTheClientHasLoggedInAgain) {
+    enterBattle(1003);
+    // The server never sees the first report: the link goes down under it.
+    server().forceReply(msg::BattleResult, {});
+    winAtOnce();
+    waitUntil([this] { return state().m_bResultSent; });
+    server().cutLink();
+    waitFor(kContinue, 30 * kFramesPerSecond);
+    EXPECT_EQ(sent(msg::EnterServer).size(), 1u);
+    EXPECT_EQ(sent(msg::BattleResult).size(), 2u);
+
+    tap(kContinue);
+    waitFor(kClose);
+    tap(kClose);
+    waitForState(StateId::Main);
+}
+
 TEST_F(ResultTest, EveryKindOfRewardGetsACellOnceTheWeaponsHaveCome) {
     using Ids = std::vector<std::uint32_t>;
     constexpr std::uint32_t kUnknown = 77;
