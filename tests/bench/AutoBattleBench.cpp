@@ -1,11 +1,9 @@
 // Replays one whole auto battle, always the same, and holds the 99th percentile of its frames against their budgets.
-#include <GLES2/gl2.h>
 
 #include "battle/BattleFixture.h"
 #include "battle/board/AutoBattle.h"
-#include "bench/BareGl.h"
 #include "bench/FrameTimes.h"
-#include "render/Renderer.h"
+#include "bench/WholeFrames.h"
 
 namespace kavo::test {
 namespace {
@@ -44,22 +42,9 @@ TEST_F(AutoBattleBench, GameLogic) {
 // On the wall clock, because the software driver draws on threads of its own. Each frame is drawn again with bare GL
 // calls off the clock.
 TEST_F(AutoBattleBench, WholeFrame) {
-    device().surface();
-    BareGl bareGl;
-    std::vector<double> drawCalls;
-    std::vector<double> bare;
-    const std::vector<double> frames = replay(
-        CLOCK_MONOTONIC,
-        [&] {
-            device().draw();
-            glFinish();
-            drawCalls.push_back(Renderer::instance().drawCalls());
-        },
-        [&] { bare.push_back(bareGl.redraw()); });
-    EXPECT_LE(report("whole frame, ms", frames), kFrameBudgetMs);
-    EXPECT_LE(reportAgainstBareGl(frames, bare), kBareGlBudgetTimes);
-    report("draw calls", drawCalls);
-    EXPECT_LE(peakMemoryMiB(), kMemoryBudgetMiB);
+    holdWholeFrames(device(), [this](clockid_t clock, const auto& afterLogic, const auto& afterFrame) {
+        return replay(clock, afterLogic, afterFrame);
+    });
 }
 
 }  // namespace

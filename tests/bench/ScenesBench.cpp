@@ -1,11 +1,9 @@
 // Holds the frames of the lobby, the world map and the dragon city against their budgets, as the veteran sees them
 // standing still for a while with all their animations running.
-#include <GLES2/gl2.h>
 
-#include "bench/BareGl.h"
 #include "bench/FrameTimes.h"
+#include "bench/WholeFrames.h"
 #include "core/net/CNetMsgHandler.h"
-#include "render/Renderer.h"
 #include "support/MainTest.h"
 
 namespace kavo::test {
@@ -49,22 +47,9 @@ TEST_P(ScenesBench, Frames) {
     std::printf("%s\n", GetParam().name);
     EXPECT_LE(report("game logic, ms", run(CLOCK_THREAD_CPUTIME_ID)), kLogicBudgetMs);
 
-    device().surface();
-    BareGl bareGl;
-    std::vector<double> drawCalls;
-    std::vector<double> bare;
-    const std::vector<double> frames = run(
-        CLOCK_MONOTONIC,
-        [&] {
-            device().draw();
-            glFinish();
-            drawCalls.push_back(Renderer::instance().drawCalls());
-        },
-        [&] { bare.push_back(bareGl.redraw()); });
-    EXPECT_LE(report("whole frame, ms", frames), kFrameBudgetMs);
-    EXPECT_LE(reportAgainstBareGl(frames, bare), kBareGlBudgetTimes);
-    report("draw calls", drawCalls);
-    EXPECT_LE(peakMemoryMiB(), kMemoryBudgetMiB);
+    holdWholeFrames(device(), [this](clockid_t clock, const auto& afterLogic, const auto& afterFrame) {
+        return run(clock, afterLogic, afterFrame);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScenesBench,
