@@ -104,6 +104,20 @@ protected:
         EXPECT_TRUE(sees(button(opener).in<CDragonMainUI>()));
     }
 
+    // Opens a screen by a tap, photographs it and leaves it again by `leave`.
+    void visit(const Query& opener, const Query& screen, const std::string& name, const Query& leave) {
+        SCOPED_TRACE(name);
+        tap(opener);
+        waitFor(screen);
+        photograph(name);
+        tap(leave);
+        waitUntilGone(screen);
+    }
+    // The same, left by the screen's own close or back button.
+    void visit(const Query& opener, const Query& screen, const std::string& name) {
+        visit(opener, screen, name, kCloseButton.in(screen));
+    }
+
     static Node& hubRow(LayerSheJiao::Entry entry) {
         return *rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))->GetItem(entry);
     }
