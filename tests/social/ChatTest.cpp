@@ -6,6 +6,7 @@
 #include "social/chat/CLayerChat.h"
 #include "social/chat/CLayerShowDlg.h"
 #include "support/MainTest.h"
+#include "ui/layout/ScreenPos.h"
 #include "widgets/EditBox.h"
 #include "widgets/ScrollView.h"
 
@@ -51,6 +52,10 @@ TEST_F(ChatTest, SendsPublicLinesAndCloses) {
     EXPECT_EQ(sent(msg::Chat).size(), 1U);
     EXPECT_EQ(lastAddress(), std::pair(0, std::string()));
     EXPECT_GT(centerOf(text("Hello, 世界")).x, 300);
+    // The sender's name and the words stand apart.
+    const Rect name = GetNodeRect(find(text(g_pMyInfo->name + ":")));
+    const Rect words = GetNodeRect(find(text("Hello, 世界")));
+    EXPECT_GE(words.x - name.maxX(), 4) << "the name ends at " << name.maxX() << ", the words start at " << words.x;
     EXPECT_EQ(find<EditBox>()->getText(), "");
     screenshot("chat");
 
