@@ -77,7 +77,10 @@ void CLayerMain::awaitMapResults(float dt) {
     g_bMainBtnEnable = g_bMapResAccept;
     if (g_bMapResAccept) return;
     m_mapResultsWait += dt;
-    if (m_mapResultsWait >= kMapResultsPatience) sendWithCircle(Packet(msg::MapResults));
+    if (m_mapResultsWait < kMapResultsPatience) return;
+    // Asked again as long as the results stay away, but not on every frame.
+    m_mapResultsWait = 0;
+    sendWithCircle(Packet(msg::MapResults));
 }
 
 void CLayerMain::ShowMyInfo() {

@@ -194,7 +194,8 @@ void CStateMain::startMysteryShopCountdown(std::uint32_t seconds) {
 
 void CStateMain::countDownMysteryShop() {
     if (!m_mysteryShop) return;
-    if (!m_mysteryShop->advanceTo(wallclock::seconds())) sendRequest(msg::MysteryShopOffers);
+    const std::int64_t now = wallclock::seconds();
+    if (!m_mysteryShop->advanceTo(now) && m_mysteryShopAsked.allows(now)) sendRequest(msg::MysteryShopOffers);
     if (m_mysteryShop->secondsLeft == 0) g_pMyInfo->mysteryShopRotated = true;
     if (auto* lobby = screen<CLayerLobby2>()) lobby->refreshGift();
 }

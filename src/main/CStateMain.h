@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/data/WallCountdown.h"
+#include "core/net/RequestPacer.h"
 #include "core/state/IState.h"
 #include "main/LayerTag.h"
 #include "roster/detail/DetailMode.h"
@@ -148,6 +149,7 @@ private:
     WeakRef<Node> m_loadingPicture;
     WeakRef<Node> m_pBlack;
     std::optional<WallCountdown> m_mysteryShop;
+    RequestPacer m_mysteryShopAsked;
 };
 
 // Both are null in any other state, and until the main state has loaded.

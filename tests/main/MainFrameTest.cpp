@@ -92,15 +92,21 @@ TEST_F(MainFrameTest, APressLightsAnEntryUntilTheFingerLeavesIt) {
 }
 
 TEST_F(EnterMainTest, TheBarIsLockedUntilTheMapResultsHaveComeAndTheyAreAskedForAgain) {
-    for (int request = 0; request < 3; ++request) server().ignoreNext(msg::MapResults);
+    for (int request = 0; request < 2; ++request) server().ignoreNext(msg::MapResults);
     enterAsVeteran();
     stepSeconds(4.5f);
     EXPECT_FALSE(frame().takesBarTaps());
     EXPECT_EQ(sent(msg::MapResults).size(), 1U);
 
     stepSeconds(1);
+    EXPECT_FALSE(frame().takesBarTaps());
+    EXPECT_EQ(sent(msg::MapResults).size(), 2U);
+    stepSeconds(4);
+    EXPECT_EQ(sent(msg::MapResults).size(), 2U);
+
+    stepSeconds(1);
     EXPECT_TRUE(frame().takesBarTaps());
-    EXPECT_EQ(sent(msg::MapResults).size(), 4U);
+    EXPECT_EQ(sent(msg::MapResults).size(), 3U);
 }
 
 TEST_F(MainFrameTest, ScrollsANoticeByAndMarksNewChat) {

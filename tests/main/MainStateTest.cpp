@@ -156,14 +156,17 @@ TEST_F(MainStateTest, CoversTheGameUntilTheFirstHeroIsChosen) {
     EXPECT_EQ(frame().selectedEntry(), LAYER_SHOP);
 }
 
-TEST_F(MainStateTest, AsksForNewOffersOnEveryFrameOnceTheMysteryShopIsOverdue) {
+TEST_F(MainStateTest, AsksForNewOffersOnceTheMysteryShopIsOverdueAndWaitsForTheNextRotation) {
     push(Packet(msg::MysteryShopOffers).writeU8(0).writeU32(2));
     waitUntil([] { return g_pMyInfo->mysteryShopRotated; }, 3 * kFramesPerSecond);
     EXPECT_TRUE(sent(msg::MysteryShopOffers).empty());
 
-    server().ignoreNext(msg::MysteryShopOffers);
     stepSeconds(3);
-    EXPECT_EQ(sent(msg::MysteryShopOffers).size(), 2U);
+    EXPECT_EQ(sent(msg::MysteryShopOffers).size(), 1U);
+    // The practice server's answer starts hours of waiting.
+    stepSeconds(10);
+    EXPECT_EQ(sent(msg::MysteryShopOffers).size(), 1U);
+    EXPECT_TRUE(g_pMyInfo->mysteryShopRotated);
 }
 
 TEST_F(MainStateTest, GrowsBeastEnergyByTheWallClock) {

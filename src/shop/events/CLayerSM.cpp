@@ -112,7 +112,8 @@ void CLayerSM::update(float dt) {
 
 void CLayerSM::RefreshTime() {
     if (!m_rotation) return;
-    if (!m_rotation->advanceTo(wallclock::seconds())) sendRequest(msg::MysteryShopOffers);
+    const std::int64_t now = wallclock::seconds();
+    if (!m_rotation->advanceTo(now) && m_rotationAsked.allows(now)) sendRequest(msg::MysteryShopOffers);
     setText(this, kCountdown, longTimetostringTime(m_rotation->secondsLeft));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/data/WallCountdown.h"
+#include "core/net/RequestPacer.h"
 #include "shop/events/ActivityPanel.h"
 #include "shop/events/EventMessages.h"
 
@@ -32,6 +33,7 @@ private:
 
     std::vector<refreshShopItem> m_offers;
     std::optional<WallCountdown> m_rotation;
+    RequestPacer m_rotationAsked;
     std::optional<std::uint32_t> m_offerBeingBought;
 };
 
