@@ -1,6 +1,8 @@
 // The activity hub by touches alone: each running activity's panel, and the screens that a panel's buttons open.
 #include "Tour.h"
 #include "core/data/CGameInfo.h"
+#include "equipment/dialogs/CDlgWeaponRule.h"
+#include "equipment/dialogs/HeroWeaponOperate.h"
 #include "shop/events/Activities.h"
 #include "shop/events/CLayerSM.h"
 #include "shop/events/gifts/CLayerGrowGift.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int kEventsButton = 15;
 constexpr int kNoButton = 0;
+constexpr int kRulesOkButton = 1;
+constexpr int kItemCloseButton = 2;
 
 struct PanelCase {
     Activity activity;
@@ -52,6 +56,13 @@ protected:
         tap(node(*row));
         waitFor(panel.panel());
     }
+
+    void openPanel(Activity activity) {
+        const std::vector<Activity> listed = runningActivities(*g_pGameInfo);
+        const auto running = std::ranges::find(listed, activity);
+        ASSERT_NE(running, listed.end());
+        openPanel(running - listed.begin(), *std::ranges::find(kPanels, activity, &PanelCase::activity));
+    }
 };
 
 TEST_F(ActivityTourTest, EveryPanelOfTheActivityHubAndWhatItsButtonsOpen) {
@@ -77,6 +88,40 @@ TEST_F(ActivityTourTest, EveryPanelOfTheActivityHubAndWhatItsButtonsOpen) {
         waitFor<CLayerLobby2>();
         waitUntilGone<CLayerShop>();
     }
+    backInLobby(ofClass<CLayerhuodongMain>(), "the activity hub");
+}
+
+// In the order of the hub's list, which scrolls only onward.
+TEST_F(ActivityTourTest, TheInnerButtonsOfThePanels) {
+    enterLobby();
+
+    openPanel(Activity::GrowthFund);
+    tap(button(CLayerGrowGift::kBuyButton).in<CLayerGrowGift>());
+    waitFor(textKey("chengzhangchenggong"));
+    photograph("activity_growth_fund_bought");
+    waitFor(tag(CLayerGrowGift::kBoughtMark).in<CLayerGrowGift>());
+
+    openPanel(Activity::Strongest);
+    visit(button(CLayerKing::kFigureButton).in<CLayerKing>(), ofClass<CLayerSouls>(), "activity_strongest_lineup");
+
+    openPanel(Activity::Arena);
+    tap(button(CLayerArenaBonus::kTopTenButton).in<CLayerArenaBonus>());
+    const Query lookAt = button("pvp/social_pvp_button_check.png").in<CLayerArenaBonus>();
+    waitFor(lookAt);
+    photograph("activity_arena_top_ten");
+    visit(lookAt, ofClass<CLayerSouls>(), "activity_arena_lineup");
+
+    openPanel(Activity::MysteryShop);
+    // The third offer is a piece of equipment.
+    Node* offer = rowsOf(widget<TableView>(find<CLayerSM>(), CLayerSM::kOfferList))->GetItem(2);
+    ASSERT_NE(offer, nullptr);
+    visit(button("empty.png").in(*offer), ofClass<HeroWeaponOperate>(), "activity_mystery_shop_item",
+          button(kItemCloseButton).in<HeroWeaponOperate>());
+
+    openPanel(Activity::TimeSoul);
+    visit(button(CLayerTimeSoul::kRulesButton).in<CLayerTimeSoul>(), ofClass<CDlgWeaponRule>(),
+          "activity_time_soul_rules", button(kRulesOkButton).in<CDlgWeaponRule>());
+
     backInLobby(ofClass<CLayerhuodongMain>(), "the activity hub");
 }
 

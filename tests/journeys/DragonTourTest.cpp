@@ -1,20 +1,53 @@
-// The dragon city's map by touches alone: the way in by a gate, and the windows that the map's own buttons open.
+// The dragon city by touches alone: the way in by a gate, the windows that the map's own buttons open, a city with
+// its pages and a fight for it, and the ranking's inner windows.
 #include "Tour.h"
+#include "dragoncity/boxes/CDragonBattlePrice.h"
+#include "dragoncity/city/CDragonCityUI.h"
+#include "dragoncity/city/EnemyPage.h"
+#include "dragoncity/city/StatusPage.h"
 #include "dragoncity/lists/CDragonChallengeUI.h"
 #include "dragoncity/map/CDragonBigMap.h"
 #include "dragoncity/purchase/CDragonBuyDragonCoin.h"
+#include "dragoncity/purchase/CDragonBuyItem.h"
+#include "dragoncity/rank/CDragonRankExplainUI.h"
+#include "dragoncity/rank/CDragonRankUI.h"
+#include "social/pvp/CLayerArena.h"
 
 namespace kavo::test {
 namespace {
 
-class DragonTourTest : public Tour {};
+constexpr int kEastGate = 1;
+constexpr int kEastOuterCity = 10100;
+constexpr int kEastSecondCity = 10200;
+// The buttons of an enemy's cell, the first cell's.
+constexpr int kFirstBombButton = 1001;
+constexpr int kFirstChallengeButton = 1002;
+constexpr int kFirstHeadButton = 1014;
+constexpr int kSkipButton = 400001;
+
+class DragonTourTest : public Tour {
+protected:
+    void enterByTheEastGate() {
+        enterLobby();
+        tapBar(LAYER_DRAGON);
+        waitFor<CDragonMainUI>();
+        tap(button(kEastGate).in<CDragonEnter>());
+        waitUntilGone<CDragonEnter>();
+    }
+
+    // The map keeps its edges in view, so a city near one lies off the middle of the screen.
+    void openCity(int city) {
+        tap(button(city).in<CDragonBigMap>());
+        waitFor<CDragonCityUI>();
+    }
+};
 
 TEST_F(DragonTourTest, TheGatesAndTheMapsButtonsOpenTheirWindows) {
     enterLobby();
     tapBar(LAYER_DRAGON);
     waitFor<CDragonMainUI>();
     photograph("dragon_gates");
-    tap(button(1).in<CDragonEnter>());
+    tap(button(kEastGate).in<CDragonEnter>());
     waitUntilGone<CDragonEnter>();
     photograph("dragon_map");
 
@@ -22,6 +55,59 @@ TEST_F(DragonTourTest, TheGatesAndTheMapsButtonsOpenTheirWindows) {
           "dragon_buy_coins");
     visit(button(CDragonBigMap::kRecordButton).in<CDragonBigMap>(), ofClass<CDragonChallengeUI>(), "dragon_records");
 
+    backInLobby(ofClass<CDragonMainUI>(), "the dragon city");
+}
+
+TEST_F(DragonTourTest, ACityItsPagesAFightForItAndTheNextCity) {
+    enterByTheEastGate();
+    openCity(kEastOuterCity);
+    waitFor(button(kFirstChallengeButton).in<EnemyPage>());
+    photograph("dragon_city_defenders");
+    visit(button(kFirstHeadButton).in<EnemyPage>(), ofClass<CLayerSouls>(), "dragon_city_lineup");
+
+    tap(button(CDragonCityUI::kStatusTab).in<CDragonCityUI>());
+    waitFor(button(StatusPage::kQuickBuyButton).in<StatusPage>());
+    photograph("dragon_city_status");
+    visit(button(StatusPage::kQuickBuyButton).in<StatusPage>(), ofClass<CDragonBuyItem>(), "dragon_buy_items");
+
+    tap(button(CDragonCityUI::kEnemyTab).in<CDragonCityUI>());
+    tap(button(EnemyPage::kChangeEnemiesButton).in<EnemyPage>());
+    waitFor(textKey("refresh_succeed"));
+    tap(button(kFirstBombButton).in<EnemyPage>());
+    waitFor(textKey("bomb_attack_tip"));
+
+    tap(button(kFirstChallengeButton).in<EnemyPage>());
+    waitFor<CLayerArena>();
+    tap(button(kSkipButton).in<CLayerArena>());
+    waitFor<CDragonBattlePrice>();
+    photograph("dragon_spoils");
+    tap(button(CDragonBattlePrice::kFirstBox).in<CDragonBattlePrice>());
+    waitFor(tag(CDragonBattlePrice::kTipOneOpened).in<CDragonBattlePrice>());
+    photograph("dragon_spoils_opened");
+    tap(button(CDragonBattlePrice::kCloseButton).in<CDragonBattlePrice>());
+    waitUntilGone<CDragonBattlePrice>();
+    waitUntilGone<CLayerArena>();
+
+    // The won city is the player's now, and the next one inward lies above it, under the bar: drag it into view.
+    drag(Point(240, 300), Point(240, 500));
+    openCity(kEastSecondCity);
+    photograph("dragon_city_next");
+    tap(kCloseButton.in<CDragonCityUI>());
+    waitUntilGone<CDragonCityUI>();
+
+    backInLobby(ofClass<CDragonMainUI>(), "the dragon city");
+}
+
+TEST_F(DragonTourTest, TheRankingsRulesAndARankedPlayersTeam) {
+    enterByTheEastGate();
+    tap(button(CDragonMainUI::kRankButton).in<CDragonMainUI>());
+    waitFor<CDragonRankUI>();
+    visit(button(CDragonRankUI::kRulesButton).in<CDragonRankUI>(), ofClass<CDragonRankExplainUI>(),
+          "dragon_rank_rules");
+    visit(button("friendlist/social_friend_info.png").in<CDragonRankUI>(), ofClass<CLayerSouls>(),
+          "dragon_rank_lineup");
+    tap(kCloseButton.in<CDragonRankUI>());
+    waitUntilGone<CDragonRankUI>();
     backInLobby(ofClass<CDragonMainUI>(), "the dragon city");
 }
 

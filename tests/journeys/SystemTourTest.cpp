@@ -4,6 +4,7 @@
 #include "core/login/LayerLoginNewWeb.h"
 #include "equipment/bag/CDlgWeaponReplaceSel.h"
 #include "equipment/stones/CLayerStone.h"
+#include "main/SystemMenuButtons.h"
 #include "main/system/CLayerChangeIcon.h"
 #include "shop/vip/CLayerVip.h"
 #include "social/chat/CLayerChat.h"
@@ -11,17 +12,6 @@
 
 namespace kavo::test {
 namespace {
-
-enum Tag {
-    kSettingsEntry = 60019,
-    kHelpEntry = 60020,
-    kAnnouncementEntry = 60024,
-    kStrengthenReview = 60050,
-    kStonesReview = 60051,
-    kHelpBack = 61002,
-    kCloseAnnouncement = 2,
-    kCancelIcon = 3002,
-};
 
 class SystemTourTest : public Tour {
 protected:

@@ -3,6 +3,7 @@
 #include "core/data/CMyInfo.h"
 #include "core/login/LayerLoginNewWeb.h"
 #include "core/platform/ShellValues.h"
+#include "main/SystemMenuButtons.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerChangeIcon.h"
 #include "main/system/CLayerJudge.h"
@@ -14,21 +15,6 @@
 
 namespace kavo::test {
 namespace {
-
-enum Tag {
-    kSettingsEntry = 60019,
-    kHelpEntry = 60020,
-    kAnnouncementEntry = 60024,
-    kSwitchAccountEntry = 60025,
-    kStonesReview = 60051,
-    kHelpBack = 61002,
-    kMusicOff = 61002,
-    kEffectsOff = 61004,
-    kCloseSettings = 61005,
-    kCloseAnnouncement = 2,
-    kConfirmIcon = 3003,
-    kFirstIcon = 6000,
-};
 
 class SystemMenuTest : public MainTest {
 protected:

@@ -74,7 +74,10 @@ bool CLayerTimeSoul::init() {
 
 void CLayerTimeSoul::bindButtons() {
     const bool running = currentEvent() && currentEvent()->secondsLeft > 0;
-    bindButton(this, kRulesButton, [] { openRules(RuleType::TimeSoul); });
+    // Above the activity hub, which takes every touch below its own priority.
+    bindButton(this, kRulesButton, [] {
+        if (CDlgWeaponRule* rules = openRules(RuleType::TimeSoul)) rules->setTopmost();
+    });
     bindButton(this, kClaimButton, onBtnGetrewardClick)->setVisible(false);
     bindButton(this, kSummonButton, onBtnGoshendianClick)->setVisible(running);
     bindButton(this, kAltarButton, onBtnGoshendianClick);
