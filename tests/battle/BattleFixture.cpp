@@ -1,5 +1,6 @@
 #include "battle/BattleFixture.h"
 
+#include "core/data/CMyInfo.h"
 #include "core/data/tables/EquipmentTables.h"
 #include "core/net/Requests.h"
 
@@ -33,6 +34,15 @@ void BattleFixture::enterBattleState(Where where) {
 
 void BattleFixture::dealOnly(int moveKind, int combatType) {
     g_ucCard.fill(static_cast<std::uint8_t>(moveKind * 10 + combatType));
+}
+
+void BattleFixture::stripBonuses() {
+    CMyInfo& player = *g_pMyInfo;
+    player.weapons.clear();
+    player.talentLevels = {};
+    player.lineupBonus = {};
+    player.partnerBonus = {};
+    player.stones = {};
 }
 
 void BattleFixture::fetchPlayer() {

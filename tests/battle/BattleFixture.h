@@ -27,6 +27,8 @@ public:
     void enterBattleState(Where where = Where::current());
     // Makes every dealt card the same.
     static void dealOnly(int moveKind, int combatType);
+    // Takes off the player's equipment, talents, lineup and partner bonuses and stones, so that only the heroes count.
+    static void stripBonuses();
 
     // Brings the client's copy of the player up to date, as `enterBattle` does.
     void fetchPlayer();

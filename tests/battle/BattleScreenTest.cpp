@@ -88,12 +88,7 @@ TEST_F(BattleScreenTest, EveryBossCarriesTheMapsShieldAndTheLastUnitOfASlotIsIts
 }
 
 TEST_F(BattleScreenTest, TheOpeningBattleHasItsOwnPartyAndIsNotAskedForAgain) {
-    CMyInfo& player = *g_pMyInfo;
-    player.weapons.clear();
-    player.talentLevels = {};
-    player.lineupBonus = {};
-    player.partnerBonus = {};
-    player.stones = {};
+    stripBonuses();
     g_nCombatMapID = kFirstTutorialMap;
     g_bOpenCG = true;
     enterBattleState();

@@ -108,11 +108,7 @@ private:
     static void formParty(const Fight& fight) {
         CMyInfo& player = *g_pMyInfo;
         player.units.clear();
-        player.weapons.clear();
-        player.talentLevels = {};
-        player.lineupBonus = {};
-        player.partnerBonus = {};
-        player.stones = {};
+        stripBonuses();
         for (std::uint32_t slot = 0; slot < kTeamSize; ++slot) {
             ObjectUnitInfo unit{.uid = slot + 1,
                                 .base = GetUnitInfoByid((slot + 1) * 10000 + 7)->base,

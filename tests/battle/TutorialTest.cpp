@@ -40,6 +40,14 @@ protected:
         return seen;
     }
 
+    // Plays the first tutorial map by its guide and goes back to the main state, where the second one starts.
+    void playFirstMapAndGoBack() {
+        enterBattle(kFirstTutorialMap);
+        followGuide();
+        g_pStateMgr->request(StateId::Main);
+        waitForState(StateId::Main);
+    }
+
     void expectWonWithGuideDone(TUTORIAL_LEAD_ID guide) {
         EXPECT_TRUE(state().m_bResultSent);
         step(2);
@@ -73,10 +81,7 @@ TEST_P(NewcomerTest, WinsTheFirstMapByFollowingTheGuide) {
 }
 
 TEST_P(NewcomerTest, WinsTheSecondMapByFollowingTheGuide) {
-    enterBattle(kFirstTutorialMap);
-    followGuide();
-    g_pStateMgr->request(StateId::Main);
-    waitForState(StateId::Main);
+    playFirstMapAndGoBack();
 
     enterBattle(kSecondTutorialMap);
     EXPECT_EQ(followGuide(shotName("tutorial_second_")), (std::vector{3, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16}));
@@ -88,10 +93,7 @@ INSTANTIATE_TEST_SUITE_P(FirstHeroes, NewcomerTest, testing::Values(10009u, 2001
 // Then the combo lesson is shown on the road, and the board has turned over by itself before the guide moves on.
 TEST_F(TutorialTest, TheSecondMapGoesOnWhenItsFirstMoveMeetsNoEnemy) {
     becomeNewcomer(10009);
-    enterBattle(kFirstTutorialMap);
-    followGuide();
-    g_pStateMgr->request(StateId::Main);
-    waitForState(StateId::Main);
+    playFirstMapAndGoBack();
 
     enterBattle(kSecondTutorialMap, [] {
         for (MapPlacement& enemy : findRow(g_tables.combatMaps, &CombatMap::mapId, 1002u)->enemies) ++enemy.column;

@@ -22,12 +22,7 @@ protected:
         enterBattle(kMap);
         std::vector<double> frames;
         while (!isOver() && frames.size() < kBattleFrames) {
-            server().settle(*g_pNetMsgHandler);
-            const double start = milliseconds(clock);
-            device().advance(1.0f / kFramesPerSecond);
-            afterLogic();
-            frames.push_back(milliseconds(clock) - start);
-            afterFrame();
+            playTimedFrame(*this, clock, frames, afterLogic, afterFrame);
         }
         EXPECT_TRUE(state().m_bResultSent) << "The battle was not won, so it is not the usual scene.";
         return frames;

@@ -3,7 +3,6 @@
 
 #include "bench/FrameTimes.h"
 #include "bench/WholeFrames.h"
-#include "core/net/CNetMsgHandler.h"
 #include "support/MainTest.h"
 
 namespace kavo::test {
@@ -32,12 +31,7 @@ protected:
         const std::function<void()>& afterFrame = [] {}) {
         std::vector<double> frames;
         for (int frame = 0; frame < kFrames; ++frame) {
-            server().settle(*g_pNetMsgHandler);
-            const double start = milliseconds(clock);
-            device().advance(1.0f / kFramesPerSecond);
-            afterLogic();
-            frames.push_back(milliseconds(clock) - start);
-            afterFrame();
+            playTimedFrame(*this, clock, frames, afterLogic, afterFrame);
         }
         return frames;
     }

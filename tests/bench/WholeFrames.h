@@ -11,9 +11,23 @@
 
 #include "bench/BareGl.h"
 #include "bench/FrameTimes.h"
+#include "core/net/CNetMsgHandler.h"
 #include "render/Renderer.h"
+#include "support/GameTest.h"
 
 namespace kavo::test {
+
+// Plays one frame and adds what its logic and then `afterLogic` took on that clock to `frames`. The practice server's
+// share is waited for before, off the clock, and `afterFrame` runs after, off it too.
+inline void playTimedFrame(GameTest& game, clockid_t clock, std::vector<double>& frames,
+                           const std::function<void()>& afterLogic, const std::function<void()>& afterFrame) {
+    game.server().settle(*g_pNetMsgHandler);
+    const double start = milliseconds(clock);
+    game.device().advance(1.0f / GameTest::kFramesPerSecond);
+    afterLogic();
+    frames.push_back(milliseconds(clock) - start);
+    afterFrame();
+}
 
 // `play(clock, afterLogic, afterFrame)` plays the frames and returns what each took on that clock.
 using FramePlayer =

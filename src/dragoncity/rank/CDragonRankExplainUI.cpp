@@ -12,8 +12,7 @@ bool CDragonRankExplainUI::init(TypeDragonRank type) {
     const bool day = type == kDragonDayRank;
     showWidget(this, kDayTitle, day);
     showWidget(this, kWeekTitle, !day);
-    bindButton(
-        this, kCloseButton, [this] { removeFromParent(); }, sound::kCancel);
+    bindCloseButton(this, kCloseButton);
 
     Label* rules = setLabelBox(this, kRulesText, {350, 0}, TextAlignment::Left);
     rules->setFontSize(18);

@@ -47,8 +47,7 @@ bool CLayerSpaUpdate::init() {
     }
 
     bindButton(this, kOkButton, [this] { onOkClick(); });
-    bindButton(
-        this, kReturnButton, [this] { removeFromParent(); }, sound::kCancel);
+    bindCloseButton(this, kReturnButton);
     return true;
 }
 

@@ -67,12 +67,7 @@ void CLayerTimeActivity::addFigures(const Mapdiaoluounit& stage) {
 void CLayerTimeActivity::onEnterClick() {
     const Mapdiaoluounit* stage = GetFocusidbyDituid(m_mapId);
     if (!stage) return;
-    if (!hasFullParty()) {
-        circlescene::createquicktip("VRKN");
-        removeFromParent();
-        return;
-    }
-    requestBattle(stage->mapId);
+    if (!requestBattleWithParty(stage->mapId, "VRKN")) removeFromParent();
 }
 
 void CLayerTimeActivity::onRecordsClick() const {

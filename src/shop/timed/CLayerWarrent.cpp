@@ -130,12 +130,7 @@ void CLayerWarrent::onFightClick() {
     if (!stage) return;
     playSound(sound::kCancel);
     m_clickAllowed = false;
-    if (!hasFullParty()) {
-        circlescene::createquicktip("VRKN");
-        removeFromParent();
-        return;
-    }
-    requestBattle(stage->mapId);
+    if (!requestBattleWithParty(stage->mapId, "VRKN")) removeFromParent();
 }
 
 void CLayerWarrent::onBackClick() {
