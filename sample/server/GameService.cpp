@@ -120,6 +120,11 @@ void GameService::receiveFrom(Session& session) {
         answerInGame(session, *request)) {
         return;
     }
+    // Such a request was most likely sent as another, under the key of the pushed hello, and read under this one.
+    if (session.pushedHello) {
+        logLine("server: no handler takes request ", toString(request->id()), ", which came after a pushed hello");
+        return;
+    }
     logLine("server: no handler takes request ", toString(request->id()));
     unknownRequests.add(request->id());
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/net/CHttpMgr.h"
+#include "core/net/MessageIds.h"
 #include "server/GameService.h"
 #include "server/WebSite.h"
 
@@ -66,7 +67,10 @@ void PracticeServer::forceReply(MessageId request, std::vector<Packet> replies) 
 }
 
 void PracticeServer::push(const Packet& message) {
-    m_game->forEachSession([&message](Session& session) { session.send(message); });
+    m_game->forEachSession([&message](Session& session) {
+        if (message.id() == msg::Hello) session.pushedHello = true;
+        session.send(message);
+    });
 }
 
 void PracticeServer::cutLink() {

@@ -69,7 +69,8 @@ public:
     // the last few thousand are kept.
     std::vector<Packet> requests() const;
     std::vector<Packet> requests(MessageId id) const;
-    // The requests that no handler took, since the start: forgetting the requests keeps these.
+    // The requests that no handler took, since the start: forgetting the requests keeps these. Those on a link that
+    // was pushed a hello are left out, since the client then speaks under a key that the server does not hold.
     std::vector<MessageId> unknownRequests() const;
     // The paths asked for over HTTP.
     std::vector<std::string> webRequests() const;

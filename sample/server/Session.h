@@ -37,6 +37,9 @@ public:
     // Unix times: when the player entered the game, and up to when the periodic pushes have been made.
     std::int64_t enteredAt = 0;
     std::int64_t pushedUntil = 0;
+    // A hello reply that was pushed, not asked for, gives the client a key of its noise; what the server then makes
+    // of the client's frames is noise of the server's own making.
+    bool pushedHello = false;
 
 private:
     Listener::Peer m_peer;

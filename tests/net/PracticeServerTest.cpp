@@ -180,6 +180,28 @@ TEST_F(Practice, AForcedOrIgnoredRequestHasNoEffectAndAnUnknownOneNoAnswer) {
     EXPECT_THAT(m_server->requests(kAddToStep).at(1).readList<std::uint8_t>(9), ElementsAre(2));
 }
 
+TEST_F(Practice, AnUnknownRequestAfterAPushedHelloIsTheServersOwnNoise) {
+    logIn();
+    enter();
+    m_server->push(Packet(kChime));
+    EXPECT_THAT(idsOf(arrivals()), ElementsAre(kChime));
+    EXPECT_TRUE(answersTo(Packet(kUnknown)).empty());
+    EXPECT_THAT(m_server->unknownRequests(), ElementsAre(kUnknown));
+
+    // The client would now speak under a key of this noise; this one keeps its own, so that the server reads it.
+    m_server->push(Packet(msg::Hello).writeU8(0xff));
+    EXPECT_THAT(idsOf(arrivals()), ElementsAre(msg::Hello));
+    EXPECT_TRUE(answersTo(Packet(kUnknown)).empty());
+    EXPECT_EQ(m_server->requests().back().id(), kUnknown);
+    EXPECT_THAT(m_server->unknownRequests(), ElementsAre(kUnknown));
+
+    // A new link is read as strictly as ever.
+    logIn();
+    enter();
+    EXPECT_TRUE(answersTo(Packet(kUnknown)).empty());
+    EXPECT_THAT(m_server->unknownRequests(), ElementsAre(kUnknown, kUnknown));
+}
+
 TEST_F(Practice, PushesOnDemandAndByTheClock) {
     logIn();
     enter();
