@@ -10,8 +10,8 @@ packages=(
     fonts-wqy-microhei fonts-noto-color-emoji fonts-dejavu-core
     libgtest-dev libgmock-dev openssl
 )
-# Only `./check --long` needs these: it builds the fuzz targets with clang and libFuzzer.
-fuzz_packages=(clang libclang-rt-14-dev)
+# Only `./check --long` needs these: it builds the fuzz targets with clang and libFuzzer, and runs clang-tidy.
+fuzz_packages=(clang libclang-rt-14-dev clang-tidy)
 
 # install_packages [PACKAGE...]: those missing of the ones named, or of the project's list.
 install_packages() {

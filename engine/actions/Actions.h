@@ -46,7 +46,7 @@ Ref<Action> removeSelf();
 // Null entries are left out.
 Ref<Action> sequence(std::vector<Ref<Action>> actions);
 Ref<Action> spawn(std::vector<Ref<Action>> actions);
-Ref<Action> repeat(Ref<Action> action, int times);
+Ref<Action> repeat(const Ref<Action>& action, int times);
 // Inside another action it plays only once.
 Ref<Action> repeatForever(Ref<Action> action);
 // The action, then its reverse.

@@ -159,7 +159,7 @@ Ref<Action> spawn(std::vector<Ref<Action>> actions) {
     return makeRef<Spawn>(std::move(actions));
 }
 
-Ref<Action> repeat(Ref<Action> action, int times) {
+Ref<Action> repeat(const Ref<Action>& action, int times) {
     return sequence(ActionList(std::max(times, 0), action));
 }
 

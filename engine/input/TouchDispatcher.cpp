@@ -43,8 +43,9 @@ TouchDispatcher::Finger* TouchDispatcher::findFinger(int id) {
 }
 
 TouchDispatcher::Finger TouchDispatcher::takeFinger(Finger& finger) {
+    const auto index = &finger - m_fingers.data();
     Finger taken = std::move(finger);
-    m_fingers.erase(m_fingers.begin() + (&finger - m_fingers.data()));
+    m_fingers.erase(m_fingers.begin() + index);
     return taken;
 }
 

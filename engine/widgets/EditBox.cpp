@@ -89,7 +89,7 @@ void EditBox::setPassword(bool password) {
 }
 
 std::string EditBox::getShownText() const {
-    const std::string text = m_text + m_composition;
+    std::string text = m_text + m_composition;
     if (text.empty()) return m_placeHolder;
     if (!m_password) return text;
     std::string bullets;

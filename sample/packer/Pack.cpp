@@ -79,7 +79,7 @@ void Pack::add(const std::string& path, const std::string& where, std::string_vi
     }
 }
 
-void Pack::addBytes(const std::string& path, const std::string& where, std::string bytes) {
+void Pack::addBytes(const std::string& path, const std::string& where, const std::string& bytes) {
     add(path, where, bytes, [bytes] { return bytes; });
 }
 

@@ -46,7 +46,7 @@ public:
     // another recipe is an error.
     void add(const std::string& path, const std::string& where, std::string_view recipe, Maker make);
     // For a file that is cheap to make.
-    void addBytes(const std::string& path, const std::string& where, std::string bytes);
+    void addBytes(const std::string& path, const std::string& where, const std::string& bytes);
     bool has(const std::string& path) const { return m_outputs.contains(path); }
 
     // Runs `work` and notes the SourceError that it may throw.

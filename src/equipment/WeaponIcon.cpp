@@ -69,7 +69,7 @@ void drawLevel(CCNodePastry& text, unsigned level, bool grey) {
 
 Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row) {
     constexpr float kJobBadgeScale = 0.7f;
-    const Ref<Sprite> icon = Sprite::createOrBlank("weaponicon/" + row.icon);
+    Ref<Sprite> icon = Sprite::createOrBlank("weaponicon/" + row.icon);
     addSprite(icon, jobSymbolPicture(row.job()),
               {.at = {5, icon->getContentSize().height - 5}, .scale = kJobBadgeScale});
     return icon;

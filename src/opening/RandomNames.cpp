@@ -1,6 +1,6 @@
 #include "opening/RandomNames.h"
 
-#include <ranges>
+#include <string_view>
 #include <vector>
 
 #include "base/Clock.h"
@@ -15,12 +15,16 @@ constexpr int kTableSize = std::tuple_size_v<NameTable>;
 // Seven Chinese characters.
 constexpr std::size_t kLongestProposalBytes = 21;
 
+// What stands between single spaces; a space at either end gives an empty syllable.
 std::vector<std::string> syllablesOf(std::wstring_view list) {
     std::vector<std::string> syllables;
-    for (const auto syllable : std::views::split(list, L' ')) {
-        syllables.push_back(WStrToUTF8({syllable.begin(), syllable.end()}));
+    if (list.empty()) return syllables;
+    for (std::size_t start = 0;;) {
+        const std::size_t space = list.find(L' ', start);
+        syllables.push_back(WStrToUTF8(list.substr(start, space - start)));
+        if (space == std::wstring_view::npos) return syllables;
+        start = space + 1;
     }
-    return syllables;
 }
 
 // Every head with every tail, over and over until the table is full.

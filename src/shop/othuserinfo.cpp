@@ -12,6 +12,7 @@ namespace {
 
 StoneBonuses bonusesOf(const std::vector<stonealone>& stones) {
     std::vector<StoneInfo> worn;
+    worn.reserve(stones.size());
     for (const stonealone& stone : stones) {
         worn.push_back({.kind = stone.pos, .quality = stone.quality, .slot = 1, .exp = stone.exp});
     }

@@ -66,6 +66,7 @@ void LayerDlg::ccTouchCancelled(const Touch& touch) {
     forward(std::exchange(m_claimants, {}), &Layer::ccTouchCancelled, touch);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the handlers may change m_claimants
 void LayerDlg::forward(Layers claimants, void (Layer::*handler)(const Touch&), const Touch& touch) {
     const NodeHold holdDialog(this);
     for (const WeakRef<Layer>& claimant : claimants) {

@@ -177,8 +177,9 @@ TmxMap readMap(std::string_view file) {
 std::optional<Rect> TmxTileSet::tileRect(std::uint32_t id) const {
     if (id < firstId || id - firstId >= static_cast<std::uint32_t>(columns * rows)) return std::nullopt;
     const auto index = static_cast<int>(id - firstId);
-    return Rect(Point(margin + index % columns * (tileSize.width + spacing),
-                      margin + index / columns * (tileSize.height + spacing)),
+    const int column = index % columns;
+    const int row = index / columns;
+    return Rect(Point(margin + column * (tileSize.width + spacing), margin + row * (tileSize.height + spacing)),
                 tileSize);
 }
 

@@ -25,7 +25,8 @@ Box stepOf(const Value& attributes, std::size_t position) {
     const Box step = readBox({Value::Kind::Text, attributes.where(), attributes.text("step", "0 0") + " 0 0"}, {});
     const std::int64_t columns = attributes.integer("columns", 0), index = static_cast<std::int64_t>(position);
     if (columns <= 0) return {step.x * index, step.y * index};
-    return {step.x * (index % columns), step.y * (index / columns)};
+    const std::int64_t column = index % columns, row = index / columns;
+    return {step.x * column, step.y * row};
 }
 
 class LayoutWriter {

@@ -7,10 +7,12 @@
 #include <stdexcept>
 
 // The font libraries keep their caches until the process ends, in a form that the leak checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this name
 extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this name
 extern "C" __attribute__((weak)) const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

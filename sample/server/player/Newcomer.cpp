@@ -52,7 +52,7 @@ Account newAccount(const GameTables&) {
 
 void equipNewcomer(Account& account, const GameTables& tables, std::uint32_t firstHeroId) {
     auto team = kFirstHeroes;
-    std::ranges::stable_partition(team, [firstHeroId](std::uint32_t id) { return id == firstHeroId; });
+    std::stable_partition(team.begin(), team.end(), [firstHeroId](std::uint32_t id) { return id == firstHeroId; });
     for (std::uint32_t slot = 1; slot <= kTeamSize; ++slot) {
         if (const auto* hero = grantUnit(account, tables, team[slot - 1])) placeInTeam(account, hero->uid, slot);
     }

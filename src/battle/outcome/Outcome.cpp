@@ -26,6 +26,7 @@ namespace {
 template <class Figure>
 std::vector<std::uint8_t> takenFlags(const std::vector<Figure*>& figures) {
     std::vector<std::uint8_t> flags;
+    flags.reserve(figures.size());
     for (const Figure* figure : figures) flags.push_back(figure->taken);
     return flags;
 }

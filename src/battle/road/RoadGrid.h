@@ -16,7 +16,7 @@ struct RoadCell {
 
     constexpr RoadCell operator+(RoadCell other) const { return {column + other.column, row + other.row}; }
     constexpr RoadCell operator-(RoadCell other) const { return {column - other.column, row - other.row}; }
-    constexpr auto operator<=>(const RoadCell&) const = default;
+    constexpr auto operator<=>(const RoadCell&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 inline constexpr RoadCell kStepForward{1, 0};

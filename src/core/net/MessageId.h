@@ -11,7 +11,7 @@ struct MessageId {
     std::uint8_t main = 0;
     std::uint8_t sub = 0;
 
-    constexpr auto operator<=>(const MessageId&) const = default;
+    constexpr auto operator<=>(const MessageId&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
     // Lets a handler switch over messages: `switch (id) { case msg::Wish: ... }`.
     constexpr operator std::uint16_t() const { return static_cast<std::uint16_t>(main << 8 | sub); }

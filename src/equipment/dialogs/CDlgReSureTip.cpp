@@ -73,6 +73,7 @@ void CDlgReSureTip::resetDlgSize() {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the answer is one of the callbacks cleared here
 void CDlgReSureTip::closeWith(Answer answer) {
     m_onOk = m_onNo = nullptr;
     if (answer) answer();

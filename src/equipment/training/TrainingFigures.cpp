@@ -48,7 +48,7 @@ CAvatar* TrainingFigures::CreateAvatar(std::uint32_t unitId) {
 }
 
 Ref<CAvtEffect> TrainingFigures::CreateAvatarEft(std::uint32_t unitId) {
-    const Ref<CAvtEffect> effects = CAvtEffect::createAvtEffect(unitId);
+    Ref<CAvtEffect> effects = CAvtEffect::createAvtEffect(unitId);
     effects->setZOrder(1);
     effects->setScale(kHeroScale, kHeroScale);
     effects->push_in(m_screen);

@@ -59,7 +59,8 @@ const CategoryLook& lookOf(HandbookCategory category) {
 }
 
 std::string pictureOrBlank(std::string picture) {
-    return assets::exists(picture) ? picture : "empty.png";
+    if (!assets::exists(picture)) return "empty.png";
+    return picture;
 }
 
 std::string monsterPicture(std::uint32_t id) {

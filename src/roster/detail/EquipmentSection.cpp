@@ -44,7 +44,7 @@ void pushSetLine(CCNodePastry& text, const WeaponTier& set, std::size_t tier) {
 
 // The text of the set (taozhuang) bonuses on its holder, which is as large as the text.
 Ref<Sprite> getTaozhuang(const std::vector<WeaponTier>& sets) {
-    const Ref<Sprite> holder = Sprite::createOrBlank("knight/team/goods_suit1.png");
+    Ref<Sprite> holder = Sprite::createOrBlank("knight/team/goods_suit1.png");
     CCNodePastry* text = addAt(holder, CCNodePastry::create(), corner(10, 20));
     text->setContentSize({kSetTextWidth, 0});
     text->setHorizontalAlignment(TextAlignment::Left);

@@ -19,7 +19,7 @@ constexpr CombinationPlaces kPlaces{
 constexpr Point kRowOrigin{10, 0};
 
 Ref<Node> rowFor(const LineUp& combination) {
-    const Ref<Node> row = makeRow({}, kRowOrigin);
+    Ref<Node> row = makeRow({}, kRowOrigin);
     addCombination(*row, combination, kPlaces);
     return row;
 }

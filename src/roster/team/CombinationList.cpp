@@ -50,7 +50,8 @@ void describe(Node& row, const LineUp& combination, const Combinations& combinat
     addLine(row, formatText("%s:", combination.name), look.name, false);
     for (std::size_t i = 0; i < combination.members.size(); ++i) {
         const std::uint32_t hero = combination.members[i];
-        const Point shift(static_cast<float>(i % 2) * look.heroSpacing, static_cast<float>(i / 2) * -kLineHeight);
+        const std::size_t column = i % 2, line = i / 2;
+        const Point shift(static_cast<float>(column) * look.heroSpacing, static_cast<float>(line) * -kLineHeight);
         addLine(row, unitName(hero), look.firstHero + shift, combinations.isPresent(hero));
     }
     addLine(row, bonusText(combination.bonusPercent), look.bonus, combinations.isComplete(combination));

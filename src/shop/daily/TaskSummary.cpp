@@ -20,7 +20,7 @@ void pushNamedLine(CCNodePastry& text, std::string_view labelKey, std::int32_t c
 }  // namespace
 
 Ref<CDlgReSureTip> makeTaskSummary(const TaskGrant& grant) {
-    const Ref<CDlgReSureTip> notice = CDlgReSureTip::create("");
+    Ref<CDlgReSureTip> notice = CDlgReSureTip::create("");
     CCNodePastry& text = *notice->getNodePastry();
     text.setHorizontalAlignment(TextAlignment::Left);
     text.setVerticalAlignment(VerticalAlignment::Center);

@@ -123,7 +123,7 @@ void CLayerSM::refreshList(ListScroll scroll) {
 }
 
 Ref<Sprite> CLayerSM::makeOfferRow(const refreshShopItem& offer) {
-    const Ref<Sprite> row = makeRow("bonus/map_packs_shenmi_bg2.png");
+    Ref<Sprite> row = makeRow("bonus/map_packs_shenmi_bg2.png");
     addPrice(row, offer);
     if (!isKnown(offer)) return row;
 

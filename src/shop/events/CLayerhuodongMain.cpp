@@ -60,7 +60,7 @@ const Entry& entryOf(Activity activity) {
 constexpr float kPulseScale = 1.1f;
 
 Ref<Sprite> makeEntry(Activity activity) {
-    const Ref<Sprite> entry = Sprite::createOrBlank(entryOf(activity).picture);
+    Ref<Sprite> entry = Sprite::createOrBlank(entryOf(activity).picture);
     entry->setPosition({59, 59});
     if (activity == Activity::GrowthFund && canClaimGrowthGift(g_pGameInfo->gifts.of(GiftKind::GrowthFund).front())) {
         addSprite(entry, "etc/map_packs_new.png", {.at = {70, 80}});

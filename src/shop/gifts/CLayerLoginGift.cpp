@@ -20,7 +20,7 @@ bool CLayerLoginGift::init() {
 
 void CLayerLoginGift::SetGiftDetail() {
     fillList(widget<TableView>(this, kCardList), gifts(), [this](const BonusDetail& gift, int index) {
-        const Ref<Sprite> card = makeRow("bonus/map_packs_bg_1.png");
+        Ref<Sprite> card = makeRow("bonus/map_packs_bg_1.png");
         addHeadingNumber(card, gift.id, {167, 130});
         addClaimButton(card, {340, 42}, index == 0 && g_pGameInfo->gifts.loginGiftLock == 0, [this] { OnGetClick(); });
         addRewardSlots(card, shownRewards(gift), {.detailsOn = this});

@@ -20,7 +20,8 @@ constexpr int kMenuZ = 10;
 constexpr int kExplainZ = 99;
 
 Point placeOf(std::uint32_t day) {
-    return {72 + static_cast<float>(day % kColumns) * 84, 590 - static_cast<float>(day / kColumns) * 80};
+    const std::uint32_t column = day % kColumns, row = day / kColumns;
+    return {72 + static_cast<float>(column) * 84, 590 - static_cast<float>(row) * 80};
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void addMoneyFigures(Node& cell, const Money& money) {
 
 Ref<MenuItem> makeDayCell(const everydaysign& day, DayState state) {
     const Money money = moneyOf(day);
-    const Ref<MenuItem> cell = MenuItem::createWithImages(Sprite::createOrBlank(money.picture));
+    Ref<MenuItem> cell = MenuItem::createWithImages(Sprite::createOrBlank(money.picture));
     cell->setContentSize(kRewardIconSize);
     addGoods(*cell, day);
     addMoneyFigures(*cell, money);

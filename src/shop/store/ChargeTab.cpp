@@ -49,7 +49,7 @@ void ChargeTab::showVipIcon(unsigned level) {
 
 void ChargeTab::listPacks() {
     fillList(list(), kRechargePacks, [](const RechargePack& pack, int index) {
-        const Ref<Sprite> row = makeRow("shop/store_addmoney_list.png", {18, 0});
+        Ref<Sprite> row = makeRow("shop/store_addmoney_list.png", {18, 0});
         addRowText(row, std::to_string(pack.crystals), {.size = 25, .color = kGold, .box = {210, 30}}, {300, 34});
         addPrice(row, formatKey("shop_rmb", pack.price), {404, 56});
         addBuyButton(row, index, OnBtnPayClick);

@@ -39,7 +39,7 @@ bool ItemTab::init(Menu* shopMenu, PackViewer viewPack) {
 
 void ItemTab::show(const ShopCatalogue& catalogue, ListScroll scroll) {
     const auto rowFor = [&](const Offer& offer) {
-        const Ref<Sprite> row = makeRow(kRowPicture, {8, 0});
+        Ref<Sprite> row = makeRow(kRowPicture, {8, 0});
         switch (offer.kind) {
             case Offer::Kind::Item: ShowItem(*row, *catalogue.find(offer.number)); break;
             case Offer::Kind::Stamina: showStaminaPack(*row, offer.number); break;

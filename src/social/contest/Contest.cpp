@@ -87,7 +87,7 @@ std::vector<BattleDetail> Contest::vassalList(VassalOrder order) const {
         case VassalOrder::ByGold: std::ranges::stable_sort(list, std::greater(), &BattleDetail::money); break;
         case VassalOrder::ByPower: std::ranges::stable_sort(list, {}, &BattleDetail::bp); break;
     }
-    std::ranges::stable_partition(list, isOwnCity);
+    std::stable_partition(list.begin(), list.end(), isOwnCity);
     return list;
 }
 

@@ -28,6 +28,7 @@ constexpr float kCountdownPeriod = 21.0f / 30;
 template <class RowMaker>
 void fillTable(TableView* table, const std::vector<friendcell>& players, const RowTemplate& look, RowMaker rowFor) {
     std::vector<Ref<Node>> rows;
+    rows.reserve(players.size() + 1);
     for (const friendcell& player : players) rows.push_back(rowFor(player));
     if (!rows.empty()) rows.push_back(look.makeBackground());
     setRows(table, rows);

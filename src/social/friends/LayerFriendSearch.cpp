@@ -102,7 +102,7 @@ void LayerFriendSearch::refalshUI() {
 
 void LayerFriendSearch::fillTable(Tag table, const Players& players) {
     fillList(widget<TableView>(this, table), players, [this](const friendsearchcell& player) {
-        const Ref<Sprite> row = makePlayerRow(m_row, player);
+        Ref<Sprite> row = makePlayerRow(m_row, player);
         showFamilyAndLevel(*row, player);
         bindButton(row, kAddButton, [name = player.name] { invite(name); });
         setRowOpen(*row, player, false);

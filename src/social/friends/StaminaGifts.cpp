@@ -24,6 +24,7 @@ bool StaminaGifts::remove(std::string_view name) {
     return std::erase_if(m_givers, [name](const friendcell& giver) { return giver.name == name; }) > 0;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the name may be that of the giver removed here
 void StaminaGifts::useUp(std::string name, CMyInfo& player) {
     if (!remove(name)) return;
     if (player.pendingStaminaGifts > 0) --player.pendingStaminaGifts;

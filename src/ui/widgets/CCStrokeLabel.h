@@ -31,7 +31,7 @@ public:
     void setStrokeSize(int size) { change(m_strokeSize, size); }
     void setStrokeType(int type) { change(m_strokeType, type); }
     Color getTextColor() const { return m_textColor; }
-    void setcolor(Color color) { change(m_textColor, color); }
+    void setcolor(Color color) { change(m_textColor, color); }  // NOLINT(bugprone-virtual-near-miss): not the tint
     void setShadowcolor(Color color) { change(m_shadowColor, color); }
 
     TextAlignment getHorizontalAlignment() const { return m_label->getHorizontalAlignment(); }

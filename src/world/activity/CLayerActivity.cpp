@@ -100,7 +100,7 @@ void CLayerActivity::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t su
 void CLayerActivity::FillEnterAccess(const std::vector<ActivityLevel>& levels) {
     m_rowMarkers.clear();
     fillList(widget<TableView>(this, kDifficultyList), levels, [this](const ActivityLevel& level) {
-        const Ref<Sprite> row = makeRow(formatText("activity/map_nandu_%d.png", level.difficulty));
+        Ref<Sprite> row = makeRow(formatText("activity/map_nandu_%d.png", level.difficulty));
         m_rowMarkers.emplace_back(addSprite(row, "activity/map_activity_xuanzhong.png", corner(-1, -1)));
         addLabel(row, formatKey("stringactlevel", level.requiredLevel),
                  {.size = 16, .color = kActivityYellow, .box = {200, 18}, .align = TextAlignment::Right},

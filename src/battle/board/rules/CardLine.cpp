@@ -4,6 +4,7 @@ namespace kavo {
 
 std::vector<int> CardLine::types() const {
     std::vector<int> types;
+    types.reserve(size());
     for (int index = 0; index < size(); ++index) types.push_back(typeAt(index));
     return types;
 }

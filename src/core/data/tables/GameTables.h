@@ -14,6 +14,7 @@
 #include "core/data/tables/ResourceTables.h"
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/SkillTables.h"
+#include "core/data/tables/TableFiles.h"  // the client's set, g_tables, beside its loaders
 #include "core/data/tables/UnitTables.h"
 
 namespace kavo {
@@ -91,8 +92,5 @@ struct GameTables {
     const WeaponCell* weapon(std::uint32_t id) const;
     const ccItemClass* item(std::uint32_t id) const;
 };
-
-// The client's set. Only the loaders write it, and only the main thread touches it.
-extern GameTables g_tables;
 
 }  // namespace kavo

@@ -13,6 +13,7 @@ namespace kavo {
 class File7zStream;
 struct GameTables;
 
+// The client's set. Only the loaders write it, and only the main thread touches it.
 extern GameTables g_tables;
 
 struct TableFile {

@@ -1,9 +1,15 @@
 #include "core/data/tables/TableReader.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kavo {
 
 void TableReader::read(FixedText field) {
-    field.text = take(field.size).c_str();
+    // The text ends at its first NUL, or fills the field.
+    std::string bytes = take(field.size);
+    bytes.resize(std::min(bytes.find('\0'), bytes.size()));
+    field.text = std::move(bytes);
 }
 
 std::string TableReader::take(std::size_t size) {

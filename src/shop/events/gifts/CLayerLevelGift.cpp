@@ -26,7 +26,7 @@ bool CLayerLevelGift::init() {
 
 void CLayerLevelGift::refreshList() {
     const auto cardFor = [this](const BonusDetail& gift) {
-        const Ref<Sprite> card = makeRow("starreward/map_packs_chongji_bg.png");
+        Ref<Sprite> card = makeRow("starreward/map_packs_chongji_bg.png");
         addHeadingNumber(card, gift.id, {190, 135});
         addGiftButton(*card, {340, 42}, gift, g_pMyInfo->level >= gift.id);
         addRewardSlots(card, shownRewards(gift), {.detailsOn = this, .caption = captionOf});

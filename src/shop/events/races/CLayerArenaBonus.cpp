@@ -34,7 +34,7 @@ void addRank(NodePtr row, std::string_view digits, int rank, Point at) {
 }
 
 Ref<Sprite> makeRewardRow(const BonusDetail& gift, Node* screen) {
-    const Ref<Sprite> row = makeRow("bonus/map_packs_jingji_top10_bg.png");
+    Ref<Sprite> row = makeRow("bonus/map_packs_jingji_top10_bg.png");
     addRank(row, "bonus/map_packs_%d.png", static_cast<int>(gift.id), {55, 114});
 
     const SlotRow slots{.detailsOn = screen,
@@ -53,7 +53,7 @@ Ref<Sprite> makeRewardRow(const BonusDetail& gift, Node* screen) {
 Ref<Sprite> makePlayerRow(const PvPRank& player, int index) {
     const bool hasMedal = index < std::ssize(kMedalLooks);
     const RankLook& look = hasMedal ? kMedalLooks[index] : kPlainLook;
-    const Ref<Sprite> row = makeRow(look.row, {10, 0});
+    Ref<Sprite> row = makeRow(look.row, {10, 0});
     addSprite(row, headIconPicture(player.headIcon), {.at = {61, 61}});
     addSprite(row, "changeIcon/interface_up_head2.png", corner(14, 14));
     addSprite(row, look.mark, corner(-10, 53));
@@ -99,7 +99,7 @@ void CLayerArenaBonus::refreshList() {
 
 void CLayerArenaBonus::refreshRank(const std::vector<PvPRank>& topTen) {
     fillList(widget<TableView>(this, kTopTenList), topTen, [](const PvPRank& player, int index) {
-        const Ref<Sprite> row = makePlayerRow(player, index);
+        Ref<Sprite> row = makePlayerRow(player, index);
         addButton(row, "pvp/social_pvp_button_check.png", corner(300, 30),
                   [name = player.name] { requestLineup(name); });
         return row;

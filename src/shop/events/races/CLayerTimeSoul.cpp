@@ -48,7 +48,7 @@ void onBtnGetrewardClick() {
 }
 
 Ref<Sprite> makeScoreRow(const scorerank& score, int index) {
-    const Ref<Sprite> row = makeRow();
+    Ref<Sprite> row = makeRow();
     addLabel(row, formatKey("msg_timesoul_reward10", index + 1, score.name, score.points),
              {.size = 15, .box = {160, 0}, .align = TextAlignment::Left}, corner(0, 0));
     return row;
