@@ -1,4 +1,6 @@
 // Winning a battle: the report, the result and reward panels, and the next tower floor.
+#include <algorithm>
+
 #include "battle/BattleFixture.h"
 #include "battle/BattleReturn.h"
 #include "battle/board/AutoBattle.h"
@@ -126,6 +128,16 @@ TEST_F(ResultTest, EveryKindOfRewardGetsACellOnceTheWeaponsHaveCome) {
     EXPECT_EQ(count(kCell), 8u);
     EXPECT_EQ(count(ofClass<CAvtIcon>().in<ScrollView>()), 2u);
     EXPECT_EQ(g_pMyInfo->battleResultText, "Floor cleared");
+
+    // An amount's sign stands off its cell's frame, not on it.
+    constexpr float kFrame = 3;
+    const std::vector<desktop::VisibleNode> cells = kCell.matches();
+    for (const desktop::VisibleNode& sign : picture("combat/n_x.png").matches()) {
+        const bool inside = std::ranges::any_of(cells, [&](const desktop::VisibleNode& cell) {
+            return cell.box.contains(sign.box.center()) && sign.box.x >= cell.box.x + kFrame;
+        });
+        EXPECT_TRUE(inside) << "a sign at x " << sign.box.x;
+    }
 }
 
 TEST_F(ResultTest, WithoutRewardsContinueEndsTheBattle) {
