@@ -1,7 +1,8 @@
 // The activity dungeon that the map offers today, by touches: its difficulties, the day-by-day schedule, the map
-// choice of one difficulty, and a stage's entry with the purchase of a further challenge.
+// choice of one difficulty, and a stage's entry, whose challenges are won until a further one is offered for sale.
 #include "Tour.h"
-#include "core/net/MessageIds.h"
+#include "render/Label.h"
+#include "support/BattleSteps.h"
 #include "world/activity/CLayerActivity.h"
 #include "world/activity/CLayerActivityEnter.h"
 #include "world/activity/CLayerBuyCount.h"
@@ -12,6 +13,7 @@ namespace kavo::test {
 namespace {
 
 constexpr int kFirstStage = 1;
+constexpr int kFreeChallenges = 3;
 
 class DungeonTourTest : public Tour {};
 
@@ -33,9 +35,18 @@ TEST_F(DungeonTourTest, TodaysDungeonItsMapChoiceAStagesEntryAndTheSchedule) {
     tap(button(kFirstStage).in<ClayerActivityDetail>());
     waitFor<CLayerActivityEnter>();
     photograph("dungeon_stage_entry");
-    // A veteran has today's challenges still; a purchase is offered only once they are used up, which takes more
-    // battles than a tour has time for.
-    push(Packet(msg::MapChallenges).writeU8(0).writeU32(0).writeU32(0));
+    // Only a win uses a challenge up, and a purchase is offered only once none is left.
+    for (int won = 0; won < kFreeChallenges; ++won) {
+        SCOPED_TRACE("win " + std::to_string(won + 1));
+        tap(button(CLayerActivityEnter::kStartButton).in<CLayerActivityEnter>());
+        winBattle(*this);
+        waitFor<ClayerActivityDetail>();
+        stepSeconds(0.6f);
+        tap(button(kFirstStage).in<ClayerActivityDetail>());
+        waitFor<CLayerActivityEnter>();
+    }
+    const auto* left = widget<Label>(find<ClayerActivityDetail>(), ClayerActivityDetail::kCountLabelBase + kFirstStage);
+    EXPECT_EQ(left->getString(), "0");
     visit(button(CLayerActivityEnter::kAddChallengeButton).in<CLayerActivityEnter>(), ofClass<CLayerBuyCount>(),
           "dungeon_buy_challenge", button(CLayerBuyCount::kBackButton).in<CLayerBuyCount>());
     tap(button(CLayerActivityEnter::kCloseButton).in<CLayerActivityEnter>());
