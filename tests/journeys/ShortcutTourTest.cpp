@@ -9,6 +9,7 @@
 #include "roster/growth/CLayerEvolve.h"
 #include "shop/daily/TaskId.h"
 #include "social/CLayerUserinfo.h"
+#include "social/ChatInfo.h"
 #include "social/chat/CLayerChat.h"
 #include "social/chat/CLayerShowDlg.h"
 #include "social/contest/CLayerBattleMap.h"
@@ -128,6 +129,27 @@ TEST_F(ShortcutTourTest, EveryKindOfChatLinkOpensWhatItStandsFor) {
     waitUntilGone<CLayerChat>();
     photograph("chat_contest_map");
     backInLobby(ofClass<CLayerBattleMap>(), "the contest");
+}
+
+TEST_F(ShortcutTourTest, AWhisperToAPlayerIsAnswered) {
+    enterLobby();
+    openChat();
+    tap(ofClass<MenuItem>().in<ScrollView>().in<CLayerChat>().beside(text("Fenna:")));
+    tap(button("chat/interface_chat_tips_private.png"));
+    waitFor(textKey("whisperto", "Fenna").in<CLayerChat>());
+    photograph("chat_whisper_to");
+
+    const std::size_t fennasLines = count(text("Fenna:").in<CLayerChat>());
+    type(ofClass<EditBox>(), "Shall we take the dragon's throne tonight?");
+    tap(button(CLayerChat::kSendButton));
+    waitFor(textWith("dragon's throne").in<CLayerChat>());
+    waitUntil([&] { return count(text("Fenna:").in<CLayerChat>()) > fennasLines; });
+    photograph("chat_whisper_answered");
+    ASSERT_EQ(sent(msg::Chat).size(), 1u);
+    EXPECT_EQ(sent(msg::Chat)[0].readU8(), kChannelPrivate);
+
+    tap(button(CLayerChat::kFootCollapseButton).in<CLayerChat>());
+    waitUntilGone<CLayerChat>();
 }
 
 }  // namespace
