@@ -148,6 +148,7 @@ TEST_F(DragonTourTest, TheInnerRingsAreWonFightByFightAndTheCentreRaisesItsShiel
     photographCity("border_city");
     showEnemyPage(CDragonCityUI::kBorderEnemyTab);
     winFirstDefender();
+    photograph("dragon_map_border_held");
 
     openCity(kCentre);
     EXPECT_TRUE(sees(button(CDragonCityUI::kCentreEnemyTab).in<CDragonCityUI>()));
@@ -156,6 +157,7 @@ TEST_F(DragonTourTest, TheInnerRingsAreWonFightByFightAndTheCentreRaisesItsShiel
     EXPECT_TRUE(sees(text(getStringByName("dragon_map_120400") + getStringByName("dragon_group_hl"))));
     showEnemyPage(CDragonCityUI::kCentreEnemyTab);
     winFirstDefender();
+    photograph("dragon_map_centre_held");
 
     // The centre's holder shields it from the status page.
     openCity(kCentre);
