@@ -2,6 +2,7 @@
 // its pages and a fight for it, the inner rings won fight by fight with the shield switched on at the centre, and the
 // ranking's inner windows.
 #include "Tour.h"
+#include "base/Clock.h"
 #include "dragoncity/boxes/CDragonBattlePrice.h"
 #include "dragoncity/city/CDragonCityUI.h"
 #include "dragoncity/city/EnemyPage.h"
@@ -12,6 +13,7 @@
 #include "dragoncity/purchase/CDragonBuyItem.h"
 #include "dragoncity/rank/CDragonRankExplainUI.h"
 #include "dragoncity/rank/CDragonRankUI.h"
+#include "dragoncity/summon/CDragonSummonUI.h"
 #include "server/Account.h"
 #include "server/dragon/DragonCity.h"
 #include "social/pvp/CLayerArena.h"
@@ -25,6 +27,9 @@ constexpr int kEastSecondCity = 10200;
 constexpr int kEastNorthernCity = 10301;
 constexpr int kEastSouthBorder = 120400;
 constexpr int kCentre = 500;
+constexpr int kWestSouthBorder = 230400;
+// From the tests' ten o'clock to one, when the dragon that flew at noon has set the land alight.
+constexpr int kHoursUntilTheFire = 3;
 // The buttons of an enemy's cell, the first cell's.
 constexpr int kFirstBombButton = 1001;
 constexpr int kFirstChallengeButton = 1002;
@@ -169,6 +174,25 @@ TEST_F(DragonTourTest, TheInnerRingsAreWonFightByFightAndTheCentreRaisesItsShiel
     photograph("dragon_centre_shielded");
     tap(kCloseButton.in<CDragonCityUI>());
     waitUntilGone<CDragonCityUI>();
+
+    // The holder orders the dragon against the west, and once it has flown the west burns.
+    tap(button(CDragonMainUI::kSummonButton).in<CDragonMainUI>());
+    waitFor<CDragonSummonUI>();
+    tap(tag(CDragonSummonUI::kEastBox + static_cast<int>(kWest - kEast)).in<CDragonSummonUI>());
+    tap(tag(CDragonSummonUI::kOrderButton).in<CDragonSummonUI>());
+    waitFor(text(getStringByName("dragon_summon_face_3")).with(tag(CDragonSummonUI::kTarget)));
+    photograph("dragon_summon_ordered");
+    tap(button(CDragonSummonUI::kCloseButton).in<CDragonSummonUI>());
+    waitUntilGone<CDragonSummonUI>();
+    wallclock::set(kStartTime + kHoursUntilTheFire * 3600);
+    tapBar(LAYER_LOBBY);
+    waitFor<CLayerLobby2>();
+    tapBar(LAYER_DRAGON);
+    waitFor(button(kWestSouthBorder).in<CDragonBigMap>());
+    stepSeconds(1);
+    EXPECT_FALSE(find<MenuItem>(button(kWestSouthBorder).in<CDragonBigMap>())->isEnabled());
+    EXPECT_TRUE(find<MenuItem>(button(kEastSouthBorder).in<CDragonBigMap>())->isEnabled());
+    photograph("dragon_map_west_burned");
 
     backInLobby(ofClass<CDragonMainUI>(), "the dragon city");
 }
