@@ -1,5 +1,6 @@
 // The ways into screens from a list rather than a button: each daily task's shortcut, and each kind of link that a
-// chat line carries (a player's name, a shared war soul, item or achievement, and the stronghold contest's notice).
+// chat line carries (a player's name, a shared war soul, item or achievement, and the stronghold contest's notice),
+// with the whisper that a player's name leads to.
 #include "Tour.h"
 #include "core/data/tables/GameTables.h"
 #include "dragoncity/map/CDragonBigMap.h"
