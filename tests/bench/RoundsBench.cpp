@@ -1,6 +1,5 @@
 // Goes from the lobby to a battle on the world map and back fifty times: after the second round, which fills the
 // caches, every further round must leave as many nodes and textures alive as it found.
-#include "battle/board/AutoBattle.h"
 #include "bench/FrameTimes.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
@@ -29,30 +28,12 @@ struct Alive {
 
 class RoundsBench : public MapFixture {
 protected:
-    static constexpr int kBattleFrames = 600 * kFramesPerSecond;
-
-    void leaveResults() {
-        for (int taps = 0; taps < 5 && !mainState(); ++taps) {
-            for (const char* name : {"combat/statistics_get_continue.png", "combat/statistics_get_close.png"}) {
-                if (sees(picture(name))) tap(picture(name));
-                for (int frame = 0; frame < 3 * kFramesPerSecond && !mainState(); ++frame) step();
-            }
-        }
-    }
-
     void playRound() {
         tapBar(LAYER_MAP);
         step(2);
         openStage(kStage);
         tap(kDare);
-        // The auto battle stays chosen from the round before, and its button would turn it off.
-        if (g_AutoBattle) {
-            waitForState(StateId::Combat);
-            waitFor(picture("combat/statistics_get_continue.png"), kBattleFrames);
-            leaveResults();
-        } else {
-            winBattle();
-        }
+        winBattle();
         waitFor(stageName(kStage + 1).in<CLayerMapQuest>());
         stepSeconds(1);
         tapBar(LAYER_LOBBY);

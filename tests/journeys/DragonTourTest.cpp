@@ -1,6 +1,8 @@
 // The dragon city by touches alone: the way in by a gate, the windows that the map's own buttons open, a city with
-// its pages and a fight for it, and the ranking's inner windows.
+// its pages and a fight for it, the inner rings won fight by fight with the shield switched on at the centre, and the
+// ranking's inner windows.
 #include "Tour.h"
+#include "base/Clock.h"
 #include "dragoncity/boxes/CDragonBattlePrice.h"
 #include "dragoncity/city/CDragonCityUI.h"
 #include "dragoncity/city/EnemyPage.h"
@@ -11,6 +13,9 @@
 #include "dragoncity/purchase/CDragonBuyItem.h"
 #include "dragoncity/rank/CDragonRankExplainUI.h"
 #include "dragoncity/rank/CDragonRankUI.h"
+#include "dragoncity/summon/CDragonSummonUI.h"
+#include "server/Account.h"
+#include "server/dragon/DragonCity.h"
 #include "social/pvp/CLayerArena.h"
 
 namespace kavo::test {
@@ -19,6 +24,12 @@ namespace {
 constexpr int kEastGate = 1;
 constexpr int kEastOuterCity = 10100;
 constexpr int kEastSecondCity = 10200;
+constexpr int kEastNorthernCity = 10301;
+constexpr int kEastSouthBorder = 120400;
+constexpr int kCentre = 500;
+constexpr int kWestSouthBorder = 230400;
+// From the tests' ten o'clock to one, when the dragon that flew at noon has set the land alight.
+constexpr int kHoursUntilTheFire = 3;
 // The buttons of an enemy's cell, the first cell's.
 constexpr int kFirstBombButton = 1001;
 constexpr int kFirstChallengeButton = 1002;
@@ -39,6 +50,33 @@ protected:
     void openCity(int city) {
         tap(button(city).in<CDragonBigMap>());
         waitFor<CDragonCityUI>();
+    }
+
+    // Challenges the city's first defender with the playback skipped, and takes the spoils' first box.
+    void winFirstDefender() {
+        tap(button(kFirstChallengeButton).in<EnemyPage>());
+        waitFor<CLayerArena>();
+        tap(button(kSkipButton).in<CLayerArena>());
+        waitFor<CDragonBattlePrice>();
+        tap(button(CDragonBattlePrice::kFirstBox).in<CDragonBattlePrice>());
+        waitFor(tag(CDragonBattlePrice::kTipOneOpened).in<CDragonBattlePrice>());
+        tap(button(CDragonBattlePrice::kCloseButton).in<CDragonBattlePrice>());
+        waitUntilGone<CDragonBattlePrice>();
+        waitUntilGone<CLayerArena>();
+    }
+
+    // Photographs a city's defenders, and the player's standing there on the status page.
+    void photographCity(const std::string& name) {
+        waitFor(button(kFirstChallengeButton).in<EnemyPage>());
+        photograph("dragon_" + name + "_defenders");
+        tap(button(CDragonCityUI::kStatusTab).in<CDragonCityUI>());
+        waitFor(button(StatusPage::kQuickBuyButton).in<StatusPage>());
+        photograph("dragon_" + name + "_status");
+    }
+
+    void showEnemyPage(CDragonCityUI::Tag tab) {
+        tap(button(tab).in<CDragonCityUI>());
+        waitFor(button(kFirstChallengeButton).in<EnemyPage>());
     }
 };
 
@@ -94,6 +132,67 @@ TEST_F(DragonTourTest, ACityItsPagesAFightForItAndTheNextCity) {
     photograph("dragon_city_next");
     tap(kCloseButton.in<CDragonCityUI>());
     waitUntilGone<CDragonCityUI>();
+
+    backInLobby(ofClass<CDragonMainUI>(), "the dragon city");
+}
+
+TEST_F(DragonTourTest, TheInnerRingsAreWonFightByFightAndTheCentreRaisesItsShield) {
+    // A veteran who already holds a city of the third ring, one fight from the border ring.
+    server().editAccount(kPlayerAccount, [](server::Account& account) {
+        auto& city = account.features.get<server::DragonCity>();
+        city.position = {analyzeTag(kEastNorthernCity)};
+        city.occupiedSince = kStartTime;
+    });
+    enterLobby();
+    tapBar(LAYER_DRAGON);
+    waitFor<CDragonMainUI>();
+    waitFor(button(kEastSouthBorder).in<CDragonBigMap>());
+
+    openCity(kEastSouthBorder);
+    EXPECT_TRUE(sees(button(CDragonCityUI::kBorderEnemyTab).in<CDragonCityUI>()));
+    photographCity("border_city");
+    showEnemyPage(CDragonCityUI::kBorderEnemyTab);
+    winFirstDefender();
+    photograph("dragon_map_border_held");
+
+    openCity(kCentre);
+    EXPECT_TRUE(sees(button(CDragonCityUI::kCentreEnemyTab).in<CDragonCityUI>()));
+    EXPECT_EQ(count(button(kFirstChallengeButton + 1000).in<EnemyPage>()), 0u);
+    photographCity("centre");
+    EXPECT_TRUE(sees(text(getStringByName("dragon_map_120400") + getStringByName("dragon_group_hl"))));
+    showEnemyPage(CDragonCityUI::kCentreEnemyTab);
+    winFirstDefender();
+    photograph("dragon_map_centre_held");
+
+    // The centre's holder shields it from the status page.
+    openCity(kCentre);
+    tap(button(CDragonCityUI::kStatusTab).in<CDragonCityUI>());
+    waitFor(text(getStringByName("dragon_map_500") + getStringByName("dragon_group_sl")));
+    tap(button(StatusPage::kShieldOffButton).in<StatusPage>());
+    waitFor(button(StatusPage::kShieldOnButton).in<StatusPage>());
+    EXPECT_FALSE(sees(button(StatusPage::kShieldOffButton).in<StatusPage>()));
+    photograph("dragon_centre_shielded");
+    tap(kCloseButton.in<CDragonCityUI>());
+    waitUntilGone<CDragonCityUI>();
+
+    // The holder orders the dragon against the west, and once it has flown the west burns.
+    tap(button(CDragonMainUI::kSummonButton).in<CDragonMainUI>());
+    waitFor<CDragonSummonUI>();
+    tap(tag(CDragonSummonUI::kEastBox + static_cast<int>(kWest - kEast)).in<CDragonSummonUI>());
+    tap(tag(CDragonSummonUI::kOrderButton).in<CDragonSummonUI>());
+    waitFor(text(getStringByName("dragon_summon_face_3")).with(tag(CDragonSummonUI::kTarget)));
+    photograph("dragon_summon_ordered");
+    tap(button(CDragonSummonUI::kCloseButton).in<CDragonSummonUI>());
+    waitUntilGone<CDragonSummonUI>();
+    wallclock::set(kStartTime + kHoursUntilTheFire * 3600);
+    tapBar(LAYER_LOBBY);
+    waitFor<CLayerLobby2>();
+    tapBar(LAYER_DRAGON);
+    waitFor(button(kWestSouthBorder).in<CDragonBigMap>());
+    stepSeconds(1);
+    EXPECT_FALSE(find<MenuItem>(button(kWestSouthBorder).in<CDragonBigMap>())->isEnabled());
+    EXPECT_TRUE(find<MenuItem>(button(kEastSouthBorder).in<CDragonBigMap>())->isEnabled());
+    photograph("dragon_map_west_burned");
 
     backInLobby(ofClass<CDragonMainUI>(), "the dragon city");
 }

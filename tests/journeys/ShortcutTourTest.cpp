@@ -1,5 +1,6 @@
 // The ways into screens from a list rather than a button: each daily task's shortcut, and each kind of link that a
-// chat line carries (a player's name, a shared war soul, item or achievement, and the stronghold contest's notice).
+// chat line carries (a player's name, a shared war soul, item or achievement, and the stronghold contest's notice),
+// with the whisper that a player's name leads to.
 #include "Tour.h"
 #include "core/data/tables/GameTables.h"
 #include "dragoncity/map/CDragonBigMap.h"
@@ -9,6 +10,7 @@
 #include "roster/growth/CLayerEvolve.h"
 #include "shop/daily/TaskId.h"
 #include "social/CLayerUserinfo.h"
+#include "social/ChatInfo.h"
 #include "social/chat/CLayerChat.h"
 #include "social/chat/CLayerShowDlg.h"
 #include "social/contest/CLayerBattleMap.h"
@@ -128,6 +130,27 @@ TEST_F(ShortcutTourTest, EveryKindOfChatLinkOpensWhatItStandsFor) {
     waitUntilGone<CLayerChat>();
     photograph("chat_contest_map");
     backInLobby(ofClass<CLayerBattleMap>(), "the contest");
+}
+
+TEST_F(ShortcutTourTest, AWhisperToAPlayerIsAnswered) {
+    enterLobby();
+    openChat();
+    tap(ofClass<MenuItem>().in<ScrollView>().in<CLayerChat>().beside(text("Fenna:")));
+    tap(button("chat/interface_chat_tips_private.png"));
+    waitFor(textKey("whisperto", "Fenna").in<CLayerChat>());
+    photograph("chat_whisper_to");
+
+    const std::size_t fennasLines = count(text("Fenna:").in<CLayerChat>());
+    type(ofClass<EditBox>(), "Shall we take the dragon's throne tonight?");
+    tap(button(CLayerChat::kSendButton));
+    waitFor(textWith("dragon's throne").in<CLayerChat>());
+    waitUntil([&] { return count(text("Fenna:").in<CLayerChat>()) > fennasLines; });
+    photograph("chat_whisper_answered");
+    ASSERT_EQ(sent(msg::Chat).size(), 1u);
+    EXPECT_EQ(sent(msg::Chat)[0].readU8(), kChannelPrivate);
+
+    tap(button(CLayerChat::kFootCollapseButton).in<CLayerChat>());
+    waitUntilGone<CLayerChat>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/MapTables.h"
+#include "support/BattleSteps.h"
 #include "support/MainTest.h"
 #include "world/MapIdKind.h"
 #include "world/map/CLayerMap.h"
@@ -26,21 +27,7 @@ public:
         step(2);
     }
 
-    // Lets the battle that is about to start play itself, and leaves by its result screens.
-    void winBattle() {
-        constexpr int kBattleFrames = 600 * kFramesPerSecond;
-        waitForState(StateId::Combat);
-        stepSeconds(5);
-        tap(picture("combat/worldboss/social_zidongzhandou.png"));
-        waitFor(picture("combat/statistics_get_continue.png"), kBattleFrames);
-        for (int taps = 0; taps < 5 && !mainState(); ++taps) {
-            for (const char* name : {"combat/statistics_get_continue.png", "combat/statistics_get_close.png",
-                                     "tower/chuzhen_tower_fight_off.png"}) {
-                if (sees(picture(name))) tap(picture(name));
-                for (int frame = 0; frame < 3 * kFramesPerSecond && !mainState(); ++frame) step();
-            }
-        }
-    }
+    void winBattle() { test::winBattle(*this); }
 
     static CLayerMap& map() { return *mainScreen<CLayerMap>(); }
     static Query chapter(std::uint32_t number) { return picture("map/chapter_" + std::to_string(number) + ".png"); }
