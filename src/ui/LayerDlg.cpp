@@ -38,7 +38,8 @@ void LayerDlg::ListChildren(const Node& node, Layers& found) {
 
 bool LayerDlg::ccTouchBegan(const Touch& touch) {
     ILayer::ccTouchBegan(touch);
-    if (!isVisible() || !m_shield.contains(convertToNodeSpace(touch.location))) return false;
+    // A dialog on a hidden screen, such as the registration under the server list, takes no touches.
+    if (!isShown() || !m_shield.contains(convertToNodeSpace(touch.location))) return false;
 
     Layers candidates;
     ListChildren(*this, candidates);

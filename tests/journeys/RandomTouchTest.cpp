@@ -12,6 +12,7 @@
 #include "core/state/CStateMgr.h"
 #include "dragoncity/CDragonMain.h"
 #include "dragoncity/boxes/CDragonBattlePrice.h"
+#include "support/DeathNote.h"
 #include "support/LoginSteps.h"
 #include "support/LongRun.h"
 #include "support/MainTest.h"
@@ -52,6 +53,7 @@ protected:
     // Touches the screen `touches` times, checking every so often that the lobby can still be reached.
     void play(int touches) {
         for (int touch = 1; touch <= touches; ++touch) {
+            m_touch = touch;
             touchAtRandom();
             if (rng::below(kCutOneIn) == 0) {
                 remember("the link is cut");
@@ -114,7 +116,9 @@ private:
             moveTowardsHome(move);
             step(kFramesAfterMove);
         }
-        FAIL() << "The lobby could not be reached.\n" << describeScreen();
+        const std::string shot = "random_touch_seed_" + std::to_string(GetParam());
+        screenshot(shot);
+        FAIL() << "The lobby could not be reached; " << shot << ".png shows the screen.\n" << describeScreen();
     }
 
     static bool isHome() {
@@ -208,8 +212,12 @@ private:
                std::to_string(static_cast<int>(point.y)) + ")";
     }
 
-    void remember(std::string touch) {
-        m_lastTouches.push_back(std::move(touch));
+    // The server answers from a thread of its own, so a replay may see a reply a frame earlier or later; the frame
+    // tells where the runs part.
+    void remember(const std::string& touch) {
+        m_lastTouches.push_back("touch " + std::to_string(m_touch) + " at frame " + std::to_string(frames()) + ": " +
+                                touch);
+        setDeathNote("Seed " + std::to_string(GetParam()) + ", " + m_lastTouches.back());
         if (m_lastTouches.size() > kRememberedTouches) m_lastTouches.pop_front();
     }
 
@@ -220,6 +228,7 @@ private:
     }
 
     std::deque<std::string> m_lastTouches;
+    int m_touch = 0;
 };
 
 // A few thousand touches in all for `./check`, a hundred thousand in a long run.

@@ -24,12 +24,6 @@ namespace kavo::test {
 
 inline constexpr int kCloseNoticePage = 2;
 
-// What a player taps to leave a screen.
-inline const Query kCloseButton("a close or back button", [](const Node& node) {
-    const std::string picture = desktop::pictureOf(node);
-    return desktop::isButton(node) && (picture.starts_with("art/close_") || picture.find("back_") != std::string::npos);
-});
-
 struct BarCase {
     LayerTag entry;
     const char* name;

@@ -28,6 +28,12 @@ namespace kavo::test {
 
 inline constexpr int kOnlineGiftButton = 11;
 
+// What a player taps to leave a screen.
+inline const Query kCloseButton("a close or back button", [](const Node& node) {
+    const std::string picture = desktop::pictureOf(node);
+    return desktop::isButton(node) && (picture.starts_with("art/close_") || picture.find("back_") != std::string::npos);
+});
+
 // Where a lobby button puts the screen that it opens.
 enum class Place { Lobby, Scene };
 

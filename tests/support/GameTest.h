@@ -41,6 +41,8 @@ public:
 
     // Time. Every frame first waits for the server's replies that are due. Frames are not drawn.
     void step(int frames = 1);
+    // The frames stepped since the launch.
+    int frames() const { return m_frames; }
     void stepSeconds(float seconds);
     void waitUntil(const std::function<bool()>& condition, int frames = kPatience, Where where = Where::current());
     void waitForState(StateId state, int frames = kPatience, Where where = Where::current());

@@ -10,6 +10,7 @@
 #include "core/net/MessageIds.h"
 #include "core/state/CStateMgr.h"
 #include "scene/Node.h"
+#include "support/DeathNote.h"
 #include "ui/LayerDlg.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -19,7 +20,6 @@ extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
                                               void (*onFree)(const volatile void*));
 std::size_t __sanitizer_get_current_allocated_bytes();
-void __sanitizer_set_death_callback(void (*callback)());
 }
 #endif
 
@@ -42,13 +42,6 @@ void noteAllocation(const volatile void*, std::size_t size) {
 }
 void noteFree(const volatile void*) {}
 #endif
-
-// What was last pushed, for the report of a crash.
-char g_lastPushed[96] = "";
-
-void tellLastPushed() {
-    std::fprintf(stderr, "The last message pushed was %s\n", g_lastPushed);
-}
 
 }  // namespace
 
@@ -125,21 +118,19 @@ bool relink(GameTest& game) {
 }  // namespace
 
 Burst pushEach(GameTest& game, std::span<const MessageId> ids, std::span<const Payload> payloads) {
-#ifdef KAVO_WATCHES_ALLOCATIONS
-    __sanitizer_set_death_callback(tellLastPushed);
-#endif
     Burst burst;
     const StateId state = g_pStateMgr->currentId();
     for (const MessageId id : ids) {
         for (const Payload& payload : payloads) {
-            std::snprintf(g_lastPushed, sizeof g_lastPushed, "%s, %s", kavo::toString(id).c_str(),
-                          toString(payload).c_str());
+            const std::string pushed = kavo::toString(id) + ", " + toString(payload);
+            // Should the game die of it, the sanitizer's report ends with the message.
+            setDeathNote("The last message pushed was " + pushed);
             const CNetMsgHandler::Traffic before = g_pNetMsgHandler->traffic();
             game.server().push(message(id, payload));
             ++burst.pushed;
 
             if (!game.server().settle(*g_pNetMsgHandler)) {
-                ADD_FAILURE() << "no settling after " << g_lastPushed;
+                ADD_FAILURE() << "no settling after " << pushed;
                 return burst;
             }
             // The frame's own first step, so that a change of state that the message asks for can be turned down.
@@ -152,20 +143,20 @@ Burst pushEach(GameTest& game, std::span<const MessageId> ids, std::span<const P
             const CNetMsgHandler::Traffic after = g_pNetMsgHandler->traffic();
             if (after.localPort == before.localPort && after.received > before.received) ++burst.delivered;
             if (g_pStateMgr->currentId() != state) {
-                ADD_FAILURE() << "left state " << static_cast<int>(state) << " after " << g_lastPushed;
+                ADD_FAILURE() << "left state " << static_cast<int>(state) << " after " << pushed;
                 return burst;
             }
             // A message such as a hello with a key of noise leaves a link that neither side can read.
             if (!after.connected) {
                 ++burst.relinks;
                 if (!relink(game)) {
-                    ADD_FAILURE() << "no new link after " << g_lastPushed;
+                    ADD_FAILURE() << "no new link after " << pushed;
                     return burst;
                 }
             }
         }
     }
-    g_lastPushed[0] = '\0';
+    setDeathNote("");
     return burst;
 }
 

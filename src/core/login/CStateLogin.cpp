@@ -31,8 +31,10 @@ void onLoginRefused(std::string_view tipKey) {
 }
 
 void onServerEntered(Packet& packet) {
-    if (packet.readU8() != 0) return;
-    packet >> g_pGameInfo->enteredServerId;
+    const std::uint8_t result = packet.readU8();
+    const auto serverId = packet.read<std::uint16_t>();
+    if (result != 0 || packet.wasShort()) return;
+    g_pGameInfo->enteredServerId = serverId;
     circlescene::hidecircle();
 
     g_pMyInfo->achievements.clear();
@@ -88,6 +90,7 @@ void CStateLogin::startSdkLogin() {
 
 void CStateLogin::chooseServer(std::uint16_t serverId) {
     m_chosenServerId = serverId;
+    m_awaitingTables = true;
     sendWithCircle(chooseServerRequest(serverId), kTableWaitSeconds);
 }
 
@@ -96,14 +99,24 @@ void CStateLogin::PaserMsg(Packet& packet) {
     PaserSocket(packet);
 }
 
+// A reply cut short changes nothing: read as zeros, it would pass for a success.
 void CStateLogin::handle(Packet& packet) {
     switch (packet.id()) {
-        case msg::Login: onLogin(readLoginReply(packet)); break;
+        case msg::Login:
+            if (const LoginReply reply = readLoginReply(packet); !packet.wasShort()) onLogin(reply);
+            break;
         case msg::ServerList: onServerList(packet); break;
-        case msg::TableVersions: onTableVersions(packet.read<TableVersions>()); break;
-        case msg::TableChunk: onTableChunk(packet); break;
+        case msg::TableVersions:
+            if (const auto versions = packet.read<TableVersions>(); m_awaitingTables && !packet.wasShort())
+                onTableVersions(versions);
+            break;
+        case msg::TableChunk:
+            if (m_awaitingTables) onTableChunk(packet);
+            break;
         case msg::EnterServer: onServerEntered(packet); break;
-        case msg::Register: onRegistered(readRegisterReply(packet)); break;
+        case msg::Register:
+            if (const RegisterReply reply = readRegisterReply(packet); !packet.wasShort()) onRegistered(reply);
+            break;
     }
 }
 
@@ -129,10 +142,11 @@ void CStateLogin::onLoginAccepted(const LoginReply& reply) {
 }
 
 void CStateLogin::onServerList(Packet& packet) {
+    std::vector<CGameInfo::GSstruct> servers = readServerList(packet);
+    if (packet.wasShort() && servers.empty()) return;
     circlescene::hidecircle();
     g_pGameInfo->cleanGSList();
-    for (auto& server : readServerList(packet))
-        g_pGameInfo->insertGSinfo(server.id, std::move(server.name), server.state);
+    for (auto& server : servers) g_pGameInfo->insertGSinfo(server.id, std::move(server.name), server.state);
     ShowServerLayer(true);
     m_serverDialog->SetServerCheck();
 }
@@ -157,6 +171,7 @@ void CStateLogin::onTableChunk(Packet& packet) {
 }
 
 void CStateLogin::enterServer() {
+    m_awaitingTables = false;
     g_pNetMsgHandler->SendMsg(enterServerRequest(m_chosenServerId));
     circlescene::hidecircle();
 }

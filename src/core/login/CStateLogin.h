@@ -52,6 +52,9 @@ private:
 
     TableRefresh m_tables;
     std::uint16_t m_chosenServerId = 0;
+    // From the choice of a server until its tables are in: versions and chunks that come at any other time answer
+    // nothing that was asked.
+    bool m_awaitingTables = false;
 };
 
 }  // namespace kavo

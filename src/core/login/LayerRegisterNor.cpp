@@ -50,9 +50,12 @@ void LayerRegisterNor::onBackClicked() {
 
 void LayerRegisterNor::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
     if (MessageId{main, sub} != msg::Register) return;
+    const RegisterReply reply = readRegisterReply(packet);
+    // Read as zeros, a reply cut short would pass for a registration.
+    if (packet.wasShort()) return;
     circlescene::hidecircle();
 
-    switch (readRegisterReply(packet).result) {
+    switch (reply.result) {
         case RegisterResult::Registered:
             showTip("dlg_register_ok");
             removeFromParent();

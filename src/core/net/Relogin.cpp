@@ -10,7 +10,10 @@ namespace kavo {
 namespace {
 
 bool accepted(Packet& reply, MessageId request) {
-    return reply.id() == request && reply.readU8() == 0;
+    if (reply.id() != request) return false;
+    const std::uint8_t result = reply.readU8();
+    // An empty reply reads as a zero, which is not an acceptance.
+    return result == 0 && !reply.wasShort();
 }
 
 // No server has been entered yet, so the held message can follow the login at once.

@@ -42,7 +42,10 @@ CLeadMgr::CLeadMgr() {
 
 void CLeadMgr::parseMsg(Packet& packet, std::uint8_t sub) {
     if (sub != msg::FinishedGuides.sub) return;
-    m_doneMask = packet.readU32();
+    const std::uint32_t mask = packet.readU32();
+    // Read as zeros, a reply cut short would say that no guide is done and start each of them again.
+    if (packet.wasShort()) return;
+    m_doneMask = mask;
     m_maskReceived = true;
 }
 
