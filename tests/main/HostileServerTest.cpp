@@ -1,7 +1,5 @@
 // Every message id, with payloads that no honest server would send, at each screen of the main state. The game must
 // neither crash, nor hang, nor reserve memory on a count's word, and must still take touches afterwards.
-#include <algorithm>
-
 #include "core/state/CStateMgr.h"
 #include "files/Assets.h"
 #include "main/LobbyButtons.h"
@@ -38,7 +36,6 @@ protected:
         [&] { ASSERT_FALSE(HasFailure()); }();
         // A message that left the link unreadable may not have reached the game before it linked again.
         EXPECT_GE(burst.delivered + burst.relinks, burst.pushed);
-        expectGarbledRequests();
         EXPECT_LT(watch.largestBlock(), AllocationWatch::kLargestSensibleBlock);
         EXPECT_LT(watch.growth(), std::ptrdiff_t{64} << 20);
         return before;
@@ -56,15 +53,6 @@ protected:
         hostile::closeWhatOpened(scene(), before);
         BusyCircle::close();
         step();
-    }
-
-    // After a hello with a key of noise, the server reads the game's frames with the wrong key, and now and then one
-    // passes its check and names a request that does not exist.
-    void expectGarbledRequests() {
-        const std::span<const MessageId> known = hostile::allMessageIds();
-        for (const MessageId id : server().unknownRequests()) {
-            if (std::ranges::find(known, id) == known.end()) expectUnknownRequest(id);
-        }
     }
 
     // A whole "finished guides" reply of noise is the server's word that guides are still to do, and the next map
