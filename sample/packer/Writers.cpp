@@ -1,6 +1,7 @@
 #include "packer/Writers.h"
 
 #include "packer/Pack.h"
+#include "packer/fonts/Fonts.h"
 #include "packer/layouts/Layouts.h"
 #include "packer/maps/TileMaps.h"
 #include "packer/pictures/Pictures.h"
@@ -27,6 +28,7 @@ void runWriters(Pack& pack) {
         {writeTexts, {}},
         {writeQuests, {}},
         {writeSounds, {"sounds"}},
+        {writeFonts, {}},
     };
     for (const Writer& writer : writers) {
         pack.dependOnCode(writer.code);

@@ -113,6 +113,22 @@ TEST_F(LabelTest, ACorruptFontAndBrokenTextDoNoHarm) {
     EXPECT_FALSE(ink().empty());
 }
 
+// A font file is an asset like a picture, while a name such as "Arial" is the platform's font, which is always there.
+TEST_F(LabelTest, AFontFileThatTheAssetsLackIsMissingEachTimeThatItIsAskedFor) {
+    const Size inDefaultFont = Label::measure("Hello", "Arial", 20);
+    for (const char* name : {"absent.ttf", "ABSENT.OTF", "fonts/absent.ttc", "Helvetica", ""}) {
+        EXPECT_EQ(Label::measure("Hello", name, 20), inDefaultFont) << name;
+    }
+    Label::measure("Hello again", "absent.ttf", 20);
+    EXPECT_THAT(assets::missing(), testing::ElementsAre("ABSENT.OTF", "absent.ttf", "fonts/absent.ttc"));
+    EXPECT_THAT(log, testing::HasSubstr("missing asset \"absent.ttf\""));
+
+    assets::forgetMissing();
+    place(Label::create("Hello", "absent.ttf", 20), {0, 0});
+    EXPECT_THAT(assets::missing(), testing::ElementsAre("absent.ttf"));
+    EXPECT_FALSE(ink().empty());
+}
+
 class LargeLabelTest : public LabelTest {
 protected:
     LargeLabelTest() : LabelTest({960, 1600}) {}

@@ -12,6 +12,7 @@
 #include "opening/CLayerStartCG.h"
 #include "opening/CLayerUnitSelect.h"
 #include "opening/CLayerUnitSelectFinish.h"
+#include "render/Label.h"
 #include "roster/summon/CLayerSummon.h"
 #include "support/LoginSteps.h"
 #include "support/MainTest.h"
@@ -60,7 +61,11 @@ protected:
         tap(button(CLayerStartCG::kOkButton));
     }
 
-    void waitForPage(std::string_view key) { waitFor(textWith(getStringByName(key))); }
+    // Until the page is written out in full, which must fit the story's box.
+    void waitForPage(std::string_view key, Where where = Where::current()) {
+        const auto* words = dynamic_cast<Label*>(&waitFor(textWith(getStringByName(key)), kPatience, where));
+        EXPECT_TRUE(words && !words->isTruncated()) << key << " does not fit its box";
+    }
 
     std::vector<int> reportedSteps() const {
         std::vector<int> steps;

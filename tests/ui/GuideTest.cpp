@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "armature/BatchNodeManager.h"
+#include "render/Label.h"
 #include "ui/Modal.h"
 #include "ui/UiTest.h"
 #include "ui/guide/CCombatTutorialMgr.h"
@@ -91,6 +92,20 @@ TEST_F(GuideTest, LetsThroughOnlyTapsInItsHoleAndEndsWithFreeTouching) {
 
     guides().create(kGuideSpa, 3, 1);
     EXPECT_TRUE(guides().isRunning(kGuideSpa));
+}
+
+// The guide speaks in a book face of its own, which the pack brings, and its longest words fit its box.
+TEST_F(GuideTest, SpeaksInThePacksBookFaceWithinItsBox) {
+    const std::string words = getStringByName("tutorial19");
+    receiveMask(0);
+    guides().create(kGuideShop, 2, 1);
+    guides().declare(kGuideShop, 1, {}, {}, kHighlight, words);
+    guides().next(kGuideShop, 1);
+
+    const Label* label = find<Label>(text(words));
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->isTruncated());
+    EXPECT_NE(Label::measure(words, label->getFontName(), 18), Label::measure(words, "Arial", 18));
 }
 
 TEST_F(GuideTest, RefusesDoneGuidesAndReviewsThatAreNotCurrent) {

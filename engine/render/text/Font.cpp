@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -17,10 +18,25 @@ constexpr float kLargestPixelSize = 512;
 constexpr int kStepsPerPixel = 8;
 constexpr int kDpi = 72 / kStepsPerPixel;
 
+// A name such as "Arial" is the platform's own font, and there is always one of those; a font file is an asset.
+bool namesAFile(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    std::string suffix(name.substr(dot + 1));
+    std::ranges::transform(suffix, suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+    return suffix == "ttf" || suffix == "ttc" || suffix == "otf";
+}
+
+// Looked up once, as every label asks again whenever its text changes. A font file that is not there is missing, and
+// is reported again whenever the record of what is missing starts afresh.
 const std::string& assetPath(std::string_view name) {
     static std::map<std::string, std::string, std::less<>> paths;
     auto entry = paths.find(name);
-    if (entry == paths.end()) entry = paths.emplace(name, assets::find(name)).first;
+    if (entry == paths.end()) {
+        entry = paths.emplace(name, assets::require(name)).first;
+    } else if (entry->second.empty()) {
+        assets::noteMissing(name);
+    }
     return entry->second;
 }
 
@@ -74,9 +90,11 @@ Font::Font(std::shared_ptr<Face> face, float size) : m_face(std::move(face)), m_
 }
 
 std::optional<Font> Font::find(std::string_view name, float size) {
-    const std::string& path = assetPath(name);
-    const std::optional<Font> font = path.empty() ? std::nullopt : open(path, size);
-    return font ? font : open(KAVO_DEFAULT_FONT, size);
+    if (namesAFile(name)) {
+        const std::string& path = assetPath(name);
+        if (std::optional<Font> font = path.empty() ? std::nullopt : open(path, size)) return font;
+    }
+    return open(KAVO_DEFAULT_FONT, size);
 }
 
 std::optional<Font> Font::open(const std::string& path, float size) {

@@ -12,8 +12,9 @@ namespace kavo {
 
 class Font {
 public:
-    // The font of the asset `name`, or the default font when there is no such asset or it is corrupt. Nothing only
-    // when the default font cannot be opened either.
+    // A name that ends in ".ttf", ".ttc" or ".otf" is a font file among the assets, and one that is not there is
+    // missing; any other name, such as "Arial", is the platform's own font. The default font stands in for the
+    // platform's, and for a font file that is missing or corrupt. Nothing only when it cannot be opened either.
     static std::optional<Font> find(std::string_view name, float size);
     // Nothing, with a log line, when the file is no font.
     static std::optional<Font> open(const std::string& path, float size);
