@@ -16,7 +16,6 @@ namespace kavo {
 namespace {
 
 constexpr Size kTapSize{73, 73};
-constexpr std::uint32_t kDroppedExpFactor = 10;
 
 struct DropIcon {
     Ref<Node> node;
@@ -43,7 +42,7 @@ DropIcon fragmentIcon(std::uint32_t fragmentId, float scale) {
 
 DropIcon iconOf(const itemlootinfo& drop, const Mapdiaoluounit& stage, const DropStrip::Look& look) {
     switch (drop.kind) {
-        case DropKind::Unit: return unitIcon(drop.id, stage.dropExp * kDroppedExpFactor, look.unitScale);
+        case DropKind::Unit: return unitIcon(drop.id, droppedUnitExp(stage), look.unitScale);
         case DropKind::Equipment: return equipmentIcon(drop.id);
         case DropKind::Fragment: return fragmentIcon(drop.id, look.pieceScale);
         case DropKind::Souls:

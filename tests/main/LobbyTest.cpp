@@ -20,6 +20,7 @@
 #include "shop/gifts/CLayerTimeGift.h"
 #include "shop/invite/CLayerZhaomu.h"
 #include "shop/signin/CLayerSigninDlg.h"
+#include "shop/timed/CLayerTimeActivity.h"
 #include "shop/timed/CLayerTimeActivityMain.h"
 #include "social/achievements/LayerAchievement.h"
 #include "support/MainTest.h"
@@ -57,6 +58,22 @@ TEST_F(LobbyTest, TheBarsLobbyEntryClosesTheOpenFunction) {
     waitFor<CLayerMail>();
     tapBar(LAYER_LOBBY);
     EXPECT_FALSE(sees<CLayerMail>());
+}
+
+TEST_F(LobbyTest, TheBarsLobbyEntryClosesTheTimedActivitiesToo) {
+    constexpr int kTimedActivities = 38;
+    tap(button(kTimedActivities).in<CLayerLobby2>());
+    waitFor<CLayerTimeActivityMain>();
+    tapBar(LAYER_LOBBY);
+    EXPECT_FALSE(sees<CLayerTimeActivityMain>());
+
+    tap(button(kTimedActivities).in<CLayerLobby2>());
+    tap(button(CLayerTimeActivityMain::kFirstActivityButton).in<CLayerTimeActivityMain>());
+    waitFor<CLayerTimeActivity>();
+    tapBar(LAYER_LOBBY);
+    EXPECT_FALSE(sees<CLayerTimeActivity>());
+    tap(button(CLayerLobby2::kMail).in<CLayerLobby2>());
+    waitFor<CLayerMail>();
 }
 
 TEST_F(LobbyTest, TheOnlineGiftCountsDownAndThenGlowsSteadily) {

@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <set>
+
 #include "battle/BattleStart.h"
 #include "battle/figures/CSixPoly.h"
+#include "core/data/tables/FindRow.h"
 #include "core/data/tables/GameTables.h"
+#include "core/data/tables/Levels.h"
 #include "core/net/Requests.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "roster/detail/CLayerDetailDlg.h"
@@ -214,6 +219,39 @@ TEST_F(StageTest, AThreeStarStageIsSwept) {
     EXPECT_EQ(g_pMyInfo->stamina, stamina - 3 * stage.stamina);
     EXPECT_EQ(g_pMyInfo->units.size(), account().units.size());
     EXPECT_EQ(g_pMyInfo->weapons.size(), account().weapons.size());
+}
+
+TEST_F(StageTest, AWarSoulWonBySweepingHasTheLevelThatTheDropsShow) {
+    openMapAfter(3007, [](server::Account& account) { account.stamina = 999; });
+    const Mapdiaoluounit& stage = *GetDituName(3006);
+    const itemlootinfo* drop = findRow(stage.drops, &itemlootinfo::kind, DropKind::Unit);
+    ASSERT_NE(drop, nullptr);
+    const std::uint32_t shownLevel =
+        UnitTransformExp(droppedUnitExp(stage), GetUnitInfoByid(drop->id)->base.quality).level;
+    ASSERT_GT(shownLevel, 1u);
+    openStage(stage.mapId);
+
+    std::set<std::uint32_t> known;
+    for (const ObjectUnitInfo& unit : g_pMyInfo->units) known.insert(unit.uid);
+    const auto won = [&known] {
+        std::vector<ObjectUnitInfo> units;
+        std::ranges::copy_if(g_pMyInfo->units, std::back_inserter(units),
+                             [&known](const ObjectUnitInfo& unit) { return !known.contains(unit.uid); });
+        return units;
+    };
+    // A unit drops three times in ten.
+    for (int sweep = 0; sweep < 10 && won().empty(); ++sweep) {
+        tap(kSweep);
+        tapBar(LAYER_LOBBY);
+        waitFor(kSweepOk);
+        tap(kSweepOk);
+        step(2);
+    }
+    ASSERT_FALSE(won().empty());
+    for (const ObjectUnitInfo& unit : won()) {
+        EXPECT_EQ(unit.base.unitId, drop->id);
+        EXPECT_EQ(UnitTransformExp(unit.exp, unit.base.quality).level, shownLevel);
+    }
 }
 
 TEST_F(StageTest, ASweepIsRefusedWithTheReason) {

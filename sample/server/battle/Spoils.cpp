@@ -29,13 +29,17 @@ void grantEach(Context& context, RewardKind kind, const std::vector<std::uint32_
 
 void describe(Archive& archive, Spoils& spoils) {
     archive("exp", spoils.exp)("heroExp", spoils.heroExp)("gold", spoils.gold)("crystals", spoils.crystals);
-    archive("skillStones", spoils.skillStones)("souls", spoils.souls)("units", spoils.units);
+    archive("skillStones", spoils.skillStones)("souls", spoils.souls)("units", spoils.units)("unitExp", spoils.unitExp);
     archive("weapons", spoils.weapons)("fragments", spoils.fragments)("stones", spoils.stones);
     archive("items", spoils.items)("text", spoils.text);
 }
 
 Spoils rollSpoils(Context& context, const Mapdiaoluounit& stage) {
-    Spoils spoils{.exp = stage.reward1, .heroExp = stage.dropExp, .gold = stage.gold, .skillStones = stage.stones};
+    Spoils spoils{.exp = stage.reward1,
+                  .heroExp = stage.dropExp,
+                  .gold = stage.gold,
+                  .skillStones = stage.stones,
+                  .unitExp = droppedUnitExp(stage)};
     for (const itemlootinfo& drop : stage.drops) {
         if (std::cmp_less(context.random.below(itemlootinfo::kCertain), drop.chance)) addDrop(spoils, drop);
     }
@@ -52,11 +56,19 @@ void grantSpoils(Context& context, const Spoils& spoils) {
     for (ObjectUnitInfo& unit : account.units) {
         if (unit.inTeam()) addUnitExp(unit, spoils.heroExp);
     }
-    grantEach(context, RewardKind::Unit, spoils.units);
+    for (const std::uint32_t unitId : spoils.units) {
+        ObjectUnitInfo* unit = grantUnit(account, context.tables, unitId);
+        if (unit && unit->exp < spoils.unitExp) addUnitExp(*unit, spoils.unitExp - unit->exp);
+    }
     grantEach(context, RewardKind::Weapon, spoils.weapons);
     grantEach(context, RewardKind::Fragment, spoils.fragments);
     grantEach(context, RewardKind::Stone, spoils.stones);
     grantEach(context, RewardKind::Item, spoils.items);
+}
+
+void writeUnitsWon(Packet& reply, const Spoils& spoils) {
+    reply.writeList<std::uint32_t>(
+        spoils.units, [&spoils](Packet& out, std::uint32_t unitId) { out.writeU32(unitId).writeU32(spoils.unitExp); });
 }
 
 }  // namespace kavo::server

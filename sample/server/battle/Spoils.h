@@ -7,7 +7,8 @@
 
 namespace kavo {
 struct Mapdiaoluounit;
-}
+class Packet;
+}  // namespace kavo
 
 namespace kavo::server {
 
@@ -21,8 +22,9 @@ struct Spoils {
     std::uint32_t crystals = 0;  // for a stage's first three stars
     std::uint32_t skillStones = 0;
     std::uint32_t souls = 0;
+    std::uint32_t unitExp = 0;  // of each war soul won, so that it has the level that the stage shows
     // Table ids, one for each piece.
-    std::vector<std::uint32_t> units;
+    std::vector<std::uint32_t> units;  // each with unitExp
     std::vector<std::uint32_t> weapons;
     std::vector<std::uint32_t> fragments;
     std::vector<std::uint32_t> stones;
@@ -36,5 +38,7 @@ void describe(Archive& archive, Spoils& spoils);
 Spoils rollSpoils(Context& context, const Mapdiaoluounit& stage);
 // The client is not told.
 void grantSpoils(Context& context, const Spoils& spoils);
+// The war souls won, as a reply lists them: each unit id with its experience.
+void writeUnitsWon(Packet& reply, const Spoils& spoils);
 
 }  // namespace kavo::server

@@ -94,7 +94,7 @@ void writeResult(Packet& reply, const Battle& battle) {
     reply << kDone << battle.stars << spoils.exp;
     for (std::uint32_t slot = 0; slot < kTeamSize; ++slot) reply << spoils.heroExp;
     reply << spoils.gold;
-    reply.writeList<std::uint32_t>(spoils.units, [](Packet& out, std::uint32_t id) { out.writeU32(id).writeU32(0); });
+    writeUnitsWon(reply, spoils);
     reply << kBlankCells;
     reply.writeList<std::uint32_t>(spoils.weapons) << spoils.skillStones << spoils.crystals << kNone;
     reply.writeList<std::uint32_t>(spoils.fragments) << spoils.text;

@@ -102,7 +102,7 @@ Result payForSweep(Context& context, Tower& tower) {
 
 void writeReward(Packet& reply, const Spoils& spoils) {
     reply << spoils.exp << spoils.gold << spoils.skillStones;
-    reply.writeList<std::uint32_t>(spoils.units, [](Packet& out, std::uint32_t id) { out.writeU32(id).writeU32(0); });
+    writeUnitsWon(reply, spoils);
     reply.writeList<std::uint32_t>(spoils.weapons).writeList<std::uint32_t>(spoils.fragments);
 }
 

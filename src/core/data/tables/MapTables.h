@@ -22,7 +22,7 @@ struct Mapdiaoluounit {
     std::uint32_t actionPoints = 0;  // at the start of the battle
     std::uint32_t stamina = 0;       // the cost of one battle
     std::uint32_t reward1 = 0;       // the player's experience
-    std::uint32_t dropExp = 0;       // the heroes' experience; a dropped unit has ten times as much
+    std::uint32_t dropExp = 0;       // the heroes' experience; see droppedUnitExp
     std::uint32_t crystals = 0;
     std::uint32_t gold = 0;
     std::uint32_t badgeValue = 0;   // the id of the shield that every boss of the map carries, 0 for none
@@ -36,6 +36,12 @@ struct Mapdiaoluounit {
     std::string story;  // told before the first battle on a StoryBoss stage
     std::vector<itemlootinfo> drops;
 };
+
+// The experience of a war soul won on the stage, and so the level at which its drop list shows it.
+inline std::uint32_t droppedUnitExp(const Mapdiaoluounit& stage) {
+    constexpr std::uint32_t kFactor = 10;
+    return stage.dropExp * kFactor;
+}
 
 // A monster, chest, buff or trigger tile on the road grid.
 struct MapPlacement {
