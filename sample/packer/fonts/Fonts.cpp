@@ -18,9 +18,9 @@ void writeFonts(Pack& pack) {
         {"FZCQJT.ttf", KAVO_STORY_FONT},
     };
     for (const Face& face : faces) {
-        std::string bytes = disk::read(face.file);
+        const std::string bytes = disk::read(face.file);
         if (bytes.empty()) throw SourceError(face.file, "cannot read the font");
-        pack.addBytes(std::string("assets/") + face.name, face.file, std::move(bytes));
+        pack.addBytes(std::string("assets/") + face.name, face.file, bytes);
     }
 }
 
