@@ -136,6 +136,8 @@ void CLayerShop::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
         case msg::SummonAltars: onAltars(packet); break;
         case msg::Summon: onSummoned(packet); break;
         case msg::WeaponList: circlescene::hidecircle(); break;
+        // The main state has stored the confirmed payment by now.
+        case msg::ConfirmRecharge: m_chargeTab->refreshVip(); break;
         default: break;
     }
 }

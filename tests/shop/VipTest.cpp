@@ -40,6 +40,18 @@ TEST_F(VipTest, APaymentIsCreditedAfterTheGameHasBeenKilled) {
     EXPECT_FALSE(paymentIsPending());
 }
 
+TEST_F(VipTest, AConfirmedPaymentMovesTheProgressOfTheOpenRechargeTab) {
+    openTab(CLayerShop::kChargeTab);
+    tap(button(kBuyPicture).beside(text("980")));
+    waitUntil([] { return g_pMyInfo->crystals == 980; }, 30 * 30);
+    EXPECT_TRUE(sees(textKey("shop_viptext", 5, 172, 6)));
+    EXPECT_TRUE(sees(text("128/300")));
+    EXPECT_FALSE(sees(text("30/50")));
+    EXPECT_TRUE(sees(picture("main/interface_up_vip_5.png").in(ofClass<ChargeTab>())));
+    EXPECT_FALSE(sees(picture("main/interface_up_vip_3.png").in(ofClass<ChargeTab>())));
+    screenshot("shop_recharge_after_payment");
+}
+
 TEST_F(VipTest, TheScreenShowsProgressAndPrivileges) {
     openVipScreen();
     EXPECT_TRUE(sees(textKey("vip_title", 3, 20, 4)));

@@ -108,6 +108,18 @@ TEST_F(WorldMapTest, OpensOnThePageOfTheProgressAndTurnsBySwipeAndArrow) {
     EXPECT_FALSE(sees<CMapDetail>());
 }
 
+TEST_F(WorldMapTest, TheNewMarkOfTheFirstChapterStaysOnTheScreenAsItPulses) {
+    openMapAfter(1003);
+    waitFor(kNewMark.in(chapter(1)));
+    for (int frame = 0; frame < 30; ++frame, step()) {
+        for (const desktop::VisibleNode& mark : kNewMark.matches()) {
+            EXPECT_GE(mark.box.x, 0) << "frame " << frame;
+            EXPECT_LE(mark.box.x + mark.box.width, 480) << "frame " << frame;
+        }
+    }
+    screenshot("map_first_chapter_new");
+}
+
 TEST_F(WorldMapTest, ThePagesStayPutUntilTheSecondMapIsWon) {
     openMapAfter(1001);
     swipe(-120);

@@ -22,29 +22,33 @@ void OnBtnPayClick(const MenuItem& button) {
 
 bool ChargeTab::init(Menu* shopMenu) {
     loadPage("shop/charge.xml", shopMenu, 85000);
-    const VipProgress vip(g_pMyInfo->vipLevel, g_pMyInfo->rechargeTotal);
-    showProgress(vip);
-    showVipIcon(vip.level);
+    // The picture is one point wide.
+    m_progressBar = addSprite(this, kVipBarPicture, {.at = {99.5f, 526}, .z = 1, .anchor = Point(0, 0.5f)});
+    addVipIconShine(VipProgress(g_pMyInfo->vipLevel, g_pMyInfo->rechargeTotal).level);
+    refreshVip();
     listPacks();
     return true;
+}
+
+void ChargeTab::refreshVip() {
+    const VipProgress vip(g_pMyInfo->vipLevel, g_pMyInfo->rechargeTotal);
+    showProgress(vip);
+    widget<Sprite>(this, kVipIcon)->setPicture(vipLevelPicture(vip.level));
+    m_vipIconShine->setPicture(vipLevelPicture(vip.level));
 }
 
 void ChargeTab::showProgress(const VipProgress& vip) {
     setText(this, kVipText, vip.headline("shop_viptext"));
     setText(this, kProgressText, vip.fractionOf(vip.nextThreshold()));
-    // The picture is one point wide.
-    addSprite(this, kVipBarPicture, {.at = {99.5f, 526}, .z = 1, .anchor = Point(0, 0.5f)})
-        ->setScaleX(static_cast<float>(vip.wholeShareOf(kBarWidth)));
+    m_progressBar->setScaleX(static_cast<float>(vip.wholeShareOf(kBarWidth)));
 }
 
-void ChargeTab::showVipIcon(unsigned level) {
-    Sprite* icon = widget<Sprite>(this, kVipIcon);
-    icon->setPicture(vipLevelPicture(level));
-
-    Sprite* shine = addSprite(this, vipLevelPicture(level), {.at = icon->getPosition(), .z = icon->getZOrder()});
-    shine->setBlendFunc(kAdditiveBlend);
-    shine->setOpacity(0);
-    shine->runAction(act::repeatForever(act::sequence({act::fadeTo(1, 125), act::fadeTo(1, 0)})));
+void ChargeTab::addVipIconShine(unsigned level) {
+    const Sprite* icon = widget<Sprite>(this, kVipIcon);
+    m_vipIconShine = addSprite(this, vipLevelPicture(level), {.at = icon->getPosition(), .z = icon->getZOrder()});
+    m_vipIconShine->setBlendFunc(kAdditiveBlend);
+    m_vipIconShine->setOpacity(0);
+    m_vipIconShine->runAction(act::repeatForever(act::sequence({act::fadeTo(1, 125), act::fadeTo(1, 0)})));
 }
 
 void ChargeTab::listPacks() {

@@ -1,5 +1,5 @@
-// The shop's recharge page: the VIP progress as it was when the shop opened, and the crystal packs that the store
-// channel sells for real money.
+// The shop's recharge page: the player's VIP progress, and the crystal packs that the store channel sells for real
+// money.
 #pragma once
 
 #include "shop/store/ShopTab.h"
@@ -14,11 +14,16 @@ public:
 
     static Ref<ChargeTab> create(Menu* shopMenu) { return makeInitialized<ChargeTab>(shopMenu); }
     bool init(Menu* shopMenu);
+    // Shows the player's VIP level and recharge total again, after the server has confirmed a payment.
+    void refreshVip();
 
 private:
     void showProgress(const VipProgress& vip);
-    void showVipIcon(unsigned level);
+    void addVipIconShine(unsigned level);
     void listPacks();
+
+    Sprite* m_progressBar = nullptr;
+    Sprite* m_vipIconShine = nullptr;
 };
 
 }  // namespace kavo
