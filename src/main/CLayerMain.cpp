@@ -23,6 +23,7 @@
 #include "ui/layout/Buttons.h"
 #include "ui/layout/SetWidgets.h"
 #include "world/BattleEntry.h"
+#include "world/map/CLayerMap.h"
 
 namespace kavo {
 namespace {
@@ -97,6 +98,9 @@ void CLayerMain::OnMainBtnClick(LayerTag entry) {
     finishBarGuideSteps();
     runningScene()->removeChildByTag(CLayerGoLianjin::kAlchemyTag);
     CStateMain* state = mainState();
+    // A guide that pointed at the map goes on on the map that is open, as it would on a new one; also when the tap
+    // comes too soon to switch screens, since its step on the bar has ended all the same.
+    if (auto* map = state && entry == state->currentTag() ? state->screen<CLayerMap>() : nullptr) map->resumeGuide();
     if (!state || !takesBarTaps()) return;
 
     playSound(sound::kPage);

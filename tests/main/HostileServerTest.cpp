@@ -55,9 +55,9 @@ protected:
         step();
     }
 
-    // A whole "finished guides" reply of noise is the server's word that guides are still to do, and the next map
-    // results start the first of them, which holds the touches until it is followed into its battle. The burst ends
-    // with what the server truly holds, as its next answer would.
+    // A whole "finished guides" reply of noise is the server's word that guides are still to do, but the guides of
+    // maps that the veteran has cleared do not start again. The burst ends with what the server truly holds, as its
+    // next answer would.
     void tellTheFinishedGuides() {
         push(Packet(msg::FinishedGuides).writeU32(account().finishedGuides));
         ASSERT_TRUE(guides().isLeadHasDone(kGuideFirstMap));

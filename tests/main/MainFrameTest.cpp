@@ -14,6 +14,7 @@
 #include "ui/auto_play_audio.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/layout/FindWidget.h"
+#include "world/map/CLayerMap.h"
 
 namespace kavo::test {
 namespace {
@@ -191,6 +192,33 @@ TEST_F(EnterMainTest, ANewcomerIsLedToTheMapAndNowhereElse) {
     tapBar(LAYER_MAP);
     EXPECT_EQ(frame().selectedEntry(), LAYER_MAP);
     EXPECT_FALSE(sees(textKey("map_leader_0")));
+}
+
+// Its next step is on the first map's node, which shows no guide once the map is cleared: the guide would hold the
+// whole screen.
+TEST_F(EnterMainTest, TheFirstMapsGuideIsNotStartedOnceTheFirstMapIsCleared) {
+    enterAsNewcomer([](server::Account& account) {
+        account.finishedGuides = ~(1U << kGuideFirstMap);
+        account.mapStars = {{1001, 3}, {1002, 3}};
+    });
+    EXPECT_FALSE(guides().isRunning());
+    tapBar(LAYER_SHOP);
+    EXPECT_EQ(state().currentTag(), LAYER_SHOP);
+}
+
+TEST_F(EnterMainTest, OnTheMapTheBarsStepOfTheFirstMapsGuideLeadsToTheFirstNode) {
+    enterAsNewcomer([](server::Account& account) { account.finishedGuides = kAllGuides; });
+    tapBar(LAYER_MAP);
+    waitUntil([] { return g_bMapResAccept && state().screen<CLayerMap>(); });
+    push(Packet(msg::FinishedGuides).writeU32(~(1U << kGuideFirstMap)));
+    push(Packet(msg::MapResults).writeU16(0));
+    ASSERT_TRUE(guides().isRunning(kGuideFirstMap));
+    ASSERT_TRUE(sees(textKey("map_leader_0")));
+
+    tap(node(*frame().barButton(LAYER_MAP)));
+    EXPECT_EQ(guides().currentStep(), -5);
+    EXPECT_TRUE(guides().isStepShowing());
+    EXPECT_TRUE(sees(textKey("map_leader_1")));
 }
 
 struct StoryCase {

@@ -56,7 +56,8 @@ void startFeatureGuide(const MainBar& bar, const FeatureGuide& row) {
 
 void startStoryGuide(const MainBar& bar) {
     const CMyInfo& me = *g_pMyInfo;
-    startAt(bar.button(LAYER_MAP), kGuideFirstMap, 11, -6, "map_leader_0");
+    // Its next step is on the first map, and a cleared first map shows none: the guide would hold every touch.
+    if (me.GetStarByMapid(kFirstMap) == 0) startAt(bar.button(LAYER_MAP), kGuideFirstMap, 11, -6, "map_leader_0");
     if (guides().isLeadHasDone(kGuideHeroLevelUp) && me.GetStarByMapid(kSecondMap) == 0) startSecondMapGuide(bar);
 
     if (me.GetStarByMapid(me.newestMapId) == 0) return;

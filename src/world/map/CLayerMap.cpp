@@ -156,6 +156,10 @@ void CLayerMap::onMapResults() {
     m_resultsAccepted = true;
 }
 
+void CLayerMap::resumeGuide() {
+    if (m_resultsAccepted) startLead();
+}
+
 void CLayerMap::RefreshMap() {
     unschedule(kPollTimer);
     // The map id is then that of the coming battle, which still needs it.

@@ -39,6 +39,8 @@ public:
     // The map takes no touches until the results have arrived.
     void onMapResults();
     void RefreshMap();
+    // Shows the map's step of the running guide, once the results are in.
+    void resumeGuide();
 
     // Each opens the screen of a mode on top of the map.
     CLayerActivity* EnterActivityByType(int type);
