@@ -92,6 +92,23 @@ TEST_F(DragonSummonTest, TheCentresHolderOrdersTheDragonAndWatchesItThroughEvery
     EXPECT_TRUE(sees(part(kOrderButton)));
 }
 
+TEST_F(DragonSummonTest, TheLandBurnsAndCoolsWhileThePlayerStaysInTheCity) {
+    openSummon(kCentre);
+    tap(box(kWest));
+    tap(part(kOrderButton));
+    goToHour(13);
+    tap(part(kCloseButton));
+    tap(button(CDragonMainUI::kSummonButton).in<CDragonMainUI>());
+    EXPECT_TRUE(sees(summonPicture("_west2.png")));
+    EXPECT_TRUE(sees(summonPicture("_3_xi.png")));
+    EXPECT_EQ(dragon().data().GetBurnFace(), kWest);
+
+    goToHour(15);
+    tap(part(kCloseButton));
+    openCity(40100);
+    EXPECT_EQ(dragon().data().GetBurnFace(), kNoFace);
+}
+
 TEST_F(DragonSummonTest, AnOrderNeedsADirectionThenCoinsThenTheCentre) {
     openSummon(10200);
     dragon().myInfo().dragonCoins = 0;

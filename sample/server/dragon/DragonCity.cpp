@@ -117,13 +117,19 @@ void earnDragonPoints(DragonCity& city, std::uint32_t points) {
 }
 
 void pushDragonState(Context& context) {
-    const DragonCity& city = dragonCityOf(context);
+    DragonCity& city = dragonCityOf(context);
     const DragonNode& at = city.position;
-    Packet& state = context.push(msg::DragonState).writeU32(burnedFace(city, context.now));
+    city.toldBurnedFace = burnedFace(city, context.now);
+    Packet& state = context.push(msg::DragonState).writeU32(city.toldBurnedFace);
     state << at.ring << at.subPosition << at.area << at.slot << at.leader;
     state.writeU32(std::max<std::int64_t>(summonAt(context.now) - context.now, 0));
     state << city.coins << city.score << city.bombs << city.secondItems;
     state.writeU8(city.shieldOn).writeU32(city.lowProtect);
+}
+
+void pushDragonStateIfBurnChanged(Context& context) {
+    const DragonCity& city = dragonCityOf(context);
+    if (burnedFace(city, context.now) != city.toldBurnedFace) pushDragonState(context);
 }
 
 }  // namespace kavo::server

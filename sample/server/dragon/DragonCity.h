@@ -51,6 +51,8 @@ struct DragonCity {
     std::uint32_t orderedFace = kNoFace;
     std::int64_t orderedSummon = 0;
     std::uint32_t summonsOrdered = 0;
+    // The burned direction that the client was last told of; not saved, as every visit asks for the state.
+    std::uint32_t toldBurnedFace = kNoFace;
 
     std::uint32_t rivalPage = 0;
     std::map<std::string, Defence> bombedRivals;  // by name
@@ -89,5 +91,8 @@ std::uint32_t burnedFace(const DragonCity& city, std::int64_t now);
 void earnDragonPoints(DragonCity& city, std::uint32_t points);
 // The reply to `msg::DragonState`, and the push after a change that the client would not ask about.
 void pushDragonState(Context& context);
+// The land starts and stops burning by the clock, with nobody asking; the client learns of it with the next request
+// that its dragon city makes.
+void pushDragonStateIfBurnChanged(Context& context);
 
 }  // namespace kavo::server

@@ -30,6 +30,7 @@ void onState(Context& context, Packet&) {
 
 // The leader is always shown; the others take turns from one request to the next.
 void onRivals(Context& context, Packet& request) {
+    pushDragonStateIfBurnChanged(context);
     DragonCity& city = dragonCityOf(context);
     CityId place;
     request >> place.ring >> place.area >> place.slot;

@@ -34,6 +34,7 @@ std::string summoner(Context& context) {
 }
 
 void onRanking(Context& context, Packet&) {
+    pushDragonStateIfBurnChanged(context);
     const DragonCity& city = dragonCityOf(context);
     std::vector<qiShiBang> ranking{{leaderOf(city, {.ring = kCentreRing}), 12 * kBonus}};
     for (const std::uint32_t area : {12, 23, 34, 14}) {
