@@ -29,6 +29,7 @@ public:
 
     template <class T>
     void transfer(T& value) {
+        // NOLINTNEXTLINE(bugprone-branch-clone): a false alarm, on the branches that an instantiation discards
         if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
             value = static_cast<T>(number(static_cast<std::int64_t>(value)));
         } else if constexpr (std::is_same_v<T, std::string>) {

@@ -93,7 +93,7 @@ kit::MovementData movement(int frames, std::map<std::string, kit::MovementBoneDa
 kit::ArmatureFile armatureFile(const std::string& name, std::vector<kit::BoneData> bones,
                                std::vector<std::pair<std::string, kit::MovementData>> movements) {
     kit::AnimationData animation{name};
-    for (auto& [movementName, data] : movements) animation.addMovment(movementName, std::move(data));
+    for (auto& movement : movements) animation.addMovment(std::move(movement.first), std::move(movement.second));
     return {{{name, std::move(bones)}}, {std::move(animation)}, {}};
 }
 

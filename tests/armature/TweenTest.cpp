@@ -5,8 +5,8 @@ namespace {
 
 using testing::ElementsAre;
 
-auto closeTo(std::vector<float> values) {
-    return testing::Pointwise(testing::FloatNear(0.01f), std::move(values));
+auto closeTo(const std::vector<float>& values) {
+    return testing::Pointwise(testing::FloatNear(0.01f), values);
 }
 
 class TweenTest : public ArmatureFixture {

@@ -142,7 +142,7 @@ TEST_F(TutorialTest, AReplayHasTheTutorialHeroesAndTheScriptedCardsButNoGuideOrM
 }
 
 TEST_F(TutorialTest, TheSecondMapDealsTheLeadersCardsUnlessItsJobIsUnknown) {
-    const auto dealtWithJob = [this](std::uint8_t job) {
+    const auto dealtWithJob = [](std::uint8_t job) {
         g_pMyInfo->units = {{.base = {.job = job}, .teamSlot = 1}};
         const Ref<CLayerCombat> screen = makeRef<CLayerCombatSecondMap>();
         std::vector<int> cards(23);

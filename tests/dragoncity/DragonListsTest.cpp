@@ -138,7 +138,7 @@ TEST_F(DragonListsTest, OffersThatCannotBePicturedAreStillListed) {
 }
 
 TEST(DragonExchangeTableTest, ATitleThatFillsItsHundredBytesEndsThere) {
-    const auto row = [](std::uint32_t id, std::string title) {
+    const auto row = [](std::uint32_t id, const std::string& title) {
         std::string bytes(120, '\0');
         for (const auto& [offset, value] : {std::pair{0, id}, {4, 2u}, {12, 50u}, {16, 200u}}) {
             bytes.replace(offset, 4, reinterpret_cast<const char*>(&value), 4);

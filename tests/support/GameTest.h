@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
-#include <source_location>
 
 #include "Device.h"
 #include "base/Color.h"
@@ -29,10 +29,27 @@
 
 namespace kavo::test {
 
+// The file and line that called a helper, for the failure that it reports: a default argument of
+// `Where::current()` takes the caller's place.
+class Where {
+public:
+    static constexpr Where current(const char* file = __builtin_FILE(), std::uint_least32_t line = __builtin_LINE()) {
+        return Where(file, line);
+    }
+    constexpr const char* file_name() const { return m_file; }
+    constexpr std::uint_least32_t line() const { return m_line; }
+
+private:
+    constexpr Where(const char* file, std::uint_least32_t line) : m_file(file), m_line(line) {}
+
+    const char* m_file;
+    std::uint_least32_t m_line;
+};
+
 // Points are design points from the top-left corner, as in a screenshot.
 class GameTest : public testing::Test {
 public:
-    using Where = std::source_location;
+    using Where = test::Where;
 
     static constexpr int kFramesPerSecond = 30;
     static constexpr int kPatience = 20 * kFramesPerSecond;

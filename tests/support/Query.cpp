@@ -92,7 +92,7 @@ Query tag(int wanted) {
     return {"tag " + std::to_string(wanted), [wanted](const Node& node) { return node.getTag() == wanted; }};
 }
 
-Query picture(std::string name) {
+Query picture(const std::string& name) {
     return {"picture " + name, [name](const Node& node) { return desktop::pictureOf(node) == name; }};
 }
 
@@ -100,17 +100,17 @@ Query button(int wantedTag) {
     return anyButton().with(tag(wantedTag));
 }
 
-Query button(std::string pictureName) {
-    return anyButton().with(picture(std::move(pictureName)));
+Query button(const std::string& pictureName) {
+    return anyButton().with(picture(pictureName));
 }
 
-Query text(std::string wanted) {
+Query text(const std::string& wanted) {
     // An empty text, as a missing key gives, would match every node that has none.
     return {"text \"" + wanted + '"',
             [wanted](const Node& node) { return !wanted.empty() && desktop::textOf(node) == wanted; }};
 }
 
-Query textWith(std::string part) {
+Query textWith(const std::string& part) {
     return {"text with \"" + part + '"',
             [part](const Node& node) { return !part.empty() && desktop::textOf(node).find(part) != part.npos; }};
 }

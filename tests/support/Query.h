@@ -64,13 +64,13 @@ Query ofClass() {
 
 Query node(const Node& wanted);
 Query tag(int wanted);
-Query picture(std::string name);
+Query picture(const std::string& name);
 // A button with this tag, or this normal picture.
 Query button(int wantedTag);
-Query button(std::string pictureName);
+Query button(const std::string& pictureName);
 // The whole text, or a part of it.
-Query text(std::string wanted);
-Query textWith(std::string part);
+Query text(const std::string& wanted);
+Query textWith(const std::string& part);
 
 // The text of a key of the text table, formatted with any arguments.
 template <class... Args>

@@ -100,7 +100,7 @@ TEST_F(LayoutTest, ALongListScrollsWithItsBar) {
     const Node* track = widget(list, 16);
     const Node* thumb = widget(list, 17);
     const auto rowFor = [](const char* name) {
-        const Ref<Sprite> row = makeRow("etc/main_icon__bg_3.png");
+        Ref<Sprite> row = makeRow("etc/main_icon__bg_3.png");
         addLabel(row, name, {}, corner(110, 35));
         return row;
     };

@@ -73,7 +73,10 @@ TEST_F(PackedFiles, ReadsWhatXzWrites) {
 }
 
 TEST_F(PackedFiles, AWriterCountsVersionsAndKeepsTheOldFileUntilItSaves) {
-    File7zStream(Mode::Write, m_path);
+    {
+        // Saves an empty file, the first version.
+        const File7zStream first(Mode::Write, m_path);
+    }
     EXPECT_EQ(File7zStream(Mode::ReadPath, m_path, true).version(), 0);
     {
         File7zStream writer(Mode::Write, m_path);

@@ -144,7 +144,9 @@ TEST_F(StateMachineTest, ANoticeHoldsTheBoardUntilItHasScrolledBy) {
     g_pGameInfo->boardQueue = {{{0, first}, {0, first}}, {{0, "second"}}};
     const int width = 2 * static_cast<int>(Label::measure(first, "Arial", 18).width);
 
-    stepSeconds(static_cast<float>((width + 240) * 2 / 100 + 1));
+    // The board holds a batch for a whole number of seconds, one past the time that it takes to scroll by.
+    const int heldSeconds = (width + 240) * 2 / 100 + 1;
+    stepSeconds(static_cast<float>(heldSeconds));
     EXPECT_EQ(board, first);
     step(3);
     EXPECT_EQ(board, "second");
