@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "core/login/CLayerLogin.h"
 #include "core/login/update/LayerUpdateDlg.h"
 #include "core/platform/InstalledLibrary.h"
+#include "core/platform/WorkAbsolutePath.h"
 #include "core/state/CLayerLogo.h"
 #include "core/state/CStateMgr.h"
 #include "files/Assets.h"
@@ -8,6 +11,7 @@
 #include "net/Eventually.h"
 #include "server/UpdateFolder.h"
 #include "support/GameTest.h"
+#include "support/LoginSteps.h"
 
 namespace kavo::test {
 namespace {
@@ -18,6 +22,7 @@ protected:
         files::makeFolders(m_release / "assets/news");
         files::replace(m_release / "assets/news/today.txt", "first edition");
         options.releaseFolder = m_release.path();
+        options.veteran = true;
     }
 
     void republish() { writeUpdateFolder(dataFolder() + "updates", server::readRelease(m_release.path())); }
@@ -54,6 +59,31 @@ TEST_F(VersionCheckTest, AnUpdateLeadsToTheLoginAndANewLibraryToARestart) {
 
     waitFor(textKey("qmv_dlg_update_tip4"));
     waitFor<CLayerLogin>();
+    EXPECT_EQ(assets::read("news/today.txt"), "second edition");
+}
+
+TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
+    waitForState(StateId::CheckVersion);
+    waitFor<CLayerLogin>();
+
+    files::replace(m_release / "assets/news/today.txt", "second edition");
+    republish();
+    // Every write to it fails as on a full storage; a failed download deletes it, which frees the room.
+    files::makeFolders(WorkAbsolutePath::unpackedAssetsPath() + "news");
+    const std::string temporary = WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt.kavo";
+    std::filesystem::create_symlink("/dev/full", temporary);
+    device().restart();
+    ASSERT_TRUE(comesToSee(textKey("device_full")));
+    stepSeconds(3);
+    EXPECT_TRUE(sees(textKey("device_full")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    EXPECT_FALSE(files::exists(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"));
+    screenshot("updater-device-full");
+
+    device().restart();
+    ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip7")));
+    playThroughLogin(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
     EXPECT_EQ(assets::read("news/today.txt"), "second edition");
 }
 
