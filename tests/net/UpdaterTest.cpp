@@ -2,6 +2,9 @@
 #include <httplib.h>
 #include <minizip/zip.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <filesystem>
 
 #include "core/data/Md5.h"
@@ -487,6 +490,41 @@ TEST_F(UpdaterTest, AStorageThatCannotTakeTheUpdateStopsItAndSaysWhy) {
         EXPECT_EQ(files::read(libraryPointerPath()), libraryCopyPath(0));
         fs::remove_all(libraryPointerPath() + ".new");
     }
+}
+
+// A storage of `size` bytes on `folder`, for as long as it lives. The tested process gets a mount table of its own,
+// which goes with it.
+class SmallStorage {
+public:
+    SmallStorage(std::string folder, const char* size) : m_folder(std::move(folder)) {
+        const std::string options = std::string("size=") + size;
+        m_mounted = files::makeFolders(m_folder) && unshare(CLONE_NEWNS) == 0 &&
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    mount("tmpfs", m_folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallStorage() {
+        if (m_mounted) umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    std::string m_folder;
+    bool m_mounted = false;
+};
+
+TEST_F(UpdaterTest, AnUpdateLargerThanTheStorageIsFetchedOnceAndStops) {
+    if (!isLongRun()) GTEST_SKIP() << "a storage of its own is made only in the long run";
+    m_release.assets["maps/wood.png"] = std::string(8 << 20, 'w');
+    publish();
+    const SmallStorage storage(asset("maps"), "1m");
+    if (!storage.mounted()) GTEST_SKIP() << "no storage can be mounted here";
+    start();
+    ASSERT_TRUE(runTo(Updater::Step::Failed));
+    EXPECT_EQ(m_status, "device_full");
+    for (int i = 0; i < 12; ++i) frame();
+    ASSERT_TRUE(eventually([] { return CHttpMgr::getInstance()->isIdle(); }));
+    EXPECT_EQ(timesAsked("/parser/assets/maps/wood.png"), 1);
+    EXPECT_TRUE(fs::is_empty(asset("maps")));
 }
 
 TEST_F(UpdaterTest, ALargeDownloadOverAMobileNetworkWaitsForThePlayer) {
