@@ -252,6 +252,13 @@ TEST_F(SummonTest, AReplyThatEndsBeforeItsHeroRevealsNothing) {
     EXPECT_EQ(audio::musicVolume(), 1);
     EXPECT_EQ(g_pMyInfo->crystals, crystals);
     EXPECT_TRUE(sees(itemTab()));
+    for (const int altar : {AltarView::kMiddleButton, AltarView::kHighButton, AltarView::kJobButton}) {
+        EXPECT_TRUE(sees(paneButton(altar))) << altar;
+    }
+    EXPECT_EQ(count(textKey("shop_mianfei")), 2u);
+    screenshot("summon_after_cut_short_reply");
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    waitFor(paneButton(CLayerSummon::kBackButton));
 }
 
 TEST_F(SummonTest, AfterATimeOutTheBackButtonLeadsToTheAltars) {
