@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <set>
 
+#include "core/data/PackedFile.h"
 #include "core/login/GatewayList.h"
 #include "core/login/PasswordVault.h"
 #include "core/login/SavedAccount.h"
 #include "files/Files.h"
 #include "files/Settings.h"
 #include "support/GameTest.h"
+#include "support/UnusableFile.h"
 
 namespace kavo::test {
 namespace {
@@ -46,6 +48,10 @@ TEST_F(SavedDataTest, TheAccountFileStandsInForLostSettingsUnlessItIsDamaged) {
         files::replace(path, bad);
         EXPECT_THAT(savedAccount(), FieldsAre("", ""));
     }
+    for (const Unusable kind : {Unusable::Pipe, Unusable::Folder, tooLarge()}) {
+        putUnusable(path, kind, PackedFile::kMaxFileSize);
+        EXPECT_THAT(savedAccount(), FieldsAre("", "")) << nameOf(kind);
+    }
 }
 
 TEST_F(SavedDataTest, AGatewayIsPickedAmongTheCompleteEntries) {
@@ -63,6 +69,18 @@ TEST_F(SavedDataTest, AGatewayIsPickedAmongTheCompleteEntries) {
         files::replace(path, useless);
         EXPECT_FALSE(pickGateway(path)) << useless;
     }
+    const auto listOfSize = [](std::size_t size) {
+        const std::string head = R"(<l><a hostname="a" port="1"/><!--)";
+        const std::string tail = "--></l>";
+        return head + std::string(size - head.size() - tail.size(), ' ') + tail;
+    };
+    files::replace(path, listOfSize(kMaxGatewayListSize));
+    EXPECT_TRUE(pickGateway(path));
+    files::replace(path, listOfSize(kMaxGatewayListSize + 1));
+    EXPECT_FALSE(pickGateway(path));
+    putUnusable(path, Unusable::Pipe);
+    expectMissing(path);
+    EXPECT_FALSE(pickGateway(path));
 }
 
 }  // namespace
