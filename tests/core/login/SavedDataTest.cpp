@@ -10,6 +10,7 @@
 #include "files/Files.h"
 #include "files/Settings.h"
 #include "support/GameTest.h"
+#include "support/LoginSteps.h"
 #include "support/UnusableFile.h"
 
 namespace kavo::test {
@@ -69,14 +70,9 @@ TEST_F(SavedDataTest, AGatewayIsPickedAmongTheCompleteEntries) {
         files::replace(path, useless);
         EXPECT_FALSE(pickGateway(path)) << useless;
     }
-    const auto listOfSize = [](std::size_t size) {
-        const std::string head = R"(<l><a hostname="a" port="1"/><!--)";
-        const std::string tail = "--></l>";
-        return head + std::string(size - head.size() - tail.size(), ' ') + tail;
-    };
-    files::replace(path, listOfSize(kMaxGatewayListSize));
+    files::replace(path, gatewayListOfSize("a", 1, kMaxGatewayListSize));
     EXPECT_TRUE(pickGateway(path));
-    files::replace(path, listOfSize(kMaxGatewayListSize + 1));
+    files::replace(path, gatewayListOfSize("a", 1, kMaxGatewayListSize + 1));
     EXPECT_FALSE(pickGateway(path));
     putUnusable(path, Unusable::Pipe);
     expectMissing(path);

@@ -5,8 +5,11 @@
 #include "core/data/PackedFile.h"
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/TableFiles.h"
+#include "core/login/GatewayList.h"
+#include "core/platform/ClientSettings.h"
 #include "core/state/CStateMgr.h"
 #include "files/Files.h"
+#include "server/WebSite.h"
 #include "support/LoginSteps.h"
 #include "support/UnusableFile.h"
 
@@ -72,6 +75,30 @@ INSTANTIATE_TEST_SUITE_P(, UnusableFilesTest,
                                          Case{kSavedAccount, Unusable::Folder, PackedFile::kMaxFileSize},
                                          Case{kSavedAccount, tooLarge(), PackedFile::kMaxFileSize},
                                          Case{"login.key", Unusable::Pipe, kKeySize}));
+
+class OversizedGatewayListTest : public GameTest {
+protected:
+    void configure(desktop::Options& options) override {
+        options.veteran = true;
+        options.updateFolder = m_site.path();
+    }
+
+    TempFolder m_site;
+};
+
+TEST_F(OversizedGatewayListTest, IsCutShortAndTheDefaultGatewayLetsThePlayerIn) {
+    constexpr std::size_t kListOfTheIssue = 213 << 20;
+    const std::size_t size = isLongRun() ? kListOfTheIssue : kMaxGatewayListSize + 1;
+    files::replace(m_site / "servers.xml", gatewayListOfSize(server::PracticeServer::kHost, server().gamePort(), size));
+    g_clientSettings.gatewayListUrl = server().webHost() + server::WebSite::kUpdatePath + "servers.xml";
+
+    openAccountDialog(*this);
+    EXPECT_TRUE(sees(textKey("dlg_layerlogin_gatwaydownfail")));
+    EXPECT_FALSE(files::exists(dataFolder() + "game/DownLoad/servers.xml"));
+    submitLogin(*this);
+    enterChosenServer(*this);
+    waitForState(StateId::Main);
+}
 
 }  // namespace
 }  // namespace kavo::test
