@@ -87,8 +87,8 @@ protected:
 };
 
 TEST_F(OversizedGatewayListTest, IsCutShortAndTheDefaultGatewayLetsThePlayerIn) {
-    constexpr std::size_t kListOfTheIssue = 213 << 20;
-    const std::size_t size = isLongRun() ? kListOfTheIssue : kMaxGatewayListSize + 1;
+    constexpr std::size_t kHugeList = 213 << 20;
+    const std::size_t size = isLongRun() ? kHugeList : kMaxGatewayListSize + 1;
     files::replace(m_site / "servers.xml", gatewayListOfSize(server::PracticeServer::kHost, server().gamePort(), size));
     g_clientSettings.gatewayListUrl = server().webHost() + server::WebSite::kUpdatePath + "servers.xml";
 
