@@ -24,6 +24,7 @@
 #include "server/UpdateFolder.h"
 #include "support/LongRun.h"
 #include "support/TempFolder.h"
+#include "support/UnusableFile.h"
 
 namespace kavo::test {
 namespace {
@@ -525,6 +526,22 @@ TEST_F(UpdaterTest, AnUpdateLargerThanTheStorageIsFetchedOnceAndStops) {
     ASSERT_TRUE(eventually([] { return CHttpMgr::getInstance()->isIdle(); }));
     EXPECT_EQ(timesAsked("/parser/assets/maps/wood.png"), 1);
     EXPECT_TRUE(fs::is_empty(asset("maps")));
+}
+
+TEST(VersionRecord, IsReadFromTheStartOfARegularFileHoweverLongItIs) {
+    const TempFolder folder;
+    const std::string path = folder / "version.txt";
+    files::replace(path, "7 0123456789abcdef0123456789abcdef\n");
+    std::filesystem::resize_file(path, isLongRun() ? std::uintmax_t{1} << 30 : files::kMaxReadSize + 1);
+    const std::optional<VersionRecord> record = readVersionRecord(path);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->number, 7);
+    EXPECT_EQ(record->libraryDigest, "0123456789abcdef0123456789abcdef");
+
+    for (const Unusable kind : {Unusable::Pipe, Unusable::Folder}) {
+        putUnusable(path, kind);
+        EXPECT_FALSE(readVersionRecord(path)) << nameOf(kind);
+    }
 }
 
 TEST_F(UpdaterTest, ALargeDownloadOverAMobileNetworkWaitsForThePlayer) {

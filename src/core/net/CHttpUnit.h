@@ -33,7 +33,7 @@ public:
     // The requester's own name for the request.
     std::string tag;
     std::vector<std::string> headers;
-    // The transfer fails rather than write more than this.
+    // A response that grows larger fails the download, so that no more of it is kept.
     std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max();
     // When set, only a file with this MD5 digest (lower-case hexadecimal) replaces the target.
     std::optional<std::string> digest;

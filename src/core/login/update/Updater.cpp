@@ -37,8 +37,8 @@ constexpr int kLargeDownloadDialog = 0;
 constexpr float kRetrySeconds = 1;
 // Far more than a number and a digest: what the server sends beyond this is no version file.
 constexpr std::uint64_t kMaxVersionDownload = 64 << 10;
-// No packed file larger than this unpacks into a payload that the reader accepts.
-constexpr std::uint64_t kMaxPackedDownload = 2 * std::uint64_t{PackedFile::kMaxPayloadSize};
+// The reader refuses a larger packed file anyway.
+constexpr std::uint64_t kMaxPackedDownload = PackedFile::kMaxFileSize;
 
 unsigned percentOf(std::uint64_t done, std::uint64_t total) {
     return static_cast<unsigned>(done * 100 / std::max<std::uint64_t>(total, 1));
