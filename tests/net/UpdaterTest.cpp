@@ -129,6 +129,7 @@ class UpdaterTest : public testing::Test, public AppShell, public Updater::View 
 protected:
     void SetUp() override {
         setAppShell(this);
+        m_settings = g_clientSettings;
         g_clientSettings.updateBase = m_site.url;
         native::setChannel(1);
         g_isUSEVERCHECK = true;
@@ -147,6 +148,7 @@ protected:
         CHttpMgr::destroyInstance();
         m_updater.reset();
         setAppShell(nullptr);
+        g_clientSettings = m_settings;
     }
 
     std::string GetApkDir() override { return m_device / "package.zip"; }
@@ -220,6 +222,7 @@ protected:
     ResourceServer m_site;
     Release m_release{0, {{"ui/back.png", "arrow"}, {"ui/hero.png", "old hero"}, {"string.xml", "texts"}}, "library 0"};
     Ref<Updater> m_updater;
+    ClientSettings m_settings;
 
     int m_network = kNetworkWlan;
     int m_chmodResult = 0;
@@ -404,7 +407,6 @@ TEST_F(UpdaterTest, AListThatIsDamagedOrLeavesTheFolderStopsTheUpdate) {
 
 TEST_F(UpdaterTest, ADownloadThatStallsIsBrokenOffAndRetried) {
     // The long run keeps the shipped limit.
-    const int stallSeconds = g_clientSettings.downloadStallSeconds;
     if (!isLongRun()) g_clientSettings.downloadStallSeconds = 1;
     m_release.assets["ui/hero.png"] = "new hero";
     publish();
@@ -416,7 +418,6 @@ TEST_F(UpdaterTest, ADownloadThatStallsIsBrokenOffAndRetried) {
     m_site.serve(kHeroUrl, Serving::Whole);
     ASSERT_TRUE(runTo(Updater::Step::Finished));
     EXPECT_EQ(files::read(asset("ui/hero.png")), "new hero");
-    g_clientSettings.downloadStallSeconds = stallSeconds;
 }
 
 TEST_F(UpdaterTest, AResourceIsInstalledOnlyWithTheDigestAndSizeOfTheList) {
