@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "core/login/CLayerLogin.h"
@@ -9,7 +10,9 @@
 #include "files/Assets.h"
 #include "files/Files.h"
 #include "net/Eventually.h"
+#include "server/PracticeServer.h"
 #include "server/UpdateFolder.h"
+#include "server/WebSite.h"
 #include "support/GameTest.h"
 #include "support/LoginSteps.h"
 
@@ -33,6 +36,11 @@ protected:
             step();
             return find(query) != nullptr;
         });
+    }
+
+    std::size_t timesAsked(const std::string& asset) const {
+        return std::ranges::count(server().webRequests(),
+                                  std::string(server::WebSite::kUpdatePath) + "parser/assets/" + asset);
     }
 
     TempFolder m_release;
@@ -62,6 +70,31 @@ TEST_F(VersionCheckTest, AnUpdateLeadsToTheLoginAndANewLibraryToARestart) {
     EXPECT_EQ(assets::read("news/today.txt"), "second edition");
 }
 
+TEST_F(VersionCheckTest, AFileThatIsNotTheListedOneIsNeverInstalledAndTheRightOneIsWhenItComes) {
+    waitForState(StateId::CheckVersion);
+    waitFor<CLayerLogin>();
+
+    files::replace(m_release / "assets/news/today.txt", "second edition");
+    republish();
+    const std::string served = dataFolder() + "updates/parser/assets/news/today.txt";
+    files::replace(served, "forged edition");
+    device().restart();
+    // Asked for again and again, and never taken.
+    ASSERT_TRUE(eventually([&] {
+        step();
+        return timesAsked("news/today.txt") >= 3;
+    }));
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::CheckVersion);
+    EXPECT_FALSE(sees(textKey("qmv_dlg_update_tip7")));
+    EXPECT_FALSE(files::exists(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"));
+
+    files::replace(served, "second edition");
+    ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip7")));
+    playThroughLogin(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+    EXPECT_EQ(assets::read("news/today.txt"), "second edition");
+}
+
 TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
     waitForState(StateId::CheckVersion);
     waitFor<CLayerLogin>();
@@ -76,6 +109,7 @@ TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
     ASSERT_TRUE(comesToSee(textKey("device_full")));
     stepSeconds(3);
     EXPECT_TRUE(sees(textKey("device_full")));
+    EXPECT_EQ(timesAsked("news/today.txt"), 1);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
     EXPECT_FALSE(files::exists(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"));
     screenshot("updater-device-full");
