@@ -38,6 +38,21 @@ protected:
         });
     }
 
+    // The first launch takes over the first edition's list and comes to the login; then the second is published.
+    void publishSecondEdition() {
+        waitForState(StateId::CheckVersion);
+        waitFor<CLayerLogin>();
+        files::replace(m_release / "assets/news/today.txt", "second edition");
+        republish();
+    }
+
+    void finishUpdateAndEnter() {
+        ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip7")));
+        playThroughLogin(*this);
+        EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+        EXPECT_EQ(assets::read("news/today.txt"), "second edition");
+    }
+
     std::size_t timesAsked(const std::string& asset) const {
         return std::ranges::count(server().webRequests(),
                                   std::string(server::WebSite::kUpdatePath) + "parser/assets/" + asset);
@@ -71,11 +86,7 @@ TEST_F(VersionCheckTest, AnUpdateLeadsToTheLoginAndANewLibraryToARestart) {
 }
 
 TEST_F(VersionCheckTest, AFileThatIsNotTheListedOneIsNeverInstalledAndTheRightOneIsWhenItComes) {
-    waitForState(StateId::CheckVersion);
-    waitFor<CLayerLogin>();
-
-    files::replace(m_release / "assets/news/today.txt", "second edition");
-    republish();
+    publishSecondEdition();
     const std::string served = dataFolder() + "updates/parser/assets/news/today.txt";
     files::replace(served, "forged edition");
     device().restart();
@@ -89,18 +100,11 @@ TEST_F(VersionCheckTest, AFileThatIsNotTheListedOneIsNeverInstalledAndTheRightOn
     EXPECT_FALSE(files::exists(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"));
 
     files::replace(served, "second edition");
-    ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip7")));
-    playThroughLogin(*this);
-    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
-    EXPECT_EQ(assets::read("news/today.txt"), "second edition");
+    finishUpdateAndEnter();
 }
 
 TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
-    waitForState(StateId::CheckVersion);
-    waitFor<CLayerLogin>();
-
-    files::replace(m_release / "assets/news/today.txt", "second edition");
-    republish();
+    publishSecondEdition();
     // Every write to it fails as on a full storage; a failed download deletes it, which frees the room.
     files::makeFolders(WorkAbsolutePath::unpackedAssetsPath() + "news");
     const std::string temporary = WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt.kavo";
@@ -115,10 +119,7 @@ TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
     screenshot("updater-device-full");
 
     device().restart();
-    ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip7")));
-    playThroughLogin(*this);
-    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
-    EXPECT_EQ(assets::read("news/today.txt"), "second edition");
+    finishUpdateAndEnter();
 }
 
 }  // namespace
