@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/Clock.h"
 #include "core/data/tables/GameTables.h"
 #include "equipment/dialogs/CDlgReSureTip.h"
@@ -90,10 +92,12 @@ TEST_F(TrainingTest, AHeroTrainsForAnHourAndIsReceivedWithItsLevels) {
 
     waitUntil([&] { return shows(reopened, FigureState::Winning); });
     waitUntil([&] { return shown(kLevel) == "5"; });
+    EXPECT_THAT(shownMovements(reopened), testing::Contains("levelup_zhandou_eft"));
     stepSeconds(1.6f);
     screenshot("training_end");
     // 3601 points are 86 percent of the way through level 5.
     EXPECT_FLOAT_EQ(waitFor(tag(kBar)).getScaleX(), 86 * 1.16f);
+    EXPECT_THAT(shownMovements(reopened), testing::IsSupersetOf({"xunlianjieshu_eft", "xunlianjieshu1_eft"}));
     waitForEmptyRoom();
     EXPECT_EQ(pupil().exp, 3601u);
     EXPECT_FALSE(sees(tag(kBar)));
