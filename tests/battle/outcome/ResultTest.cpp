@@ -162,12 +162,17 @@ TEST_F(ResultTest, AnEmptySettingSwitchesTheHiddenTapsOff) {
 }
 
 TEST_F(ResultTest, TheNextTowerFloorKeepsItsTimeLimitAndBonus) {
+    const Query clock = picture("combat/timelimit/renwushixian.png");
     enterBattle(9'001'010);
     const int actionPoints = state().m_nAP;
     ASSERT_GT(g_nCombatAPAdd, 0);
+    EXPECT_TRUE(sees(clock));
     winAtOnce();
+    waitFor(kContinue);
+    EXPECT_FALSE(sees(clock)) << "a stopped clock stands in front of the result";
     tap(kContinue);
     waitFor(kNextFloor);
+    EXPECT_FALSE(sees(clock));
     screenshot("battle_tower_rewards");
     tap(kNextFloor);
     waitForState(StateId::Loading);
@@ -177,7 +182,7 @@ TEST_F(ResultTest, TheNextTowerFloorKeepsItsTimeLimitAndBonus) {
     EXPECT_EQ(g_nCombatMapID, 9'002'001);
     EXPECT_TRUE(g_bTowerCombat);
     EXPECT_EQ(state().m_nAP, actionPoints);
-    EXPECT_TRUE(sees(picture("combat/timelimit/renwushixian.png")));
+    EXPECT_TRUE(sees(clock));
 }
 
 TEST_F(ResultTest, TheTowerEndsAtItsTop) {
