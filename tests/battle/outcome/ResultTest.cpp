@@ -1,6 +1,7 @@
 // Winning a battle: the report, the result and reward panels, and the next tower floor.
 #include <algorithm>
 
+#include "armature/BatchNode.h"
 #include "battle/BattleFixture.h"
 #include "battle/BattleReturn.h"
 #include "battle/board/AutoBattle.h"
@@ -48,10 +49,21 @@ TEST_F(ResultTest, AWinIsCountedInAndKept) {
     enterBattle(1005, [] { dealOnly(kMoveThreeForward, kCardSword); });
     playUntil([this] { return state().m_bResultSent; });
 
+    // The fanfare's effects stand at the screen's corner, each on a batch node of its own.
+    const auto fanfareParts = [] {
+        std::size_t parts = 0;
+        for (const desktop::VisibleNode& batch : ofClass<VORA::VOArmature::BatchNode>().matches())
+            parts += batch.box.origin() == Point();
+        return parts;
+    };
     waitUntil([] { return g_bCombatLevelUp; });
     step(12);
+    EXPECT_GT(fanfareParts(), 0u);
     screenshot("battle_level_up");
     waitFor(picture("combat/statistics_reward.png"));
+    step(8);
+    EXPECT_EQ(fanfareParts(), 0u) << "the level-up fanfare is over before the three-star banner comes in";
+    screenshot("battle_three_star_banner");
     waitFor(kContinue);
     step(10);
     screenshot("battle_result");
