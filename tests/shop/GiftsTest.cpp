@@ -2,6 +2,7 @@
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/GameTables.h"
+#include "core/state/CStateMgr.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "roster/detail/CLayerDetailDlg.h"
@@ -84,6 +85,16 @@ TEST_F(GiftsTest, TheOnlineGiftWaitsForItsCountdown) {
     EXPECT_FALSE(isEnabled(claim));
 
     waitFor(text("00:00:00").in<CLayerTimeGift>(), 60 * kFramesPerSecond);
+    stepSeconds(10);
+
+    // Only the time online counts, and a gift that was ready stays ready when the game is started again.
+    device().restart();
+    g_pStateMgr->request(StateId::None);
+    enterAsVeteran();
+    open(kOnlineGift);
+    waitFor(text("00:00:00").in<CLayerTimeGift>());
+    EXPECT_TRUE(isEnabled(claim));
+    screenshot("online_gift_ready");
     tap(claim);
     waitUntilGone<CLayerTimeGift>();
     waitUntil([&] { return g_pMyInfo->gold == gold + 10000; });
