@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "PaySheet.h"
 #include "WebPanel.h"
 #include "core/data/Md5.h"
 #include "core/platform/InstalledLibrary.h"
@@ -12,6 +13,7 @@
 #include "files/Files.h"
 #include "files/Settings.h"
 #include "scene/Director.h"
+#include "shop/RechargePacks.h"
 
 namespace kavo::desktop {
 namespace {
@@ -87,7 +89,13 @@ bool DesktopShell::androidShareWX(const std::string&, int kind) {
 }
 
 void DesktopShell::androidSdkShowPay(int row) {
-    if (m_cashier(row)) native::MoneyRechargeSaveFile();
+    Scene* scene = Director::instance().getRunningScene();
+    if (!scene || row < 0 || static_cast<std::size_t>(row) >= kRechargePacks.size()) return;
+    scene->addChild(makeRef<PaySheet>(row, [this, row] {
+        if (!m_cashier(row)) return false;
+        native::MoneyRechargeSaveFile();
+        return true;
+    }));
 }
 
 }  // namespace kavo::desktop

@@ -38,6 +38,7 @@ public:
 
     // No message is sent and no money moves, but the library is told that they did.
     bool androidShareWX(const std::string& text, int kind) override;
+    // As a store would, it asks first, on a sheet over the game.
     void androidSdkShowPay(int row) override;
 
 private:

@@ -24,11 +24,11 @@ constexpr NoticePage kNoticePages[] = {
      "<h2>Where to begin</h2>"
      "<p>Map: fight the story's stages for gold, experience and new heroes.</p>"
      "<p>Team: choose the four heroes who fight, and make them stronger.</p>"
-     "<p>Town: meet friends and take on rivals in the arena.</p>"
+     "<p>Town: meet friends, bathe in the hot spring, dig for gold and collect your rewards.</p>"
      "<p>Shop: summon heroes and open gift packs.</p>"
      "<p>In a fight, draw a line through the cards. The longer the line, the harder your heroes strike.</p>"},
     {"/fbinvite/mainnews.html", "News",
-     "<p>The towers are open, and the arena is looking for a new champion.</p>"
+     "<p>The towers are open: see how high your team can climb.</p>"
      "<p>Sign in every day to collect gold, crystals and rare heroes.</p>"},
     {"/billboardandroid/mainrepair.html", "Maintenance",
      "<p>The servers are being looked after. Please try again in a little while.</p>"},

@@ -47,9 +47,11 @@ void TimeLimit::build() {
 
 void TimeLimit::update() {
     if (!m_bTimeLimit) return;
-    if (state().m_bPartyDead) {
+    // Once the party is dead or the win is reported the clock no longer counts, and a stopped clock would only
+    // stand in front of the result.
+    if (state().m_bPartyDead || state().m_bResultSent) {
         layer(BattleLayer::Clock).setVisible(false);
-    } else if (!state().m_bResultSent) {
+    } else {
         const std::int64_t left =
             m_nTimeLeft - (wallclock::microseconds() - m_tTimeLimitStart) / kMicrosecondsPerSecond;
         if (left <= 0) part<OptionsPanel>().trigger_deadUIShow(DeathReason::Time);

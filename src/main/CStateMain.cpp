@@ -171,8 +171,12 @@ void CStateMain::gotoFuncByTag(ShopSwitch tab) {
 
 void CStateMain::GotoBattleMap() {
     constexpr int kBattleMapTag = 7000;
+    // Over whatever the hub has opened (friends, mail, achievements), which the notice may have been asked from.
+    constexpr int kOverHubScreensZ = 100;
     ILayer* hub = goTo(LAYER_SOCIAL);
-    if (hub && !hub->getChildByTag(kBattleMapTag)) hub->addChild(CLayerBattleMap::create(), 0, kBattleMapTag);
+    if (hub && !hub->getChildByTag(kBattleMapTag)) {
+        hub->addChild(CLayerBattleMap::create(), kOverHubScreensZ, kBattleMapTag);
+    }
 }
 
 // A frame after the change, since it is often the old screen's own handler that asks for it.

@@ -11,6 +11,7 @@
 #include "core/data/tables/FindRow.h"
 #include "core/state/LoadingPictures.h"
 #include "road/RoadFixture.h"
+#include "ui/widgets/CAvtIcon.h"
 
 namespace kavo::test {
 namespace {
@@ -63,6 +64,39 @@ TEST_F(BattleScreenTest, TheBonusAddsToTheMapsPointsAndTheTitleTellsTheRoadsLeng
     screenshot("battle_title");
     stepSeconds(2);
     EXPECT_FALSE(sees(text(std::to_string(state().m_nRoadLength)).in(title)));
+}
+
+// The level mark and figures of each hero's portrait lie on its frame: wherever they are drawn, the frame is too.
+TEST_F(BattleScreenTest, TheHeroesLevelsLieOnTheirPortraits) {
+    enterBattle(kMap);
+    stepSeconds(1);
+    screenshot("battle_portraits");
+    for (std::size_t hero = 0; hero < 4; ++hero) {
+        Node& icon = waitFor(ofClass<CAvtIcon>().in(node(battle().layer(BattleLayer::Hud))).nth(hero));
+        std::vector<Node*> labels;
+        std::vector<Point> corners;
+        for (const int tag : {CAvtIcon::kTensDigit, CAvtIcon::kUnitsDigit, CAvtIcon::kNumberSign}) {
+            Node* label = icon.getChildByTag(tag);
+            ASSERT_NE(label, nullptr);
+            const Rect box = node(*label).matches().at(0).box;
+            labels.push_back(label);
+            for (const Point corner :
+                 {Point(box.x + 1.5f, box.y + 1.5f), Point(box.maxX() - 1.5f, box.y + 1.5f),
+                  Point(box.x + 1.5f, box.maxY() - 1.5f), Point(box.maxX() - 1.5f, box.maxY() - 1.5f)}) {
+                corners.push_back(corner);
+            }
+        }
+        for (Node* label : labels) label->setVisible(false);
+        std::vector<Rgba> framed;
+        for (const Point corner : corners) framed.push_back(pixelAt(corner));
+        icon.setVisible(false);
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            EXPECT_NE(pixelAt(corners[i]), framed[i])
+                << "hero " << hero << " at " << corners[i].x << "," << corners[i].y;
+        }
+        icon.setVisible(true);
+        for (Node* label : labels) label->setVisible(true);
+    }
 }
 
 TEST_F(BattleScreenTest, EveryBossCarriesTheMapsShieldAndTheLastUnitOfASlotIsItsHero) {

@@ -48,6 +48,9 @@ TEST_F(SystemTourTest, EveryEntryOfTheSystemMenuOpensItsPageAndComesBack) {
 
     tap(button(kHelpEntry).in<CLayerSystem>());
     stepSeconds(1);
+    // One title serves both columns, so it may not call the page "System" alone.
+    EXPECT_TRUE(sees(textKey("qmv_dlg_titlename_7").in<CLayerSystem>()));
+    EXPECT_FALSE(sees(text("System").in<CLayerSystem>()));
     photograph("system_help");
     // A review walks through its screen with a few words and closes it again at the end.
     followReview(kStrengthenReview, ofClass<CDlgWeaponReplaceSel>(), "strengthen",

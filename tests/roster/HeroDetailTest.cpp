@@ -8,9 +8,12 @@
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/Levels.h"
+#include "core/data/tables/SkillTables.h"
+#include "core/data/tables/UnitTables.h"
 #include "core/net/MessageIds.h"
 #include "equipment/bag/CDlgWeaponReplaceSel.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
+#include "equipment/skills/SkillPictures.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerPicture.h"
 #include "roster/detail/CLayerDetail.h"
@@ -77,6 +80,19 @@ protected:
         return power;
     }
     float lastDigitX() { return drawnDigits().rbegin()->first; }
+
+    // Nothing of the skill's icon is drawn in the few points left of its description.
+    void expectClearOfItsIcon(std::uint32_t skillId) {
+        Node& icon = waitFor(picture(skillPicture(skillId)));
+        const Rect textBox = text(GetSkillDescriptionById(static_cast<int>(skillId))).matches().at(0).box;
+        for (const float gap : {1.0f, 3.0f}) {
+            const Point left(textBox.x - gap, textBox.center().y);
+            const Rgba shown = pixelAt(left);
+            icon.setVisible(false);
+            EXPECT_EQ(pixelAt(left), shown) << gap << " points left of the text";
+            icon.setVisible(true);
+        }
+    }
 };
 
 TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
@@ -93,6 +109,10 @@ TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
     EXPECT_EQ(std::ranges::count(textOf(textWith(getStringByName("qmv_dlg_wepaonop_0"))), ':'), 3);
     EXPECT_FALSE(sees(tag(kLife)));
     screenshot("hero_detail");
+    drag({240, 700}, {240, 450});
+    screenshot("hero_detail_skills");
+    const UnitInfo& row = *GetUnitInfoByid(leader().base.unitId);
+    expectClearOfItsIcon(leader().skillId2 != 0 ? leader().skillId2 : row.passiveSkills.front().skillId);
 
     tap(button(kAttributesTab));
     EXPECT_EQ(number(kLife), expected[kHp]);

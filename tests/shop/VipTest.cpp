@@ -1,5 +1,7 @@
 // Paying, and the VIP level that it earns.
+#include "PaySheet.h"
 #include "core/state/CStateMgr.h"
+#include "server/player/PendingPayments.h"
 #include "shop/RechargeCache.h"
 #include "shop/ShopFixture.h"
 #include "shop/store/ChargeTab.h"
@@ -18,6 +20,20 @@ protected:
     }
 
     void openVipScreen() { tap(button(CLayerMain::kVipButton).in(frame())); }
+    static Query buyButtonFor(const char* crystals) { return button(kBuyPicture).beside(text(crystals)); }
+    // Through the store's sheet, as a player pays.
+    void pay(const char* crystals) {
+        tap(buyButtonFor(crystals));
+        tap(text("Pay").in<desktop::PaySheet>());
+        tap(text("OK").in<desktop::PaySheet>());
+    }
+    std::vector<int> pendingRows() {
+        std::vector<int> rows;
+        server().editAccount(kAccount, [&rows](server::Account& account) {
+            rows = account.features.get<server::PendingPayments>().rows;
+        });
+        return rows;
+    }
     static bool paymentIsPending() { return checkContentFromFile(rechargeCachePath(), kAccount); }
 };
 
@@ -27,7 +43,7 @@ TEST_F(VipTest, APaymentIsCreditedAfterTheGameHasBeenKilled) {
     openTab(CLayerShop::kChargeTab);
     EXPECT_TRUE(sees(textKey("shop_viptext", 3, 20, 4)));
     EXPECT_TRUE(sees(text("30/50")));
-    tap(button(kBuyPicture).beside(text("980")));
+    pay("980");
     waitUntil(paymentIsPending);
 
     device().restart();
@@ -42,7 +58,7 @@ TEST_F(VipTest, APaymentIsCreditedAfterTheGameHasBeenKilled) {
 
 TEST_F(VipTest, AConfirmedPaymentMovesTheProgressOfTheOpenRechargeTab) {
     openTab(CLayerShop::kChargeTab);
-    tap(button(kBuyPicture).beside(text("980")));
+    pay("980");
     waitUntil([] { return g_pMyInfo->crystals == 980; }, 30 * 30);
     EXPECT_TRUE(sees(textKey("shop_viptext", 5, 172, 6)));
     EXPECT_TRUE(sees(text("128/300")));
@@ -50,6 +66,29 @@ TEST_F(VipTest, AConfirmedPaymentMovesTheProgressOfTheOpenRechargeTab) {
     EXPECT_TRUE(sees(picture("main/interface_up_vip_5.png").in(ofClass<ChargeTab>())));
     EXPECT_FALSE(sees(picture("main/interface_up_vip_3.png").in(ofClass<ChargeTab>())));
     screenshot("shop_recharge_after_payment");
+}
+
+TEST_F(VipTest, TheStoreAsksBeforeItChargesAndSaysWhenItHas) {
+    openTab(CLayerShop::kChargeTab);
+    tap(buyButtonFor("980"));
+    waitFor(text("Pay ¥98 for 980 crystals?"));
+    screenshot("shop_pay_sheet");
+    tap(buyButtonFor("60"));
+    EXPECT_EQ(count(ofClass<desktop::PaySheet>()), 1u) << "the sheet takes the second tap";
+    tap(text("Cancel").in<desktop::PaySheet>());
+    EXPECT_FALSE(sees<desktop::PaySheet>());
+    EXPECT_TRUE(pendingRows().empty());
+    EXPECT_FALSE(paymentIsPending());
+
+    tap(buyButtonFor("980"));
+    tap(text("Pay").in<desktop::PaySheet>());
+    waitFor(textWith("Payment received"));
+    screenshot("shop_paid");
+    tap(buyButtonFor("60"));
+    tap(text("OK").in<desktop::PaySheet>());
+    EXPECT_FALSE(sees<desktop::PaySheet>());
+    EXPECT_EQ(pendingRows(), std::vector{3});
+    waitUntil([] { return g_pMyInfo->crystals == 980; }, 30 * 30);
 }
 
 TEST_F(VipTest, TheScreenShowsProgressAndPrivileges) {

@@ -5,6 +5,7 @@
 #include "roster/team/CLayerSouls.h"
 #include "server/contest/Strongholds.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
+#include "social/LayerSheJiao.h"
 #include "social/chat/CLayerChat.h"
 #include "social/contest/CDeulDlg.h"
 #include "social/contest/CLayerBattleMap.h"
@@ -12,8 +13,10 @@
 #include "social/contest/CLayerMainNotice.h"
 #include "social/contest/CMyCityInfo.h"
 #include "social/contest/CNoticeDlg.h"
+#include "social/friends/LayerFriendList.h"
 #include "social/pvp/CLayerArena.h"
 #include "support/MainTest.h"
+#include "ui/layout/Lists.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "widgets/EditBox.h"
 #include "world/CLayerIntroDlg.h"
@@ -99,6 +102,24 @@ TEST_F(ContestTest, TheFirstCityIsFreeAndTheNextCostsCrystals) {
     tap(button(kRulesButton).in<CLayerBattleMap>());
     EXPECT_TRUE(sees(textKey("judianguize").in<CLayerIntroDlg>()));
     screenshot("contest_rules");
+}
+
+// Asked for from a screen that the social hub has opened, the map comes out on top of that screen.
+TEST_F(ContestTest, TheMapComesOverTheFriendsScreen) {
+    tapBar(LAYER_SOCIAL);
+    tap(node(*rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))
+                  ->GetItem(LayerSheJiao::kFriends)));
+    waitFor<LayerFriendList>();
+    followNotice();
+    const std::vector<desktop::VisibleNode> drawn = desktop::visibleNodes();
+    const auto drawnAt = [&](const Node& screen) {
+        return std::ranges::find(drawn, &screen, &desktop::VisibleNode::node) - drawn.begin();
+    };
+    EXPECT_GT(drawnAt(waitFor<CLayerBattleMap>()), drawnAt(waitFor<LayerFriendList>()));
+    screenshot("contest_over_friends");
+    tap(button(kCloseButton).in<CLayerBattleMap>());
+    waitUntilGone<CLayerBattleMap>();
+    EXPECT_TRUE(sees<LayerFriendList>());
 }
 
 TEST_F(ContestTest, AWonDuelIsReplayedAndOpensTheCity) {

@@ -16,6 +16,7 @@ std::map<GiftKind, const GiftRules*>& registry() {
 void describe(Archive& archive, GiftState& state) {
     archive("claimed", state.claimed)("growthFundBought", state.growthFundBought);
     archive("loginGiftDay", state.loginGiftDay)("onlineWaitStart", state.onlineWaitStart);
+    archive("onlineLastSeen", state.onlineLastSeen);
 }
 
 GiftRules::GiftRules(GiftKind giftKind, Offers list, IsEarned test, OnClaimed followUp)

@@ -21,6 +21,8 @@ struct GiftState {
     bool growthFundBought = false;
     int loginGiftDay = 0;  // of the last claim
     std::int64_t onlineWaitStart = 0;
+    // When the player was last seen online while waiting: the time waited up to then carries over to the next visit.
+    std::int64_t onlineLastSeen = 0;
 };
 
 void describe(Archive& archive, GiftState& state);

@@ -15,6 +15,8 @@ enum Result : std::uint8_t { kClaimed = 0, kNotReached = 1, kClaimedBefore = 2 }
 
 // The client counts down by its frames, and may be a little ahead of the clock.
 constexpr std::int64_t kCountdownSlack = 2;
+// How often the time spent online is noted.
+constexpr std::int64_t kSeenPeriod = 5;
 
 GiftState& stateOf(Context& context) {
     return context.account.features.get<GiftState>();
@@ -66,7 +68,20 @@ bool isOnlineGiftDue(Context& context, const BonusDetail& gift) {
 }
 
 void startOnlineWait(Context& context) {
-    stateOf(context).onlineWaitStart = context.now;
+    stateOf(context).onlineWaitStart = stateOf(context).onlineLastSeen = context.now;
+}
+
+// Only the time spent online counts: a new visit, or a new login after a cut link, goes on from what was waited
+// until the player was last seen, so a gift that was ready stays ready.
+void resumeOnlineWait(Context& context) {
+    GiftState& state = stateOf(context);
+    const std::int64_t waited = std::max<std::int64_t>(state.onlineLastSeen - state.onlineWaitStart, 0);
+    state.onlineWaitStart = context.now - waited;
+    state.onlineLastSeen = context.now;
+}
+
+void seeOnline(Context& context) {
+    stateOf(context).onlineLastSeen = context.now;
 }
 
 void onGifts(Context& context, Packet&) {
@@ -112,7 +127,8 @@ void onClaim(Context& context, Packet& request) {
 
 const GiftRules kLoginGifts{GiftKind::Login, loginGifts, isLoginGiftDue, lockLoginGifts};
 const GiftRules kOnlineGifts{GiftKind::Online, onlineGifts, isOnlineGiftDue, startOnlineWait};
-const Pusher kOnlineWait{Pusher::kOnEntering, startOnlineWait};
+const Pusher kOnlineWait{Pusher::kOnEntering, resumeOnlineWait};
+const Pusher kOnlineSeen{kSeenPeriod, seeOnline};
 const Handlers kHandlers{{msg::Gifts, onGifts}, {msg::ClaimGift, onClaim}};
 
 }  // namespace

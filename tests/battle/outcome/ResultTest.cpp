@@ -1,6 +1,7 @@
 // Winning a battle: the report, the result and reward panels, and the next tower floor.
 #include <algorithm>
 
+#include "armature/BatchNode.h"
 #include "battle/BattleFixture.h"
 #include "battle/BattleReturn.h"
 #include "battle/board/AutoBattle.h"
@@ -48,10 +49,21 @@ TEST_F(ResultTest, AWinIsCountedInAndKept) {
     enterBattle(1005, [] { dealOnly(kMoveThreeForward, kCardSword); });
     playUntil([this] { return state().m_bResultSent; });
 
+    // The fanfare's effects stand at the screen's corner, each on a batch node of its own.
+    const auto fanfareParts = [] {
+        std::size_t parts = 0;
+        for (const desktop::VisibleNode& batch : ofClass<VORA::VOArmature::BatchNode>().matches())
+            parts += batch.box.origin() == Point();
+        return parts;
+    };
     waitUntil([] { return g_bCombatLevelUp; });
     step(12);
+    EXPECT_GT(fanfareParts(), 0u);
     screenshot("battle_level_up");
     waitFor(picture("combat/statistics_reward.png"));
+    step(8);
+    EXPECT_EQ(fanfareParts(), 0u) << "the level-up fanfare is over before the three-star banner comes in";
+    screenshot("battle_three_star_banner");
     waitFor(kContinue);
     step(10);
     screenshot("battle_result");
@@ -162,12 +174,17 @@ TEST_F(ResultTest, AnEmptySettingSwitchesTheHiddenTapsOff) {
 }
 
 TEST_F(ResultTest, TheNextTowerFloorKeepsItsTimeLimitAndBonus) {
+    const Query clock = picture("combat/timelimit/renwushixian.png");
     enterBattle(9'001'010);
     const int actionPoints = state().m_nAP;
     ASSERT_GT(g_nCombatAPAdd, 0);
+    EXPECT_TRUE(sees(clock));
     winAtOnce();
+    waitFor(kContinue);
+    EXPECT_FALSE(sees(clock)) << "a stopped clock stands in front of the result";
     tap(kContinue);
     waitFor(kNextFloor);
+    EXPECT_FALSE(sees(clock));
     screenshot("battle_tower_rewards");
     tap(kNextFloor);
     waitForState(StateId::Loading);
@@ -177,7 +194,7 @@ TEST_F(ResultTest, TheNextTowerFloorKeepsItsTimeLimitAndBonus) {
     EXPECT_EQ(g_nCombatMapID, 9'002'001);
     EXPECT_TRUE(g_bTowerCombat);
     EXPECT_EQ(state().m_nAP, actionPoints);
-    EXPECT_TRUE(sees(picture("combat/timelimit/renwushixian.png")));
+    EXPECT_TRUE(sees(clock));
 }
 
 TEST_F(ResultTest, TheTowerEndsAtItsTop) {

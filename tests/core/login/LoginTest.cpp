@@ -145,6 +145,9 @@ TEST_F(LoginTest, AWrongPasswordShowsItsTipAndARetryWorks) {
     openAccountDialog(*this);
     submitLogin(*this, kPlayerAccount, "");
     EXPECT_TRUE(sees(textKey("wrong_pass")));
+    submitLogin(*this, "", kPlayerPassword);
+    EXPECT_TRUE(sees(textKey("wrong_pass")));
+    screenshot("login_empty_name");
     EXPECT_THAT(sent(msg::Hello), IsEmpty());
     submitLogin(*this);
     tap(kBackButton.in<CLayerServerDlg>());

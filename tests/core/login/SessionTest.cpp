@@ -39,6 +39,8 @@ TEST_F(SessionTest, TheAnnouncementOfTheEnteredServerOpensOncePerRun) {
     enterChosenServer(*this);
     waitFor(textWith("Welcome to Kavo"));
     EXPECT_EQ(getAnnouncementRealUrl(), server().webHost() + "/fbinvite/webCommonUrl.php?gsid=4&platform=android_cn");
+    // Fights against other players are only ever played back; there is no arena to send the player to.
+    EXPECT_FALSE(sees("arena"));
     screenshot("announcement");
     tap(kClosePage);
     EXPECT_FALSE(sees("Welcome to Kavo"));
@@ -46,6 +48,8 @@ TEST_F(SessionTest, TheAnnouncementOfTheEnteredServerOpensOncePerRun) {
 
     LayerLoginNewWeb::OpenWebNew();
     waitFor(textWith("The towers are open"));
+    EXPECT_FALSE(sees("arena"));
+    screenshot("news");
 }
 
 TEST_F(SessionTest, TheWebViewIsScaledToTheScreen) {

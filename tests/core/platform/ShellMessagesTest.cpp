@@ -1,6 +1,7 @@
 // What the shell's events and the state manager's timers send to the server.
 #include <gmock/gmock.h>
 
+#include "PaySheet.h"
 #include "core/AppDelegate.h"
 #include "core/data/CGameInfo.h"
 #include "core/net/CNetMsgHandler.h"
@@ -62,6 +63,7 @@ TEST_F(ShellMessagesTest, TheEndOfTheTimeSoulEventIsAskedForOnce) {
 
 TEST_F(ShellMessagesTest, APaymentReachesTheServerAndTheRechargeCache) {
     appShell().androidSdkShowPay(3);
+    tap(text("Pay").in<desktop::PaySheet>());
     EXPECT_TRUE(checkContentFromFile(rechargeCachePath(), kAccount));
     server().editAccount(kAccount, [](server::Account& account) {
         EXPECT_THAT(account.features.get<server::PendingPayments>().rows, ElementsAre(3));
