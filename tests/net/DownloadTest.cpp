@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <filesystem>
 #include <future>
 
+#include "core/data/Md5.h"
 #include "core/net/CHttpMgr.h"
+#include "core/platform/ClientSettings.h"
 #include "files/Files.h"
 #include "net/Eventually.h"
 #include "support/TempFolder.h"
@@ -27,8 +30,16 @@ public:
         m_http->Get("/header", [](const Request& request, Response& response) {
             response.set_content(request.get_header_value("X-Kavo"), "text/plain");
         });
-        serveHalf("/broken", false);
-        serveHalf("/stalled", true);
+        m_http->Get("/chunked", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                sink.write(kBody.data(), kBody.size());
+                sink.done();
+                return true;
+            });
+        });
+        servePart("/broken", kBody.size() / 2, false);
+        servePart("/stalled", kBody.size() / 2, true);
+        servePart("/paused", 1, true);
         m_http->set_socket_options([](socket_t) {});
         url = scheme + "://127.0.0.1:" + std::to_string(m_http->bind_to_any_port("127.0.0.1"));
         m_thread = std::thread([this] { m_http->listen_after_bind(); });
@@ -44,9 +55,9 @@ public:
     std::string url;
 
 private:
-    void serveHalf(const char* path, bool thenStall) {
-        const auto provide = [this, thenStall](std::size_t, std::size_t, httplib::DataSink& sink) {
-            sink.write(kBody.data(), kBody.size() / 2);
+    void servePart(const char* path, std::size_t size, bool thenStall) {
+        const auto provide = [this, size, thenStall](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write(kBody.data(), size);
             if (thenStall) m_closed.wait();
             return false;
         };
@@ -127,10 +138,15 @@ TEST_F(Download, SendsTheExtraHeaders) {
 
 TEST_F(Download, AFailureSaysWhyAndChangesNothing) {
     files::makeFolders(m_folder / "folder");
+    // Every write to it fails as on a full storage.
+    std::filesystem::create_symlink("/dev/full", m_folder / "full.kavo");
+    const int stallSeconds = std::exchange(g_clientSettings.downloadStallSeconds, 1);
     const struct {
         std::string url, target;
         int responseCode;
         const char* error;
+        std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max();
+        std::optional<std::string> digest;
     } cases[] = {
         {m_site.url + "/absent", m_target, 404, "HTTP response code said error"},
         {m_site.url + "/broken", m_target, 200, "remaining"},
@@ -138,15 +154,35 @@ TEST_F(Download, AFailureSaysWhyAndChangesNothing) {
         {"file://" + m_target, m_target, -1, "rotocol"},
         {m_site.url + "/file", m_folder / "absent/target", -1, "create file fail"},
         {m_site.url + "/file", m_folder / "folder", 200, "rename file file"},
+        {m_site.url + "/file", m_folder / "full", 200, "no space left"},
+        {m_site.url + "/paused", m_target, 200, "too slow"},
+        {m_site.url + "/file", m_target, 200, "larger than expected", kBody.size() - 1},
+        {m_site.url + "/chunked", m_target, 200, "larger than expected", kBody.size() - 1},
+        {m_site.url + "/file", m_target, 200, "does not match its digest", kBody.size(), md5Digest(kBody + "!")},
+        {m_site.url + "/file", m_target, 200, "does not match its digest", kBody.size(), ""},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.url);
-        const CHttpHandle result = fetch(request(failure.url, failure.target));
+        auto unit = request(failure.url, failure.target);
+        unit->maxSize = failure.maxSize;
+        unit->digest = failure.digest;
+        const CHttpHandle result = fetch(unit);
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.responseCode, failure.responseCode);
         EXPECT_THAT(result.error, HasSubstr(failure.error));
         EXPECT_FALSE(files::exists(failure.target + ".kavo"));
         expectTargetUntouched();
+    }
+    g_clientSettings.downloadStallSeconds = stallSeconds;
+}
+
+TEST_F(Download, AFileOfTheExpectedSizeAndDigestGoesThrough) {
+    for (const char* path : {"/file", "/chunked"}) {
+        auto unit = request(m_site.url + path, m_target);
+        unit->maxSize = kBody.size();
+        unit->digest = md5Digest(kBody);
+        EXPECT_TRUE(fetch(unit).succeeded);
+        EXPECT_TRUE(files::read(m_target) == kBody);
     }
 }
 

@@ -2,6 +2,9 @@
 #include <httplib.h>
 #include <minizip/zip.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <filesystem>
 
 #include "core/data/Md5.h"
@@ -19,6 +22,7 @@
 #include "net/Eventually.h"
 #include "server/Journal.h"
 #include "server/UpdateFolder.h"
+#include "support/LongRun.h"
 #include "support/TempFolder.h"
 #include "support/UnusableFile.h"
 
@@ -33,6 +37,7 @@ using Files = std::map<std::string, std::string>;
 const std::string kVersionUrl = "/version.txt";
 const std::string kListUrl = "/parser/assets/vercheck.bin";
 const std::string kLibraryUrl = "/parser/lib/armeabi/runcore.bin";
+const std::string kHeroUrl = "/parser/assets/ui/hero.png";
 
 // Stored without compression, so that a test can damage an entry.
 void writeZip(const std::string& path, const Files& entries) {
@@ -45,16 +50,28 @@ void writeZip(const std::string& path, const Files& entries) {
     ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
 }
 
-// A resource server that can break off every download of one file halfway.
+// How the resource server below answers for one file.
+enum class Serving { Whole, BreaksOff, Stalls, FloodsWithLength, FloodsInChunks };
+
+// A resource server that can mistreat the downloads of one file.
 class ResourceServer {
 public:
+    static constexpr std::uint64_t kFloodSize = std::uint64_t{1} << 30;
+
     ResourceServer() {
         m_http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             requests.add(request.path);
+            const Serving how = servingOf(request.path);
+            if (how == Serving::FloodsWithLength || how == Serving::FloodsInChunks) return flood(response, how);
             const std::string bytes = files::read(folder / request.path).value_or("");
-            const bool broken = breaksOff && request.path.ends_with("hero.png");
-            const auto provide = [bytes, broken](std::size_t, std::size_t, httplib::DataSink& sink) {
-                return sink.write(bytes.data(), broken ? bytes.size() / 2 : bytes.size()) && !broken;
+            const auto provide = [this, bytes, how, path = request.path](std::size_t, std::size_t,
+                                                                         httplib::DataSink& sink) {
+                if (how == Serving::Whole) return sink.write(bytes.data(), bytes.size());
+                sink.write(bytes.data(), how == Serving::Stalls ? 1 : bytes.size() / 2);
+                while (how == Serving::Stalls && servingOf(path) == how && m_http.is_running()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                return false;
             };
             response.set_content_provider(bytes.size(), "application/octet-stream", provide);
         });
@@ -66,13 +83,44 @@ public:
     }
     ~ResourceServer() { m_http.stop(); }
 
+    // The file at `path` is served so from now on; every other file whole.
+    void serve(const std::string& path, Serving how) {
+        const std::lock_guard lock(m_mutex);
+        m_special = {path, how};
+    }
+
     TempFolder folder;
     std::string url;
     server::Journal<std::string> requests;
-    std::atomic<bool> breaksOff = false;
+    // What the client took of the latest flood.
+    std::atomic<std::uint64_t> floodedBytes = 0;
 
 private:
+    Serving servingOf(const std::string& path) {
+        const std::lock_guard lock(m_mutex);
+        return path == m_special.first ? m_special.second : Serving::Whole;
+    }
+
+    void flood(httplib::Response& response, Serving how) {
+        floodedBytes = 0;
+        const auto provide = [this](std::size_t, httplib::DataSink& sink) {
+            static const std::string block(64 << 10, 'f');
+            for (std::uint64_t sent = 0; sent < kFloodSize; sent += block.size()) {
+                if (!sink.write(block.data(), block.size())) return false;
+                floodedBytes += block.size();
+            }
+            sink.done();
+            return true;
+        };
+        if (how == Serving::FloodsInChunks) return response.set_chunked_content_provider("image/png", provide);
+        response.set_content_provider(
+            kFloodSize, "image/png",
+            [provide](std::size_t, std::size_t, httplib::DataSink& sink) { return provide(0, sink); });
+    }
+
     httplib::Server m_http;
+    std::mutex m_mutex;
+    std::pair<std::string, Serving> m_special;
     std::jthread m_thread;
 };
 
@@ -81,6 +129,7 @@ class UpdaterTest : public testing::Test, public AppShell, public Updater::View 
 protected:
     void SetUp() override {
         setAppShell(this);
+        m_settings = g_clientSettings;
         g_clientSettings.updateBase = m_site.url;
         native::setChannel(1);
         g_isUSEVERCHECK = true;
@@ -99,6 +148,7 @@ protected:
         CHttpMgr::destroyInstance();
         m_updater.reset();
         setAppShell(nullptr);
+        g_clientSettings = m_settings;
     }
 
     std::string GetApkDir() override { return m_device / "package.zip"; }
@@ -145,11 +195,13 @@ protected:
     }
 
     template <class Condition>
-    bool runUntil(Condition condition) {
-        return eventually([&] {
-            frame();
-            return condition();
-        });
+    bool runUntil(Condition condition, std::chrono::seconds limit = std::chrono::seconds(20)) {
+        return eventually(
+            [&] {
+                frame();
+                return condition();
+            },
+            limit);
     }
 
     bool runTo(Updater::Step step) {
@@ -159,9 +211,9 @@ protected:
     std::size_t timesAsked(const std::string& path) const { return std::ranges::count(m_site.requests.events(), path); }
 
     // Runs until the file has been asked for again and again, and its latest download has been dealt with.
-    bool keepsRetrying(const std::string& path) {
-        const bool retried = runUntil([&] { return timesAsked(path) >= 3; });
-        const bool idle = eventually([] { return CHttpMgr::getInstance()->isIdle(); });
+    bool keepsRetrying(const std::string& path, std::chrono::seconds limit = std::chrono::seconds(20)) {
+        const bool retried = runUntil([&] { return timesAsked(path) >= 3; }, limit);
+        const bool idle = eventually([] { return CHttpMgr::getInstance()->isIdle(); }, limit);
         frame(0);
         return retried && idle;
     }
@@ -170,6 +222,7 @@ protected:
     ResourceServer m_site;
     Release m_release{0, {{"ui/back.png", "arrow"}, {"ui/hero.png", "old hero"}, {"string.xml", "texts"}}, "library 0"};
     Ref<Updater> m_updater;
+    ClientSettings m_settings;
 
     int m_network = kNetworkWlan;
     int m_chmodResult = 0;
@@ -224,7 +277,7 @@ TEST_F(UpdaterTest, FetchesOnlyWhatChangedAndThenIsUpToDate) {
     ASSERT_TRUE(runTo(Updater::Step::Finished));
 
     EXPECT_THAT(m_site.requests.events(),
-                ElementsAre(kVersionUrl, kListUrl, "/parser/assets/ui/hero.png", "/parser/assets/maps/dark wood.png"));
+                ElementsAre(kVersionUrl, kListUrl, kHeroUrl, "/parser/assets/maps/dark wood.png"));
     Files expected = m_release.assets;
     expected["vercheck.bin"] = packFileList(m_release);
     EXPECT_EQ(deviceFiles("game/realse/assets"), expected);
@@ -280,16 +333,28 @@ TEST_F(UpdaterTest, ALibraryThatCannotBeTrustedChangesNothingUntilAGoodOneComes)
     const std::string genuine = *files::read(m_site.folder / kLibraryUrl);
     start();
 
-    const std::pair<std::string, int> attempts[] = {
-        {*PackedFile{1, "tampered"}.pack(), 0}, {genuine.substr(0, 25), 0}, {genuine, -1}};
-    for (const auto& [download, chmodResult] : attempts) {
+    struct Attempt {
+        std::string download;
+        int chmodResult = 0;
+        Serving how = Serving::Whole;
+    };
+    std::vector<Attempt> attempts = {{*PackedFile{1, "tampered"}.pack()},
+                                     {genuine.substr(0, 25)},
+                                     {genuine, -1},
+                                     {genuine, 0, Serving::FloodsWithLength}};
+    // Each try writes as much as the largest library there can be.
+    if (isLongRun()) attempts.push_back({genuine, 0, Serving::FloodsInChunks});
+    for (const auto& [download, chmodResult, how] : attempts) {
         put(m_site.folder / kLibraryUrl, download);
+        m_site.serve(kLibraryUrl, how);
         m_chmodResult = chmodResult;
         m_site.requests.clear();
-        ASSERT_TRUE(keepsRetrying(kLibraryUrl));
+        ASSERT_TRUE(keepsRetrying(kLibraryUrl, std::chrono::seconds(isLongRun() ? 120 : 20)));
         EXPECT_EQ(deviceFiles(), before);
+        EXPECT_LT(m_site.floodedBytes, ResourceServer::kFloodSize / 4);
     }
     m_chmodResult = 0;
+    m_site.serve(kLibraryUrl, Serving::Whole);
     ASSERT_TRUE(runTo(Updater::Step::Finished));
     EXPECT_EQ(files::read(libraryPointerPath()), libraryCopyPath(1));
 }
@@ -304,11 +369,11 @@ TEST_F(UpdaterTest, ABrokenDownloadChangesNothingAndIsRetried) {
     ASSERT_TRUE(keepsRetrying(kVersionUrl));
 
     publish();
-    m_site.breaksOff = true;
-    ASSERT_TRUE(keepsRetrying("/parser/assets/ui/hero.png"));
+    m_site.serve(kHeroUrl, Serving::BreaksOff);
+    ASSERT_TRUE(keepsRetrying(kHeroUrl));
     EXPECT_EQ(deviceFiles(), before);
 
-    m_site.breaksOff = false;
+    m_site.serve(kHeroUrl, Serving::Whole);
     ASSERT_TRUE(runTo(Updater::Step::Finished));
     EXPECT_EQ(files::read(asset("ui/hero.png")), m_release.assets["ui/hero.png"]);
 }
@@ -340,14 +405,128 @@ TEST_F(UpdaterTest, AListThatIsDamagedOrLeavesTheFolderStopsTheUpdate) {
     }
 }
 
-TEST_F(UpdaterTest, AFileThatCannotBeWrittenStopsTheUpdate) {
-    m_release.assets["maps/wood.png"] = "trees";
+TEST_F(UpdaterTest, ADownloadThatStallsIsBrokenOffAndRetried) {
+    // The long run keeps the shipped limit.
+    if (!isLongRun()) g_clientSettings.downloadStallSeconds = 1;
+    m_release.assets["ui/hero.png"] = "new hero";
     publish();
-    put(asset("maps"), "in the way");
+    m_site.serve(kHeroUrl, Serving::Stalls);
+    start();
+    ASSERT_TRUE(keepsRetrying(kHeroUrl, std::chrono::seconds(isLongRun() ? 150 : 20)));
+    EXPECT_EQ(files::read(asset("ui/hero.png")), "old hero");
+
+    m_site.serve(kHeroUrl, Serving::Whole);
+    ASSERT_TRUE(runTo(Updater::Step::Finished));
+    EXPECT_EQ(files::read(asset("ui/hero.png")), "new hero");
+}
+
+TEST_F(UpdaterTest, AResourceIsInstalledOnlyWithTheDigestAndSizeOfTheList) {
+    m_release.assets["ui/hero.png"] = "new hero";
+    publish();
+    const Files before = deviceFiles();
+    start();
+
+    const struct {
+        const char* served;
+        Serving how;
+    } wrongFiles[] = {
+        {"new hem!", Serving::Whole},    {"new hero!", Serving::Whole}, {"new her", Serving::Whole},
+        {"", Serving::FloodsWithLength}, {"", Serving::FloodsInChunks},
+    };
+    for (const auto& [served, how] : wrongFiles) {
+        SCOPED_TRACE(served);
+        put(m_site.folder / kHeroUrl, served);
+        m_site.serve(kHeroUrl, how);
+        m_site.requests.clear();
+        ASSERT_TRUE(keepsRetrying(kHeroUrl));
+        EXPECT_EQ(deviceFiles(), before);
+        EXPECT_EQ(m_updater->step(), Updater::Step::Downloading);
+        EXPECT_LT(m_site.floodedBytes, ResourceServer::kFloodSize / 16);
+    }
+
+    put(m_site.folder / kHeroUrl, "new hero");
+    m_site.serve(kHeroUrl, Serving::Whole);
+    ASSERT_TRUE(runTo(Updater::Step::Finished));
+    EXPECT_EQ(files::read(asset("ui/hero.png")), "new hero");
+    EXPECT_EQ(files::read(asset("vercheck.bin")), packFileList(m_release));
+    EXPECT_EQ(m_status, "qmv_dlg_update_tip7");
+}
+
+TEST_F(UpdaterTest, AStorageThatCannotTakeTheUpdateStopsItAndSaysWhy) {
+    m_release.assets["maps/wood.png"] = "trees";
+    m_release.library = "library 1";
+    publish();
+    const std::string wood = "/parser/assets/maps/wood.png";
+    const struct {
+        const char* what;
+        std::function<void()> block;
+        // The failure comes before the server is asked for anything else.
+        std::string lastAsked;
+        const char* status;
+    } cases[] = {
+        {"a file in place of its folder", [] { put(asset("maps"), "in the way"); }, kListUrl, "apk_update_tip_1"},
+        {"a folder in place of the file", [] { fs::create_directories(asset("maps/wood.png/x")); }, wood,
+         "apk_update_tip_1"},
+        {"a full storage",
+         [] {
+             fs::create_directories(asset("maps"));
+             fs::create_symlink("/dev/full", asset("maps/wood.png.kavo"));
+         },
+         wood, "device_full"},
+        {"a library pointer that cannot be replaced", [] { fs::create_directories(libraryPointerPath() + ".new/x"); },
+         kLibraryUrl, "apk_update_tip_1"},
+    };
+    for (const auto& [what, block, lastAsked, status] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(asset("maps"));
+        block();
+        start();
+        ASSERT_TRUE(runTo(Updater::Step::Failed));
+        EXPECT_EQ(m_status, status);
+        // Stopped for good: nothing is asked for again.
+        for (int i = 0; i < 12; ++i) frame();
+        ASSERT_TRUE(eventually([] { return CHttpMgr::getInstance()->isIdle(); }));
+        EXPECT_EQ(timesAsked(lastAsked), 1);
+        EXPECT_EQ(m_site.requests.events().back(), lastAsked);
+        EXPECT_EQ(readVersionRecord(localVersionPath())->number, 0);
+        EXPECT_EQ(files::read(libraryPointerPath()), libraryCopyPath(0));
+        fs::remove_all(libraryPointerPath() + ".new");
+    }
+}
+
+// A storage of `size` bytes on `folder`, for as long as it lives. The tested process gets a mount table of its own,
+// which goes with it.
+class SmallStorage {
+public:
+    SmallStorage(std::string folder, const char* size) : m_folder(std::move(folder)) {
+        const std::string options = std::string("size=") + size;
+        m_mounted = files::makeFolders(m_folder) && unshare(CLONE_NEWNS) == 0 &&
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    mount("tmpfs", m_folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallStorage() {
+        if (m_mounted) umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    std::string m_folder;
+    bool m_mounted = false;
+};
+
+TEST_F(UpdaterTest, AnUpdateLargerThanTheStorageIsFetchedOnceAndStops) {
+    if (!isLongRun()) GTEST_SKIP() << "a storage of its own is made only in the long run";
+    m_release.assets["maps/wood.png"] = std::string(8 << 20, 'w');
+    publish();
+    const SmallStorage storage(asset("maps"), "1m");
+    if (!storage.mounted()) GTEST_SKIP() << "no storage can be mounted here";
     start();
     ASSERT_TRUE(runTo(Updater::Step::Failed));
-    EXPECT_EQ(m_status, "apk_update_tip_1");
-    EXPECT_EQ(readVersionRecord(localVersionPath())->number, 0);
+    EXPECT_EQ(m_status, "device_full");
+    for (int i = 0; i < 12; ++i) frame();
+    ASSERT_TRUE(eventually([] { return CHttpMgr::getInstance()->isIdle(); }));
+    EXPECT_EQ(timesAsked("/parser/assets/maps/wood.png"), 1);
+    EXPECT_TRUE(fs::is_empty(asset("maps")));
 }
 
 TEST(VersionRecord, IsReadFromTheStartOfARegularFileHoweverLongItIs) {

@@ -96,7 +96,7 @@ void CLayerLoginDlg::onHttpGatWayCompleted(const CHttpHandle& download) {
     if (const auto picked = download.succeeded ? pickGateway(download.unit->sourceName()) : std::nullopt) {
         m_gateway = *picked;
     } else {
-        showTip("dlg_layerlogin_gatwaydownfail");
+        showTip(download.error == CHttpHandle::kNoSpace ? "device_full" : "dlg_layerlogin_gatwaydownfail");
     }
 }
 

@@ -20,6 +20,10 @@ void CHttpUnit::setSourceName(std::string path) {
     m_sourceName = std::move(path);
 }
 
+bool CHttpHandle::isFileError() const {
+    return error == kCreateFailed || error == kWriteFailed || error == kRenameFailed || error == kNoSpace;
+}
+
 std::string getfilenamefromurl(std::string_view url) {
     const std::size_t slash = url.rfind('/');
     return slash == std::string_view::npos ? std::string() : std::string(url.substr(slash + 1));

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +33,10 @@ public:
     // The requester's own name for the request.
     std::string tag;
     std::vector<std::string> headers;
-    // A response that grows larger fails the download, so that no more of it is kept; 0 sets no limit.
-    std::uint32_t maxSize = 0;
+    // A response that grows larger fails the download, so that no more of it is kept.
+    std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max();
+    // When set, only a file with this MD5 digest (lower-case hexadecimal) replaces the target.
+    std::optional<std::string> digest;
     std::function<void(const CHttpHandle&)> onCompleted;
     std::function<void(const CHttpUnit&)> onProgress;
 
@@ -44,14 +48,24 @@ private:
 };
 
 struct CHttpHandle {
+    // The device's storage failed; the other texts are failures of the transfer.
     static constexpr std::string_view kCreateFailed = "create file fail";
+    static constexpr std::string_view kWriteFailed = "write file fail";
     static constexpr std::string_view kRenameFailed = "rename file file";
+    // A write failed because the storage is full; also a file error.
+    static constexpr std::string_view kNoSpace = "no space left on the device";
+
+    static constexpr std::string_view kTooLarge = "the file is larger than expected";
+    static constexpr std::string_view kWrongDigest = "the file does not match its digest";
+
+    // Whether the device, not the network or the server, is at fault.
+    bool isFileError() const;
 
     std::shared_ptr<CHttpUnit> unit;
     bool succeeded = false;
     // -1 when no response was read.
     int responseCode = -1;
-    // One of the two texts above, or libcurl's.
+    // One of the texts above, or libcurl's.
     std::string error;
 };
 

@@ -3,10 +3,14 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "core/Owned.h"
+#include "core/data/Md5.h"
+#include "core/platform/ClientSettings.h"
 
 namespace kavo {
 namespace {
@@ -16,6 +20,41 @@ constexpr long kTotalTimeoutSeconds = 3600;
 constexpr long kMaxRedirects = 30;
 constexpr long kHttpOk = 200;
 constexpr const char* kTemporarySuffix = ".kavo";
+// Less than this many bytes a second, for the stall time of the settings, is no progress at all.
+constexpr long kStallBytesPerSecond = 1;
+
+int lastError() {
+    return errno != 0 ? errno : EIO;
+}
+
+// Where the body goes, and why it stopped going there.
+struct Body {
+    std::FILE* file = nullptr;
+    std::uint64_t limit = 0;
+    std::uint64_t written = 0;
+    bool tooLarge = false;
+    // The `errno` of a failed write.
+    int writeError = 0;
+};
+
+std::size_t writeBody(char* data, std::size_t one, std::size_t count, void* target) {
+    Body& body = *static_cast<Body*>(target);
+    const std::size_t size = one * count;
+    if (size > body.limit - body.written) {
+        body.tooLarge = true;
+        return 0;
+    }
+    if (std::fwrite(data, 1, size, body.file) != size) {
+        body.writeError = lastError();
+        return 0;
+    }
+    body.written += size;
+    return size;
+}
+
+std::string_view fileError(int error, std::string_view otherwise) {
+    return error == ENOSPC || error == EDQUOT ? CHttpHandle::kNoSpace : otherwise;
+}
 
 using HeaderList = Owned<curl_slist, curl_slist_free_all>;
 
@@ -35,6 +74,8 @@ int reportProgress(void* progress, curl_off_t total, curl_off_t received, curl_o
 void setPolicy(CURL* curl, const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(g_clientSettings.downloadStallSeconds));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -57,25 +98,32 @@ void transfer(std::FILE* file, DownloadProgress& progress, CHttpHandle& result) 
         return;
     }
     setPolicy(curl, unit.url);
-    const DownloadProgress bounded = [&progress, limit = unit.maxSize](std::uint32_t total, std::uint32_t received) {
-        return (limit == 0 || received <= limit) && progress(total, received);
-    };
-    if (unit.maxSize != 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{unit.maxSize});
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_URL, unit.url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    Body body{.file = file, .limit = unit.maxSize};
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    if (unit.maxSize <= std::uint64_t{std::numeric_limits<curl_off_t>::max()}) {
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(unit.maxSize));
+    }
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &bounded);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
 
     CURLcode outcome = curl_easy_perform(curl);
     long responseCode = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &responseCode);
     if (responseCode != 0) result.responseCode = static_cast<int>(responseCode);
     if (outcome == CURLE_OK && responseCode != kHttpOk) outcome = CURLE_HTTP_RETURNED_ERROR;
-    if (outcome == CURLE_OK && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) outcome = CURLE_WRITE_ERROR;
-    if (outcome != CURLE_OK) result.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(outcome);
+    if (outcome == CURLE_OK && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) body.writeError = lastError();
+    if (body.writeError != 0) {
+        result.error = fileError(body.writeError, CHttpHandle::kWriteFailed);
+    } else if (body.tooLarge || outcome == CURLE_FILESIZE_EXCEEDED) {
+        result.error = CHttpHandle::kTooLarge;
+    } else if (outcome != CURLE_OK) {
+        result.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(outcome);
+    }
 }
 
 }  // namespace
@@ -88,10 +136,12 @@ CHttpHandle processGetTask(std::shared_ptr<CHttpUnit> unit, DownloadProgress pro
     if (const Owned<std::FILE, std::fclose> file{std::fopen(temporary.c_str(), "wbe")}) {
         transfer(file.get(), progress, result);
     } else {
-        result.error = CHttpHandle::kCreateFailed;
+        result.error = fileError(errno, CHttpHandle::kCreateFailed);
         return result;
     }
 
+    const auto& digest = result.unit->digest;
+    if (result.error.empty() && digest && FileDigest(temporary) != *digest) result.error = CHttpHandle::kWrongDigest;
     if (result.error.empty() && std::rename(temporary.c_str(), target.c_str()) != 0) {
         result.error = CHttpHandle::kRenameFailed;
     }

@@ -23,6 +23,10 @@ struct ClientSettings {
     std::string payHost360 = "https://pay.kavo.example";
     std::string payHost91 = "https://pay.kavo.example";
 
+    // A download that receives nothing for this long counts as broken off, and is tried again. A slow network still
+    // delivers some bytes every few seconds; only a server or a link that has gone silent takes this long.
+    int downloadStallSeconds = 20;
+
     // The RC4 key of a connection until the server's hello gives it one of its own.
     CipherKey initialKey = kDefaultInitialKey;
     // Sent with every login.

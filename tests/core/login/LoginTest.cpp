@@ -11,10 +11,12 @@
 #include "core/login/CLayerServerDlg.h"
 #include "core/login/LayerLoginWeihuWeb.h"
 #include "core/login/LayerRegisterNor.h"
+#include "core/net/CHttpUnit.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/platform/ClientSettings.h"
 #include "core/platform/NativeMethods.h"
 #include "core/platform/ShellValues.h"
+#include "core/platform/WorkAbsolutePath.h"
 #include "core/state/CStateMgr.h"
 #include "files/Files.h"
 #include "files/Settings.h"
@@ -224,6 +226,17 @@ TEST_F(LoginTest, WithoutAGatewayListTheDefaultGatewayServes) {
     tap(button("login/door_zhuce1.png"));
     submitRegistration({"Mira", "moonlight", "moonlight"});
     tap(kLoginButton);
+    waitFor<CLayerServerDlg>();
+}
+
+TEST_F(LoginTest, AFullStorageSaysSoAndTheDefaultGatewayServes) {
+    // Every write to it fails as on a full storage.
+    const std::string& url = g_clientSettings.gatewayListUrl;
+    std::filesystem::create_symlink("/dev/full", WorkAbsolutePath::g_DownLoadPath + getfilenamefromurl(url) + ".kavo");
+    openAccountDialog(*this);
+    EXPECT_TRUE(sees(textKey("device_full")));
+    screenshot("login-device-full");
+    submitLogin(*this);
     waitFor<CLayerServerDlg>();
 }
 

@@ -1,13 +1,20 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "core/login/CLayerLogin.h"
 #include "core/login/update/LayerUpdateDlg.h"
 #include "core/platform/InstalledLibrary.h"
+#include "core/platform/WorkAbsolutePath.h"
 #include "core/state/CLayerLogo.h"
 #include "core/state/CStateMgr.h"
 #include "files/Assets.h"
 #include "files/Files.h"
 #include "net/Eventually.h"
+#include "server/PracticeServer.h"
 #include "server/UpdateFolder.h"
+#include "server/WebSite.h"
 #include "support/GameTest.h"
+#include "support/LoginSteps.h"
 
 namespace kavo::test {
 namespace {
@@ -18,6 +25,7 @@ protected:
         files::makeFolders(m_release / "assets/news");
         files::replace(m_release / "assets/news/today.txt", "first edition");
         options.releaseFolder = m_release.path();
+        options.veteran = true;
     }
 
     void republish() { writeUpdateFolder(dataFolder() + "updates", server::readRelease(m_release.path())); }
@@ -28,6 +36,26 @@ protected:
             step();
             return find(query) != nullptr;
         });
+    }
+
+    // The first launch takes over the first edition's list and comes to the login; then the second is published.
+    void publishSecondEdition() {
+        waitForState(StateId::CheckVersion);
+        waitFor<CLayerLogin>();
+        files::replace(m_release / "assets/news/today.txt", "second edition");
+        republish();
+    }
+
+    void finishUpdateAndEnter() {
+        ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip7")));
+        playThroughLogin(*this);
+        EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+        EXPECT_EQ(assets::read("news/today.txt"), "second edition");
+    }
+
+    std::size_t timesAsked(const std::string& asset) const {
+        return std::ranges::count(server().webRequests(),
+                                  std::string(server::WebSite::kUpdatePath) + "parser/assets/" + asset);
     }
 
     TempFolder m_release;
@@ -55,6 +83,43 @@ TEST_F(VersionCheckTest, AnUpdateLeadsToTheLoginAndANewLibraryToARestart) {
     waitFor(textKey("qmv_dlg_update_tip4"));
     waitFor<CLayerLogin>();
     EXPECT_EQ(assets::read("news/today.txt"), "second edition");
+}
+
+TEST_F(VersionCheckTest, AFileThatIsNotTheListedOneIsNeverInstalledAndTheRightOneIsWhenItComes) {
+    publishSecondEdition();
+    const std::string served = dataFolder() + "updates/parser/assets/news/today.txt";
+    files::replace(served, "forged edition");
+    device().restart();
+    // Asked for again and again, and never taken.
+    ASSERT_TRUE(eventually([&] {
+        step();
+        return timesAsked("news/today.txt") >= 3;
+    }));
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::CheckVersion);
+    EXPECT_FALSE(sees(textKey("qmv_dlg_update_tip7")));
+    EXPECT_FALSE(files::exists(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"));
+
+    files::replace(served, "second edition");
+    finishUpdateAndEnter();
+}
+
+TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
+    publishSecondEdition();
+    // Every write to it fails as on a full storage; a failed download deletes it, which frees the room.
+    files::makeFolders(WorkAbsolutePath::unpackedAssetsPath() + "news");
+    const std::string temporary = WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt.kavo";
+    std::filesystem::create_symlink("/dev/full", temporary);
+    device().restart();
+    ASSERT_TRUE(comesToSee(textKey("device_full")));
+    stepSeconds(3);
+    EXPECT_TRUE(sees(textKey("device_full")));
+    EXPECT_EQ(timesAsked("news/today.txt"), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    EXPECT_FALSE(files::exists(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"));
+    screenshot("updater-device-full");
+
+    device().restart();
+    finishUpdateAndEnter();
 }
 
 }  // namespace

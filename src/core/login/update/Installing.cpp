@@ -46,13 +46,13 @@ InstallResult installLibrary(const std::string& packedPath, const std::string& d
     if (!library || md5Digest(library->payload) != digest) return InstallResult::Rejected;
 
     const auto copy = writeLibraryCopy(library->payload);
-    if (!copy) return InstallResult::NoPlace;
-    if (appShell().chmodFile(*copy) == 0 && FileDigest(*copy) == digest &&
-        files::replace(libraryPointerPath(), *copy)) {
-        return InstallResult::Installed;
+    if (!copy) return InstallResult::CannotWrite;
+    InstallResult result = InstallResult::Rejected;
+    if (appShell().chmodFile(*copy) == 0 && FileDigest(*copy) == digest) {
+        result = files::replace(libraryPointerPath(), *copy) ? InstallResult::Installed : InstallResult::CannotWrite;
     }
-    std::remove(copy->c_str());
-    return InstallResult::Rejected;
+    if (result != InstallResult::Installed) std::remove(copy->c_str());
+    return result;
 }
 
 bool CreateFileDir(const std::string& filePath) {

@@ -19,7 +19,8 @@ enum class InstallResult {
     Installed,
     // The download is not the published library, or the shell cannot make it accessible.
     Rejected,
-    NoPlace,
+    // No copy could be written, or the loader could not be pointed at it.
+    CannotWrite,
 };
 
 // Unpacks a library next to the running one and, only if it has the digest, has the loader start it from now on.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/PackedFile.h"
 #include "core/net/CHttpMgr.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/InstalledLibrary.h"
@@ -26,6 +27,7 @@ constexpr std::string_view kLibraryInstalled = "qmv_dlg_update_tip8";
 constexpr std::string_view kFetchingLibraryOnly = "qmv_dlg_update_tip9";
 constexpr std::string_view kNothingToFetch = "qmv_dlg_update_tip10";
 constexpr std::string_view kCannotWrite = "apk_update_tip_1";
+constexpr std::string_view kDeviceFull = "device_full";
 }  // namespace status
 
 constexpr std::uint64_t kMegabyte = 1 << 20;
@@ -33,6 +35,10 @@ constexpr std::uint64_t kMegabyte = 1 << 20;
 constexpr std::uint64_t kLargeDownload = 10 * kMegabyte;
 constexpr int kLargeDownloadDialog = 0;
 constexpr float kRetrySeconds = 1;
+// Far more than a number and a digest: what the server sends beyond this is no version file.
+constexpr std::uint64_t kMaxVersionDownload = 64 << 10;
+// The reader refuses a larger packed file anyway.
+constexpr std::uint64_t kMaxPackedDownload = PackedFile::kMaxFileSize;
 
 unsigned percentOf(std::uint64_t done, std::uint64_t total) {
     return static_cast<unsigned>(done * 100 / std::max<std::uint64_t>(total, 1));
@@ -56,7 +62,8 @@ std::optional<DownloadPlan> compareLists(const std::string& localPath, const std
     return Checkmd5version(Loadmymd5version(localPath), *server);
 }
 
-void send(std::shared_ptr<CHttpUnit> request) {
+void send(std::shared_ptr<CHttpUnit> request, std::uint64_t maxSize) {
+    request->maxSize = maxSize;
     CHttpMgr::getInstance()->send(std::move(request));
 }
 
@@ -137,7 +144,8 @@ void Updater::fail(std::string_view statusKey) {
 
 void Updater::checkversion() {
     begin(Step::Comparing);
-    send(makeRequest(g_versionhtmlpath, downloadPath(g_versionhtmlpath), "version.txt", &Updater::onVersionFile));
+    send(makeRequest(g_versionhtmlpath, downloadPath(g_versionhtmlpath), "version.txt", &Updater::onVersionFile),
+         kMaxVersionDownload);
     m_view.showStatus(status::kCheckingVersion);
 }
 
@@ -150,7 +158,7 @@ void Updater::onVersionFile(const CHttpHandle& download) {
     m_serverVersion = *server;
     m_libraryChanged = server->libraryDigest != local.libraryDigest;
     const std::string& url = g_versioncheckhtmlpath;
-    send(makeRequest(url, downloadPath(url), "vercheck.bin", &Updater::onFileList));
+    send(makeRequest(url, downloadPath(url), "vercheck.bin", &Updater::onFileList), kMaxPackedDownload);
     m_view.showStatus(status::kFetchingList);
 }
 
@@ -189,7 +197,11 @@ void Updater::requestResource(const CheckFileDef& file) {
     const std::string target = WorkAbsolutePath::unpackedAssetsPath() + file.name;
     // A list that was taken over without downloads names folders that were never made.
     CreateFileDir(target);
-    send(makeRequest(g_basehtmlpath + "parser/assets/" + urlName, target, "clientres", &Updater::onResource));
+    const auto request =
+        makeRequest(g_basehtmlpath + "parser/assets/" + urlName, target, "clientres", &Updater::onResource);
+    // Only the file that the list describes is installed.
+    request->digest = file.digest;
+    send(request, file.size);
     setProgress(percentOf(m_filesDownloaded, m_plan.fileCount), true);
 }
 
@@ -206,7 +218,7 @@ void Updater::afterResources() {
         const auto request =
             makeRequest(g_sobinhtmlpath, downloadPath(g_sobinhtmlpath), "clientso", &Updater::onLibrary);
         if (!hadResources) request->onProgress = guarded(this, [this](const CHttpUnit& unit) { onHttpProgress(unit); });
-        send(request);
+        send(request, kMaxPackedDownload);
         m_view.showStatus(hadResources ? status::kFetchingLibraryToo : status::kFetchingLibraryOnly);
     } else {
         adoptServerRelease();
@@ -222,7 +234,7 @@ void Updater::onLibrary(const CHttpHandle& download) {
             complete(status::kLibraryInstalled);
             break;
         case InstallResult::Rejected: retryLater(download); break;
-        case InstallResult::NoPlace: fail(status::kCannotWrite); break;
+        case InstallResult::CannotWrite: fail(status::kCannotWrite); break;
     }
 }
 
@@ -249,8 +261,9 @@ std::shared_ptr<CHttpUnit> Updater::makeRequest(const std::string& url, std::str
 void Updater::onHttpCompleted(const CHttpHandle& download, Handler handler) {
     if (download.succeeded) {
         (this->*handler)(download);
-    } else if (download.error == CHttpHandle::kCreateFailed || download.error == CHttpHandle::kRenameFailed) {
-        fail(status::kCannotWrite);
+    } else if (download.isFileError()) {
+        // Trying again would only fill the storage again.
+        fail(download.error == CHttpHandle::kNoSpace ? status::kDeviceFull : status::kCannotWrite);
     } else {
         retryLater(download);
     }
@@ -271,7 +284,7 @@ void Updater::retryLater(const CHttpHandle& download) {
 
 void Updater::ReDownCallBack(float dt) {
     m_secondsToRetry -= dt;
-    if (m_secondsToRetry <= 0) send(std::exchange(m_retry, nullptr));
+    if (m_secondsToRetry <= 0) CHttpMgr::getInstance()->send(std::exchange(m_retry, nullptr));
 }
 
 void Updater::setProgress(unsigned percent, bool withBytes) {
