@@ -74,9 +74,9 @@ std::string require(std::string_view name) {
     return path;
 }
 
-std::optional<std::string> read(std::string_view name) {
+std::optional<std::string> read(std::string_view name, std::size_t limit) {
     const std::string path = require(name);
-    return path.empty() ? std::nullopt : files::read(path);
+    return path.empty() ? std::nullopt : files::read(path, limit);
 }
 
 std::vector<std::string> missing() {

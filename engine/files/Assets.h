@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/Files.h"
+
 namespace kavo::assets {
 
 // The folder of the packaged assets, with a trailing slash. The shell sets it before the launch.
@@ -23,7 +25,8 @@ bool exists(std::string_view name);
 
 // Like `find`, for an asset that is needed: one that is not there is logged and remembered as missing.
 std::string require(std::string_view name);
-std::optional<std::string> read(std::string_view name);
+// As `files::read`.
+std::optional<std::string> read(std::string_view name, std::size_t limit = files::kMaxReadSize);
 
 // Everything that was needed and not found so far, sorted. The game adds what it looks up itself, such as text keys.
 std::vector<std::string> missing();

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +27,62 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+    }
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+enum class Extent { Start, Whole };
+
+// Up to `limit` bytes from the start of a regular file or, for the whole of it, none when it holds more. The size
+// that the file states is only a first guess, since the file may change while it is read.
+std::optional<std::string> readAtMost(const std::string& path, std::size_t limit, Extent extent) {
+    constexpr std::size_t kGrowth = 1 << 16;
+
+    // Not blocking, so that opening a pipe does not wait for its writer.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.get() < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        logLine("ignoring ", path, ": it is not a regular file");
+        return std::nullopt;
+    }
+    const auto tooLarge = [&] {
+        logLine("ignoring ", path, ": it holds more than ", limit, " bytes");
+        return std::nullopt;
+    };
+    if (extent == Extent::Whole && static_cast<std::uintmax_t>(status.st_size) > limit) return tooLarge();
+    // One byte more than a whole file may hold tells one that grew past the limit.
+    const std::size_t cap = extent == Extent::Whole && limit < SIZE_MAX ? limit + 1 : limit;
+    std::string bytes(std::min<std::uintmax_t>(status.st_size, cap), '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            if (filled == cap) break;
+            bytes.resize(filled + std::min(kGrowth, cap - filled));
+        }
+        const ssize_t count = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) {
+            logLine("cannot read ", path, ": ", std::strerror(errno));
+            return std::nullopt;
+        }
+        if (count > 0) filled += count;
+    }
+    if (extent == Extent::Whole && filled > limit) return tooLarge();
+    bytes.resize(filled);
+    return bytes;
+}
+
 }  // namespace
 
 const std::string& writableFolder() {
@@ -40,16 +98,12 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::optional<std::string> read(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rbe");
-    if (!file) return std::nullopt;
-    std::string bytes;
-    char chunk[16384];
-    while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file)) bytes.append(chunk, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return bytes;
+std::optional<std::string> read(const std::string& path, std::size_t limit) {
+    return readAtMost(path, limit, Extent::Whole);
+}
+
+std::optional<std::string> readStart(const std::string& path, std::size_t size) {
+    return readAtMost(path, size, Extent::Start);
 }
 
 bool replace(const std::string& path, std::string_view bytes, Access access) {

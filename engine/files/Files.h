@@ -1,6 +1,7 @@
 // Whole files on the device's storage. Safe to call from any thread.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,18 @@ namespace kavo::files {
 const std::string& writableFolder();
 void setWritableFolder(std::string folder);
 
+// Whether `path` is a regular file.
 bool exists(const std::string& path);
-std::optional<std::string> read(const std::string& path);
+
+// What a file read whole may hold unless its reader knows better: more than any picture or library that a game
+// ships, little enough to keep a phone alive.
+inline constexpr std::size_t kMaxReadSize = std::size_t{256} << 20;
+
+// The bytes of a regular file of at most `limit` bytes. None when the file is missing, is not a regular file (a
+// folder or a pipe is neither read nor waited for), is larger, or cannot be read; the last three are logged.
+std::optional<std::string> read(const std::string& path, std::size_t limit = kMaxReadSize);
+// The first `size` bytes of a regular file, or all of a shorter one; none as for `read`.
+std::optional<std::string> readStart(const std::string& path, std::size_t size);
 
 enum class Access { Everyone, OwnerOnly };
 

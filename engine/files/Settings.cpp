@@ -11,13 +11,16 @@
 namespace kavo::settings {
 namespace {
 
+// The store holds a few short values; a file far larger than that is not the store's.
+constexpr std::size_t kMaxFileSize = 1 << 20;
+
 struct Store {
     std::string path;
     std::map<std::string, std::string> values;
 
     void load() {
         values.clear();
-        const auto bytes = files::read(path);
+        const auto bytes = files::read(path, kMaxFileSize);
         if (!bytes) return;
         tinyxml2::XMLDocument document;
         if (document.Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS || !document.RootElement()) {

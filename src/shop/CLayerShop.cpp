@@ -218,6 +218,7 @@ void CLayerShop::onSummoned(Packet& packet) {
         case SummonReply::kAltarClosed: showTip("shop_noopen"); [[fallthrough]];
         case SummonReply::kNoCrystals:
         case SummonReply::kNoTickets:
+        case SummonReply::kCutShort:  // no hero to reveal, so the altars come back as after a refusal
             m_summon->resetbtn();
             m_summon->showSummon();
             break;

@@ -17,6 +17,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr int kMaxRequests = 10;
+// Tens of thousands of accounts; a larger file is not one that this client wrote.
+constexpr std::size_t kMaxCacheSize = 1 << 20;
 
 std::atomic<int> g_requestsSent = 0;
 // Held from the reading of a file to its rewriting.
@@ -25,7 +27,7 @@ std::mutex g_rewriteMutex;
 // A missing file has no lines; one that cannot be read gives nothing.
 std::optional<Lines> readLines(const std::string& path) {
     if (!files::exists(path)) return Lines();
-    const auto bytes = files::read(path);
+    const auto bytes = files::read(path, kMaxCacheSize);
     if (!bytes) return std::nullopt;
     Lines lines;
     for (std::string_view rest = *bytes; !rest.empty();) {

@@ -23,7 +23,10 @@ TEST(SpeechLines, OwnLinesComeBeforeTheDefaultsWhichAreTakenInTurn) {
     EXPECT_EQ(spoken(SpeechKind::BattleBegins, 7), "map start");
     EXPECT_EQ(spoken(SpeechKind::BossNear, 8), "who goes");
     EXPECT_EQ(spoken(SpeechKind::BossDies, 8), "last words");
-    EXPECT_EQ(spoken(SpeechKind::BattleBegins, 8), " ");
+    // The default with id 0 is missing: the kind says nothing this once and goes on to its next default.
+    for (const char* expected : {" ", "default 6", " ", "default 6"}) {
+        EXPECT_EQ(spoken(SpeechKind::BattleBegins, 8), expected);
+    }
     // A record that lacks the lines says nothing, and takes no default's turn.
     EXPECT_EQ(spoken(SpeechKind::EnemyMet, 9), "mute ");
     EXPECT_EQ(spoken(SpeechKind::EnemyDies, 9), " ");

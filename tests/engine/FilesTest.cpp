@@ -8,6 +8,7 @@
 #include "files/Assets.h"
 #include "files/Files.h"
 #include "files/Settings.h"
+#include "support/UnusableFile.h"
 
 namespace kavo::test {
 namespace {
@@ -45,6 +46,46 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
     files::makeFolders(folder + "save.new");
     EXPECT_FALSE(files::replace(folder + "save", "new"));
     EXPECT_EQ(files::read(folder + "save"), "old");
+}
+
+TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreReadWhole) {
+    const std::string path = folder + "file";
+    for (const Unusable kind : {Unusable::Pipe, Unusable::Folder}) {
+        putUnusable(path, kind);
+        EXPECT_FALSE(files::read(path)) << nameOf(kind);
+        EXPECT_FALSE(files::readStart(path, 10)) << nameOf(kind);
+    }
+    putUnusable(path, Unusable::OverLimit, 1000);
+    EXPECT_FALSE(files::read(path, 1000));
+    EXPECT_EQ(files::readStart(path, 10), std::string(10, '\0'));
+    std::filesystem::resize_file(path, 1000);
+    EXPECT_EQ(files::read(path, 1000), std::string(1000, '\0'));
+    files::replace(path, "0123456789");
+    EXPECT_EQ(files::readStart(path, 4), "0123");
+    EXPECT_EQ(files::readStart(path, 40), "0123456789");
+
+    putUnusable(path, tooLarge(), files::kMaxReadSize);
+    EXPECT_FALSE(files::read(path));
+    assets::setPackagedFolder(folder);
+    assets::setSearchPaths({});
+    EXPECT_FALSE(assets::read("file"));
+}
+
+TEST_F(FilesTest, SettingsStartEmptyWhenTheirFileIsUnusableAndReplaceIt) {
+    const std::string path = folder + "downloaded/settings.xml";
+    const auto reload = [this] {
+        files::setWritableFolder(folder + "packaged");
+        settings::getString("name");
+        files::setWritableFolder(folder + "downloaded");
+    };
+    for (const Unusable kind : {Unusable::Pipe, Unusable::Folder, tooLarge()}) {
+        putUnusable(path, kind, 1 << 20);
+        reload();
+        EXPECT_EQ(settings::getString("name", "none"), "none") << nameOf(kind);
+        settings::setString("name", "Ann");
+        reload();
+        EXPECT_EQ(settings::getString("name"), kind == Unusable::Folder ? "" : "Ann") << nameOf(kind);
+    }
 }
 
 TEST_F(FilesTest, SettingsComeBackFromTheirFile) {

@@ -20,6 +20,7 @@
 #include "server/Journal.h"
 #include "server/UpdateFolder.h"
 #include "support/TempFolder.h"
+#include "support/UnusableFile.h"
 
 namespace kavo::test {
 namespace {
@@ -347,6 +348,22 @@ TEST_F(UpdaterTest, AFileThatCannotBeWrittenStopsTheUpdate) {
     ASSERT_TRUE(runTo(Updater::Step::Failed));
     EXPECT_EQ(m_status, "apk_update_tip_1");
     EXPECT_EQ(readVersionRecord(localVersionPath())->number, 0);
+}
+
+TEST(VersionRecord, IsReadFromTheStartOfARegularFileHoweverLongItIs) {
+    const TempFolder folder;
+    const std::string path = folder / "version.txt";
+    files::replace(path, "7 0123456789abcdef0123456789abcdef\n");
+    std::filesystem::resize_file(path, isLongRun() ? std::uintmax_t{1} << 30 : files::kMaxReadSize + 1);
+    const std::optional<VersionRecord> record = readVersionRecord(path);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->number, 7);
+    EXPECT_EQ(record->libraryDigest, "0123456789abcdef0123456789abcdef");
+
+    for (const Unusable kind : {Unusable::Pipe, Unusable::Folder}) {
+        putUnusable(path, kind);
+        EXPECT_FALSE(readVersionRecord(path)) << nameOf(kind);
+    }
 }
 
 TEST_F(UpdaterTest, ALargeDownloadOverAMobileNetworkWaitsForThePlayer) {

@@ -63,6 +63,26 @@ TEST(AltarsTest, TheCrystalsNeededDependOnTheFreeDrawAndThePriceTable) {
     EXPECT_EQ(crystalsNeeded(Altar::Middle, Ten, false, prices), 1000u);
 }
 
+TEST(AltarsTest, TheMiddleAltarShowsFreeByItsFlagOrCountdownAndDrawsFreeByItsFlagAlone) {
+    struct Case {
+        FreeDraws draws;
+        bool middleShown, middleDrawn, highShown;
+    };
+    const Case cases[] = {
+        {{.middleFlag = 0, .middleSeconds = 0, .highSeconds = 0}, true, false, true},
+        {{.middleFlag = 1, .middleSeconds = 30, .highSeconds = 5}, true, true, false},
+        {{.middleFlag = 2, .middleSeconds = 30}, true, false, true},
+        {{.middleFlag = 0, .middleSeconds = 30}, false, false, true},
+    };
+    for (const Case& each : cases) {
+        const FreeDraws& d = each.draws;
+        EXPECT_EQ(d.showsFree(Altar::Middle), each.middleShown) << d.middleFlag << " " << d.middleSeconds;
+        EXPECT_EQ(d.drawIsFree(Altar::Middle), each.middleDrawn) << d.middleFlag << " " << d.middleSeconds;
+        EXPECT_EQ(d.showsFree(Altar::High), each.highShown) << d.highSeconds;
+        EXPECT_EQ(d.drawIsFree(Altar::High), each.highShown) << d.highSeconds;
+    }
+}
+
 TEST(AltarsTest, AGrantedDrawUsesUpOnlyTheFreeDrawThatItTook) {
     struct Case {
         Altar altar;
@@ -177,17 +197,30 @@ TEST_F(SummonTest, OfTenTheLastHeroOfTheBestQualityIsShownAndAnUnknownOneLeavesA
     EXPECT_EQ(reveal.shownUnit().uid, 4u);
 }
 
-TEST_F(SummonTest, TheMiddleAltarIsFreeByItsFlagAndTheHighOneByItsCountdown) {
-    setAltars({.highSeconds = 2});
+TEST_F(SummonTest, TheMiddleAltarShowsFreeWhenItsCountdownIsOutButDrawsFreeOnlyByItsFlag) {
+    setAltars({.middleSeconds = 1, .highSeconds = 2});
+    EXPECT_TRUE(sees(text("00:00:01" + getStringByName("shop_houmianfei"))));
     EXPECT_TRUE(sees(text("00:00:02" + getStringByName("shop_houmianfei"))));
     EXPECT_FALSE(sees(textKey("shop_mianfei")));
-    stepSeconds(2.5f);
+    stepSeconds(1.5f);
     EXPECT_EQ(count(textKey("shop_mianfei")), 1u);
+    EXPECT_FALSE(sees(text("00:00:00" + getStringByName("shop_houmianfei"))));
+    stepSeconds(1);
+    EXPECT_EQ(count(textKey("shop_mianfei")), 2u);
 
     tap(paneButton(AltarView::kMiddleButton));
-    EXPECT_TRUE(sees(text("100").in<AltarDlg>()));
+    EXPECT_TRUE(sees(textKey("shop_mianfei").in<AltarDlg>()));
+    EXPECT_FALSE(sees(text("100").in<AltarDlg>()));
     EXPECT_TRUE(sees(text("1000").in<AltarDlg>()));
+    screenshot("summon_middle_shown_free");
+    g_pMyInfo->crystals = 99;
     tap(paneButton(AltarDlg::kSingleButton));
+    EXPECT_TRUE(sees<CLayerReChargeDlg>());
+    EXPECT_TRUE(sent(msg::Summon).empty());
+    tap(button("etc/knight_talent_cancel.png").in<CLayerReChargeDlg>());
+
+    g_pMyInfo->crystals = 100;
+    draw(AltarView::kMiddleButton, AltarDlg::kSingleButton);
     EXPECT_EQ(lastOrder(msg::Summon), std::pair(1, 1));
 }
 
@@ -219,6 +252,13 @@ TEST_F(SummonTest, AReplyThatEndsBeforeItsHeroRevealsNothing) {
     EXPECT_EQ(audio::musicVolume(), 1);
     EXPECT_EQ(g_pMyInfo->crystals, crystals);
     EXPECT_TRUE(sees(itemTab()));
+    for (const int altar : {AltarView::kMiddleButton, AltarView::kHighButton, AltarView::kJobButton}) {
+        EXPECT_TRUE(sees(paneButton(altar))) << altar;
+    }
+    EXPECT_EQ(count(textKey("shop_mianfei")), 2u);
+    screenshot("summon_after_cut_short_reply");
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    waitFor(paneButton(CLayerSummon::kBackButton));
 }
 
 TEST_F(SummonTest, AfterATimeOutTheBackButtonLeadsToTheAltars) {

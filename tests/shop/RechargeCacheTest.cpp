@@ -1,9 +1,12 @@
 #include "shop/RechargeCache.h"
 
+#include <filesystem>
+
 #include "core/data/CGameInfo.h"
 #include "core/platform/NativeMethods.h"
 #include "files/Files.h"
 #include "support/SceneTest.h"
+#include "support/UnusableFile.h"
 
 namespace kavo::test {
 namespace {
@@ -26,6 +29,13 @@ TEST_F(RechargeCacheTest, EachAccountHasOneLineThatOnlyItsOwnConfirmationRemoves
     files::replace(path, "ann\nbob");
     writeContentToFile(path, "cid");
     EXPECT_EQ(files::read(path), "ann\r\nbob\r\ncid\r\n");
+
+    // Too large to be this client's, so it is neither read nor replaced.
+    putUnusable(path, tooLarge(), 1 << 20);
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    writeContentToFile(path, "cid");
+    EXPECT_FALSE(checkContentFromFile(path, "cid"));
+    EXPECT_EQ(std::filesystem::file_size(path), size);
 }
 
 TEST_F(RechargeCacheTest, TheChecksSlowDownAndStopUntilTheNextPayment) {

@@ -25,6 +25,12 @@ void enterChosenServer(GameTest& game) {
     game.waitUntil([] { return g_pStateMgr->currentId() != StateId::Login; });
 }
 
+std::string gatewayListOfSize(const std::string& host, int port, std::size_t size) {
+    const std::string head = "<l><a hostname=\"" + host + "\" port=\"" + std::to_string(port) + "\"/><!--";
+    const std::string tail = "--></l>";
+    return head + std::string(size - head.size() - tail.size(), ' ') + tail;
+}
+
 void playThroughLogin(GameTest& game, const std::string& account) {
     openAccountDialog(game);
     submitLogin(game, account);

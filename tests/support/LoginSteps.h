@@ -1,6 +1,7 @@
 // Plays the way into the game by touches.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "support/GameTest.h"
@@ -17,6 +18,9 @@ void submitLogin(GameTest& game, const std::string& account = kPlayerAccount,
                  const std::string& password = kPlayerPassword);
 // Enters the server that is chosen, and returns when the login state has given way to the next.
 void enterChosenServer(GameTest& game);
+
+// A gateway list of exactly `size` bytes that names one server, padded with a comment.
+std::string gatewayListOfSize(const std::string& host, int port, std::size_t size);
 
 // All three.
 void playThroughLogin(GameTest& game, const std::string& account = kPlayerAccount);

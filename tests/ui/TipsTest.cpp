@@ -50,8 +50,17 @@ TEST_F(TipsTest, ACircleLeftBehindByAChangeOfSceneComesBackWithANewDeadline) {
 
 TEST_F(TipsTest, ThePowerCounterEndsOnTheNewValue) {
     EXPECT_THAT(powerCountSteps(1003, 1000), ElementsAre(1003, 1002, 1001, 1000));
-    EXPECT_EQ(powerCountSteps(1000, 2000).size(), 21u);
-    EXPECT_EQ(powerCountSteps(1000, 2013)[20], 2000);
+    EXPECT_THAT(powerCountSteps(100, 110), ElementsAre(100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110));
+    // A step that lands on the new value shows it, and the new value comes once more when the next would pass it.
+    const auto tail = [](int from, int to, std::ptrdiff_t n) {
+        const std::vector<int> values = powerCountSteps(from, to);
+        return std::pair{std::ssize(values), std::vector(values.end() - n, values.end())};
+    };
+    EXPECT_EQ(tail(100, 139, 3), std::pair(std::ptrdiff_t{41}, std::vector{138, 139, 139}));
+    EXPECT_EQ(tail(1000, 2000, 3), std::pair(std::ptrdiff_t{22}, std::vector{1950, 2000, 2000}));
+    EXPECT_EQ(tail(1000, 2013, 2), std::pair(std::ptrdiff_t{22}, std::vector{2000, 2013}));
+    EXPECT_EQ(tail(2000, 1000, 2), std::pair(std::ptrdiff_t{22}, std::vector{1000, 1000}));
+    EXPECT_EQ(powerCountSteps(1000, 2000)[1], 1050);
     EXPECT_EQ(powerCountSteps(-2000000000, 2000000000).back(), 2000000000);
 
     circlescene::createzhandoulitip(5, 5);

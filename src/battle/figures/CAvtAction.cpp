@@ -10,9 +10,10 @@ Ref<CAvtAction> CAvtAction::create(std::uint32_t id, float scale) {
 }
 
 void CAvtAction::playTriggerEffect() {
-    if (!triggerEffect) return;
-    triggerEffect->setVisible(true);
-    triggerEffect->play("hurt_effect", kOnce);
+    if (triggerEffect) {
+        triggerEffect->setVisible(true);
+        triggerEffect->play("hurt_effect", kOnce);
+    }
     playSound("music/magic_hurt.mp3");
 }
 

@@ -18,13 +18,13 @@ constexpr std::size_t kBlockOverhead = 16;
 
 File7zStream::File7zStream(Mode mode, std::string path, bool checkMarker)
     : m_path(std::move(path)), m_writing(mode == Mode::Write) {
-    // Not `assets::read`: a table that is not on the device yet is no fault, since the login downloads it.
-    const std::string file = files::read(mode == Mode::ReadAsset ? assets::find(m_path) : m_path).value_or("");
     if (m_writing) {
-        m_version = PackedFile::versionOf(file);
-    } else {
-        unpack(file, checkMarker);
+        m_version = PackedFile::versionOf(files::readStart(m_path, sizeof m_version).value_or(""));
+        return;
     }
+    // Not `assets::read`: a table that is not on the device yet is no fault, since the login downloads it.
+    const std::string found = mode == Mode::ReadAsset ? assets::find(m_path) : m_path;
+    unpack(files::read(found, PackedFile::kMaxFileSize).value_or(""), checkMarker);
 }
 
 File7zStream::~File7zStream() {

@@ -12,6 +12,8 @@ namespace kavo {
 struct PackedFile {
     // A payload that claims to be larger counts as damaged.
     static constexpr std::size_t kMaxPayloadSize = 64 << 20;
+    // A larger file counts as damaged: LZMA makes incompressible data only slightly larger.
+    static constexpr std::size_t kMaxFileSize = kMaxPayloadSize + kMaxPayloadSize / 8;
 
     std::int32_t version = 0;
     std::string payload;

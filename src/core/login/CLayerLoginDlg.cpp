@@ -86,6 +86,7 @@ void CLayerLoginDlg::httpDownGatWayList() {
     const std::string& url = g_clientSettings.gatewayListUrl;
     const auto request =
         CHttpUnit::download(url, WorkAbsolutePath::g_DownLoadPath + getfilenamefromurl(url), "gatwaylist");
+    request->maxSize = kMaxGatewayListSize;
     request->onCompleted = guarded(this, [this](const CHttpHandle& download) { onHttpGatWayCompleted(download); });
     CHttpMgr::getInstance()->send(request);
 }

@@ -11,7 +11,7 @@ namespace kavo {
 std::optional<GatWayCell> pickGateway(const std::string& listPath) {
     constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
-    const XmlAsset list(listPath);
+    const XmlAsset list(listPath, kMaxGatewayListSize);
     std::vector<GatWayCell> gateways;
     for (const XmlElement& entry : list.elements()) {
         if (!entry.has("hostname") || !entry.has("port")) continue;

@@ -35,7 +35,7 @@ std::string keyPath() {
 }
 
 std::optional<std::string> storedKey() {
-    const auto key = files::read(keyPath());
+    const auto key = files::read(keyPath(), kKeySize);
     return key && key->size() == kKeySize ? key : std::nullopt;
 }
 

@@ -31,6 +31,8 @@ public:
     // The requester's own name for the request.
     std::string tag;
     std::vector<std::string> headers;
+    // A response that grows larger fails the download, so that no more of it is kept; 0 sets no limit.
+    std::uint32_t maxSize = 0;
     std::function<void(const CHttpHandle&)> onCompleted;
     std::function<void(const CHttpUnit&)> onProgress;
 

@@ -57,13 +57,17 @@ void transfer(std::FILE* file, DownloadProgress& progress, CHttpHandle& result) 
         return;
     }
     setPolicy(curl, unit.url);
+    const DownloadProgress bounded = [&progress, limit = unit.maxSize](std::uint32_t total, std::uint32_t received) {
+        return (limit == 0 || received <= limit) && progress(total, received);
+    };
+    if (unit.maxSize != 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{unit.maxSize});
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_URL, unit.url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &bounded);
 
     CURLcode outcome = curl_easy_perform(curl);
     long responseCode = 0;

@@ -73,7 +73,7 @@ void AltarView::showCover(bool visible) {
 
 void AltarView::RefreshCD() {
     for (const AltarWidgets& tags : kAltars) {
-        const bool free = m_freeDraws.isFree(tags.altar);
+        const bool free = m_freeDraws.showsFree(tags.altar);
         const std::string time = longTimetostringTime(free ? 0 : m_freeDraws.countdown(tags.altar));
         setText(m_pane, tags.countdown, free ? time : time + getStringByName("shop_houmianfei"));
         for (const int tag : {tags.countdown, tags.crystal, tags.price}) {

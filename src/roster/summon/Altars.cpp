@@ -10,7 +10,12 @@ constexpr std::int32_t kHighWait = 3 * 24 * 60 * 60;
 
 }  // namespace
 
-bool FreeDraws::isFree(Altar altar) const {
+bool FreeDraws::showsFree(Altar altar) const {
+    return (altar == Altar::Middle && (middleFlag != 0 || middleSeconds == 0)) ||
+           (altar == Altar::High && highSeconds == 0);
+}
+
+bool FreeDraws::drawIsFree(Altar altar) const {
     return (altar == Altar::Middle && middleFlag == 1) || (altar == Altar::High && highSeconds == 0);
 }
 

@@ -23,7 +23,10 @@ inline constexpr std::uint32_t kTenDraws = 10;
 
 // The server tells this once; from then on the client keeps it up to date.
 struct FreeDraws {
-    bool isFree(Altar altar) const;
+    // The altar shows its free label: the middle one as soon as its countdown is out, though its draw may not be.
+    bool showsFree(Altar altar) const;
+    // A draw asked for now is sent as the free one.
+    bool drawIsFree(Altar altar) const;
     std::int32_t countdown(Altar altar) const;
     void passSecond();
     // After a granted draw. The flag is as the server sent it: 1 paid, 0 free.

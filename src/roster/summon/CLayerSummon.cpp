@@ -98,7 +98,7 @@ void CLayerSummon::OnBtnSelTypeClick(AltarView::Button button) {
 
 void CLayerSummon::openAltarDialog(Altar altar) {
     SetType(altar);
-    m_altarDialog = openModal(this, AltarDlg::create(altar, m_freeDraws.isFree(altar)), {.z = 20});
+    m_altarDialog = openModal(this, AltarDlg::create(altar, m_freeDraws.showsFree(altar)), {.z = 20});
     bindButton(
         m_altarDialog, AltarDlg::kCloseButton, [this] { OnBtnBackClick(); }, sound::kNone);
     bindButton(m_altarDialog, AltarDlg::kTenButton, [this] { OnBtnLu10Click(); });
@@ -121,7 +121,7 @@ void CLayerSummon::OnBtnLuClick() {
 }
 
 void CLayerSummon::drawAtCrystalAltar(DrawKind kind) {
-    const bool free = m_freeDraws.isFree(m_currentAltar);
+    const bool free = m_freeDraws.drawIsFree(m_currentAltar);
     if (crystalsNeeded(m_currentAltar, kind, free, *g_pGameInfo) > g_pMyInfo->crystals) {
         circlescene::ShowGotoChongzhi("shuijing", guarded(this, [this] { onClickBack(); }));
         OnBtnBackClick();

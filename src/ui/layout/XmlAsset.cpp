@@ -35,8 +35,8 @@ std::vector<XmlElement> XmlElement::children() const {
     return children;
 }
 
-XmlAsset::XmlAsset(std::string_view name) : m_document(std::make_unique<tinyxml2::XMLDocument>()) {
-    const auto bytes = assets::read(name);
+XmlAsset::XmlAsset(std::string_view name, std::size_t maxSize) : m_document(std::make_unique<tinyxml2::XMLDocument>()) {
+    const auto bytes = assets::read(name, maxSize);
     if (bytes && m_document->Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS) {
         logLine(name, " is malformed: ", m_document->ErrorStr());
         m_document->Clear();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/Files.h"
+
 namespace tinyxml2 {
 class XMLDocument;
 class XMLElement;
@@ -30,7 +32,8 @@ private:
 
 class XmlAsset {
 public:
-    explicit XmlAsset(std::string_view name);
+    // A file larger than `maxSize` counts as malformed.
+    explicit XmlAsset(std::string_view name, std::size_t maxSize = files::kMaxReadSize);
     ~XmlAsset();
 
     // False when the file is missing or malformed, which is logged.

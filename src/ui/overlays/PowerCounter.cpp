@@ -12,6 +12,7 @@ namespace kavo {
 namespace {
 
 constexpr int kStepCount = 20;
+constexpr int kMaxSteps = 41;
 constexpr float kStepSeconds = 0.03f;
 constexpr Size kDigitSize{27, 35};
 
@@ -21,12 +22,25 @@ WeakRef<PowerCounter> g_shown;
 
 std::vector<int> powerCountSteps(int from, int to) {
     const std::int64_t distance = std::int64_t{to} - from;
-    const std::int64_t stride = std::max<std::int64_t>(std::abs(distance) / kStepCount, 1);
     std::vector<int> values;
-    for (std::int64_t gone = 0; gone < std::abs(distance); gone += stride) {
-        values.push_back(static_cast<int>(distance < 0 ? from - gone : from + gone));
+    if (std::abs(distance) <= kStepCount) {
+        const int way = distance < 0 ? -1 : 1;
+        for (int value = from; value != to; value += way) values.push_back(value);
+        values.push_back(to);
+        return values;
     }
-    values.push_back(to);
+    // A step that lands on the new value is shown, and the new value once more when the next would pass it.
+    const std::int64_t step = distance / kStepCount;
+    std::int64_t last = from;
+    values.push_back(from);
+    for (int i = 0; i < kMaxSteps; ++i) {
+        last += step;
+        if (step > 0 ? last > to : last < to) {
+            values.push_back(to);
+            break;
+        }
+        values.push_back(static_cast<int>(last));
+    }
     return values;
 }
 

@@ -108,6 +108,7 @@ TEST_F(RoadEventsTest, ADeadlyTrapEndsTheWalkOnItsCell) {
     waitFor(picture("combat/battle_hpdeplete.png"));
     stepSeconds(1);
     EXPECT_EQ(partyCell(), (RoadCell{7, 5}));
+    EXPECT_TRUE(heard("music/magic_hurt.mp3")) << "a tile without an effect still sounds";
 }
 
 TEST_F(RoadEventsTest, ASnareHoldsThePartyForItsSeconds) {

@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <set>
 
+#include "core/data/PackedFile.h"
 #include "core/login/GatewayList.h"
 #include "core/login/PasswordVault.h"
 #include "core/login/SavedAccount.h"
 #include "files/Files.h"
 #include "files/Settings.h"
 #include "support/GameTest.h"
+#include "support/LoginSteps.h"
+#include "support/UnusableFile.h"
 
 namespace kavo::test {
 namespace {
@@ -46,6 +49,10 @@ TEST_F(SavedDataTest, TheAccountFileStandsInForLostSettingsUnlessItIsDamaged) {
         files::replace(path, bad);
         EXPECT_THAT(savedAccount(), FieldsAre("", ""));
     }
+    for (const Unusable kind : {Unusable::Pipe, Unusable::Folder, tooLarge()}) {
+        putUnusable(path, kind, PackedFile::kMaxFileSize);
+        EXPECT_THAT(savedAccount(), FieldsAre("", "")) << nameOf(kind);
+    }
 }
 
 TEST_F(SavedDataTest, AGatewayIsPickedAmongTheCompleteEntries) {
@@ -63,6 +70,13 @@ TEST_F(SavedDataTest, AGatewayIsPickedAmongTheCompleteEntries) {
         files::replace(path, useless);
         EXPECT_FALSE(pickGateway(path)) << useless;
     }
+    files::replace(path, gatewayListOfSize("a", 1, kMaxGatewayListSize));
+    EXPECT_TRUE(pickGateway(path));
+    files::replace(path, gatewayListOfSize("a", 1, kMaxGatewayListSize + 1));
+    EXPECT_FALSE(pickGateway(path));
+    putUnusable(path, Unusable::Pipe);
+    expectMissing(path);
+    EXPECT_FALSE(pickGateway(path));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr std::size_t kMaxPointerFileSize = 400;
 constexpr int kLibraryCopies = 200;
 
 std::string readStart(const std::string& path, std::size_t size) {
-    return files::read(path).value_or("").substr(0, size);
+    return files::readStart(path, size).value_or("");
 }
 
 // Gives the path of the first copy that is not running and can be written.
@@ -42,7 +42,7 @@ std::optional<VersionRecord> readVersionRecord(const std::string& path) {
 
 InstallResult installLibrary(const std::string& packedPath, const std::string& digest) {
     // Checked before it is written, so that a forged library never lies where the loader looks.
-    const auto library = PackedFile::unpack(files::read(packedPath).value_or(""));
+    const auto library = PackedFile::unpack(files::read(packedPath, PackedFile::kMaxFileSize).value_or(""));
     if (!library || md5Digest(library->payload) != digest) return InstallResult::Rejected;
 
     const auto copy = writeLibraryCopy(library->payload);
