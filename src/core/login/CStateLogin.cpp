@@ -28,12 +28,6 @@ constexpr float kTableWaitSeconds = 10000;
 // not show that the tables are on their way.
 constexpr float kTableSilenceSeconds = 20;
 
-void onLoginRefused(std::string_view tipKey) {
-    circlescene::hidecircle();
-    showTip(tipKey);
-    g_pNetMsgHandler->disconnect();
-}
-
 void onServerEntered(Packet& packet) {
     const std::uint8_t result = packet.readU8();
     const auto serverId = packet.read<std::uint16_t>();
@@ -136,13 +130,21 @@ void CStateLogin::onLogin(const LoginReply& reply) {
     switch (reply.result) {
         case LoginResult::Accepted:
         case LoginResult::AlsoAccepted: onLoginAccepted(reply); break;
-        case LoginResult::WrongPassword: onLoginRefused("wrong_pass"); break;
-        case LoginResult::WrongVersion: onLoginRefused("wrong_ver"); break;
+        case LoginResult::WrongPassword: refuseLogin("wrong_pass"); break;
+        case LoginResult::WrongVersion: refuseLogin("wrong_ver"); break;
         case LoginResult::NoServerOpen:
-            onLoginRefused("no_server");
+            refuseLogin("no_server");
             LayerLoginWeihuWeb::OpenWebWeihuNew();
             break;
     }
+}
+
+void CStateLogin::refuseLogin(std::string_view tipKey) {
+    // Its link ends, and with it a wait for tables, whose tip would hide this one.
+    m_awaitingTables = false;
+    circlescene::hidecircle();
+    showTip(tipKey);
+    g_pNetMsgHandler->disconnect();
 }
 
 void CStateLogin::onLoginAccepted(const LoginReply& reply) {

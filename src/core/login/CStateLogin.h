@@ -41,6 +41,7 @@ private:
     void handle(Packet& packet);
     void onLogin(const LoginReply& reply);
     void onLoginAccepted(const LoginReply& reply);
+    void refuseLogin(std::string_view tipKey);
     void onServerList(Packet& packet);
     void onTableVersions(const TableVersions& versions);
     void onTableChunk(Packet& packet);

@@ -251,6 +251,21 @@ TEST_P(TableWaitTest, ALinkLostWhileTablesAreAwaitedEndsTheWait) {
     EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
 }
 
+// Its tip, not that of a lost link, says why the wait ended.
+TEST_F(TableWaitTest, ALoginRefusedAgainAtTheServerChoiceSaysSo) {
+    openAccountDialog(*this);
+    submitLogin(*this);
+    waitFor(button("login/login_confirm.png"));
+    server().cutLink();
+    step();
+    server().forceReply(Packet(msg::Login).writeU8(1));
+    tap(button("login/login_confirm.png"));
+    waitFor(textKey("wrong_pass"));
+    step(5);
+    EXPECT_TRUE(sees(textKey("wrong_pass")));
+    EXPECT_EQ(BusyCircle::current(), nullptr);
+}
+
 std::string nameOf(const testing::TestParamInfo<Drop>& info) {
     static constexpr std::array kNames = {"Close", "Reset", "MidFrame", "Silence"};
     return kNames.at(static_cast<std::size_t>(info.param));
