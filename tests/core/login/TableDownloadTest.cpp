@@ -186,6 +186,9 @@ TEST_F(TableDownloadTest, ATableLongerThanItsChunksCanNumberIsRefused) {
     EXPECT_EQ(files::read(onDevice(kSkillSlot)), old);
     enterChosenServer(*this);
     EXPECT_EQ(files::read(onDevice(kSkillSlot)), files::read(published(kSkillSlot)));
+    restart();
+    playThroughLogin(*this);
+    EXPECT_THAT(requestedSlots(), IsEmpty());
 }
 
 // Such as a full disk, which every write to this device acts as.
@@ -203,6 +206,9 @@ TEST_F(TableDownloadTest, ATableThatCannotBeSavedSaysSoAndKeepsTheOldOne) {
     EXPECT_EQ(files::read(onDevice(kSkillSlot)), old);
     enterChosenServer(*this);
     EXPECT_EQ(files::read(onDevice(kSkillSlot)), files::read(published(kSkillSlot)));
+    restart();
+    playThroughLogin(*this);
+    EXPECT_THAT(requestedSlots(), IsEmpty());
 }
 
 // Only the table belongs at its path, or at the path of its temporary file.
