@@ -54,4 +54,14 @@ void CEffect::showLooping() {
     playloop();
 }
 
+void CEffect::showOnce(std::string_view movement) {
+    setVisible(true);
+    play(movement, kOnce);
+}
+
+void CEffect::showLooping(std::string_view movement) {
+    setVisible(true);
+    play(movement, kLoop);
+}
+
 }  // namespace kavo

@@ -15,6 +15,9 @@ public:
     // Shows the effect and plays its first movement from the start.
     void showOnce();
     void showLooping();
+    // The same with the movement of that name; a name that the effect lacks plays nothing.
+    void showOnce(std::string_view movement);
+    void showLooping(std::string_view movement);
 
     void createEffect(std::string_view armatureName, std::string_view fileBase) { createAnim(armatureName, fileBase); }
 };

@@ -31,6 +31,10 @@ std::string getTaozhuangContent(const WeaponTier& set, unsigned pieces) {
            getStringByName("qmv_dlg_wepaonop_4") + getTaozhuangEffect(set, pieces);
 }
 
+std::string setBonusFigure(std::int32_t word) {
+    return std::to_string(static_cast<std::uint32_t>(word));
+}
+
 std::string getTaozhuangEffect(const WeaponTier& set, unsigned pieces) {
     if (!givesBonus(pieces)) return {};
     const SetBonus& bonus = set.bonuses[pieces - kFewestPieces];
@@ -38,7 +42,7 @@ std::string getTaozhuangEffect(const WeaponTier& set, unsigned pieces) {
     for (const auto& [kind, key] : kBonusKeys) {
         if (bonus[kind] == 0) continue;
         if (pieces == kWholeSet && !text.empty()) text += ',';
-        text += std::to_string(bonus[kind]) + getStringByName(key);
+        text += setBonusFigure(bonus[kind]) + getStringByName(key);
     }
     return text;
 }

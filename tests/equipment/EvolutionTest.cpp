@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 // The evolution dialog, and the replacement list that also opens it.
 #include "BagFixture.h"
 #include "equipment/WeaponIcon.h"
@@ -95,6 +97,7 @@ TEST_F(EvolutionTest, FedItemsRaiseTheStageAndLeaveTheBag) {
     EXPECT_EQ(preview, attack + "+22");
     press(Dialog::kEvolveButton);
     EXPECT_TRUE(sees(textKey("jinjieshengji", 2)));
+    EXPECT_THAT(shownMovements(*find<Dialog>()), testing::IsSupersetOf({"qianghuajin1_eft", "lingquchenggong_eft"}));
     EXPECT_EQ(textOf(inDialog(tag(kAttackFigure))), preview);
     EXPECT_EQ(account().weapon(kTarget)->evolveExp, 2500u);
     EXPECT_TRUE(sees(inDialog(tag(Dialog::kFinishedNotice))));

@@ -46,6 +46,10 @@ TEST_F(SharedPiecesTest, SetLinesListTheirBonusesInAFixedOrder) {
     EXPECT_EQ(getTaozhuangEffect(set, 3), "7% CRIT5% HP2% M.ATK4% M.DEF1% ATK");
     EXPECT_EQ(getTaozhuangEffect(set, 4), "7% CRIT,5% HP,2% M.ATK,4% M.DEF,1% ATK");
     EXPECT_EQ(getTaozhuangContent(set, 1) + getTaozhuangContent(set, 5), "");
+
+    // The words are unsigned.
+    const WeaponTier large{.bonuses = {SetBonus{static_cast<std::int32_t>(0x80000000U)}}};
+    EXPECT_EQ(getTaozhuangEffect(large, 2), "2147483648% ATK");
 }
 
 TEST_F(SharedPiecesTest, OneSlotShowsItemsAndBlueprintsInTurn) {

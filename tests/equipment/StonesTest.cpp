@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "core/data/tables/EquipmentTables.h"
@@ -124,6 +126,29 @@ TEST_F(StonesTest, TenDivinationsUseUpTheFreeOnesAndThenCostGold) {
     tap(button(kDivine));
     waitFor(textKey("stone2"));
     EXPECT_FALSE(BusyCircle::current());
+}
+
+TEST_F(StonesTest, EachDivinationEffectPlaysItsOwnMovement) {
+    open(kDivineTab);
+    const CLayerStone& screen = *find<CLayerStone>();
+    const auto plays = [&](const char* movement) {
+        waitUntil([&] { return testing::Value(shownMovements(screen), testing::Contains(movement)); });
+    };
+    plays("fuwenjihuo_eft");
+    const std::uint32_t gold = g_pMyInfo->gold;
+    push(
+        Packet(msg::Divine).writeU8(0).writeU8(0).writeU8(1).writeU8(kStoneNone).writeU8(0).writeU32(0).writeU32(gold));
+    plays("fuwenshibai_eft");
+    push(Packet(msg::Divine)
+             .writeU8(0)
+             .writeU8(0)
+             .writeU8(2)
+             .writeU8(kStoneSwordCard)
+             .writeU8(0)
+             .writeU32(9100)
+             .writeU32(gold));
+    plays("fuwenbiaoqian_eft");
+    plays("fuwenxingxing_eft");
 }
 
 TEST_F(StonesTest, CrystalsJumpToTheFifthCard) {

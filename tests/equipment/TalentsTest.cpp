@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/data/tables/Levels.h"
 #include "core/net/Requests.h"
 #include "equipment/talents/CLayerTalent.h"
@@ -34,6 +36,7 @@ TEST_F(TalentsTest, PointsAreSpentOneEffectAtATime) {
     open();
     EXPECT_FALSE(sees(button(kAddRecovery)));
     tap(button(kAddLife));
+    EXPECT_THAT(shownMovements(*find<CLayerTalent>()), testing::Contains("tianfufenpei_eft"));
     tap(button(kAddAttack));
     EXPECT_TRUE(sees(textKey("qishu_done")));
     EXPECT_EQ(textOf(tag(kLifeValue)), "+1440");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/Clock.h"
 #include "core/data/tables/GameTables.h"
 #include "equipment/dialogs/CDlgReSureTip.h"
@@ -13,7 +15,16 @@
 namespace kavo::test {
 namespace {
 
-enum Tag { kBack = 1, kUpgrade, kLevel = 4, kAccelerate, kCountdown = 7, kReceive = 15, kBar = 1002 };
+enum Tag {
+    kBack = 1,
+    kUpgrade,
+    kLevel = 4,
+    kAccelerate,
+    kCountdown = 7,
+    kReceive = 15,
+    kFirstSlotCountdown = 105,
+    kBar = 1002
+};
 enum PickerTag { kPickerBack = 100020, kPickerOk };
 
 class TrainingTest : public MainTest {
@@ -64,7 +75,6 @@ protected:
 
 TEST_F(TrainingTest, AHeroTrainsForAnHourAndIsReceivedWithItsLevels) {
     HeroTraining& screen = startTraining();
-    EXPECT_EQ(shown(kCountdown), "01:00:00");
     waitUntil([&] { return shows(screen, FigureState::Attacking); });
     waitUntil([&] { return shows(screen, FigureState::Hurt); });
     screenshot("training");
@@ -82,10 +92,12 @@ TEST_F(TrainingTest, AHeroTrainsForAnHourAndIsReceivedWithItsLevels) {
 
     waitUntil([&] { return shows(reopened, FigureState::Winning); });
     waitUntil([&] { return shown(kLevel) == "5"; });
+    EXPECT_THAT(shownMovements(reopened), testing::Contains("levelup_zhandou_eft"));
     stepSeconds(1.6f);
     screenshot("training_end");
     // 3601 points are 86 percent of the way through level 5.
     EXPECT_FLOAT_EQ(waitFor(tag(kBar)).getScaleX(), 86 * 1.16f);
+    EXPECT_THAT(shownMovements(reopened), testing::IsSupersetOf({"xunlianjieshu_eft", "xunlianjieshu1_eft"}));
     waitForEmptyRoom();
     EXPECT_EQ(pupil().exp, 3601u);
     EXPECT_FALSE(sees(tag(kBar)));
@@ -93,6 +105,31 @@ TEST_F(TrainingTest, AHeroTrainsForAnHourAndIsReceivedWithItsLevels) {
     tap(box(0));
     tap(button(kPickerBack).in<CLayerSoulList>());
     EXPECT_EQ(sent(msg::StartTraining).size(), 1u);
+}
+
+// The first second is counted as soon as the room is shown.
+TEST_F(TrainingTest, TheCountdownStartsOneSecondDownAndOffersTheHeroOnceTheTimeIsOver) {
+    startTraining();
+    // On a whole second, so that the steps below stay inside the seconds that they count.
+    wallclock::set(wallclock::seconds());
+    push(Packet(msg::TrainingRooms).writeU8(1).writeU32(m_pupil).writeU8(0).writeU8(1).writeU32(3600).writeU32(0));
+    EXPECT_EQ(shown(kCountdown), "00:59:59");
+    EXPECT_EQ(shown(kFirstSlotCountdown), "00:59:59");
+    wallclock::advance(3598);
+    step(2);
+    EXPECT_EQ(shown(kCountdown), "00:00:01");
+    wallclock::advance(1);
+    step(2);
+    EXPECT_EQ(shown(kCountdown), "00:00:00");
+    EXPECT_EQ(shown(kFirstSlotCountdown), "00:00:00");
+    wallclock::advance(1);
+    step(2);
+    EXPECT_TRUE(sees(own(kAccelerate)));
+    EXPECT_EQ(shown(kCountdown), "00:00:00");
+    wallclock::advance(1);
+    step(2);
+    EXPECT_TRUE(sees(own(kReceive)));
+    EXPECT_FALSE(sees(own(kAccelerate)));
 }
 
 TEST_F(TrainingTest, RoomsOpenInOrderAndCoursesRiseToTheFourth) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/BattleStart.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/GameTables.h"
@@ -67,6 +69,7 @@ TEST_F(DailyTasksTest, PointsOpenEachBoxOnce) {
     tap(box(0));
     waitFor(picture("bonus/newdaily/map_packs_meirirenwu_30open.png"));
     EXPECT_EQ(g_pMyInfo->gold, gold + 30000);
+    EXPECT_THAT(shownMovements(*find<CLayerDaily>()), testing::Contains("lingquchenggong_eft"));
     stepSeconds(3);
     screenshot("daily_tasks");
     tap(box(0));

@@ -1,5 +1,6 @@
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
+#include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/GameTables.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "main/lobby/CLayerLobby2.h"
@@ -17,6 +18,7 @@
 #include "shop/signin/CLayerSigninExplainDlg.h"
 #include "support/MainTest.h"
 #include "ui/overlays/BusyCircle.h"
+#include "ui/text/TextStyle.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "widgets/EditBox.h"
 #include "widgets/MenuItem.h"
@@ -129,6 +131,28 @@ TEST_F(GiftsTest, ADayAboveThePlayersVipLevelAsksFirst) {
     tap(explainButton(CLayerSigninExplainDlg::kRechargeButton));
     EXPECT_TRUE(sees<CLayerShop>());
     EXPECT_FALSE(sees<CLayerSigninDlg>());
+}
+
+TEST_F(GiftsTest, ASignedEquipmentDayGreysOnlyItsCount) {
+    WeaponCell& row = g_tables.weapons.front();
+    row.initStrengthen = 7;
+    g_tables.signInDays.assign(2, {.weaponId = row.id, .weaponCount = 3});
+    open(kSignIn);
+    waitFor(picture(kTodayMark).in(day(1)));
+    push(Packet(msg::SignInState).writeU32(1).writeU32(1));
+    const auto colour = [this](const std::string& part, int number) {
+        return find(picture(part).in(day(number)))->getColor();
+    };
+    for (const std::string& kept : {"weaponicon/" + row.icon, std::string(jobSymbolPicture(row.job())),
+                                    std::string("icons/main_icon_lv.png"), std::string("icons/main_icon_7.png")}) {
+        EXPECT_EQ(colour(kept, 1), kWhite) << kept;
+    }
+    for (const char* count : {"icons/main_shuipian_x.png", "icons/main_shuipian_0.png", "icons/main_shuipian_3.png"}) {
+        EXPECT_EQ(colour(count, 1), kGreyedOut) << count;
+        EXPECT_EQ(colour(count, 2), kWhite) << count;
+    }
+    EXPECT_EQ(find(day(1))->getColor(), kGreyedOut);
+    EXPECT_FALSE(isEnabled(day(1)));
 }
 
 // A missing result byte reads as 0, which is the success of each of these replies.

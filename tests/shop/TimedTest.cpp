@@ -1,6 +1,7 @@
 #include "battle/BattleStart.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
+#include "core/data/tables/Levels.h"
 #include "core/net/MessageIds.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "shop/timed/CLayerMVPPlayer.h"
@@ -224,6 +225,21 @@ TEST_F(MvpTest, TheBestPlayersOfAStageComeAndGoWithTheDetail) {
     tap(button(CLayerMVPPlayer::kBackButton).in<CLayerMVPPlayer>());
     EXPECT_FALSE(sees<CLayerMVPPlayer>());
     EXPECT_TRUE(sees(button("map/map_back.png")));
+}
+
+TEST_F(MvpTest, ASoulShowsTheLevelThatItsExperienceGivesAtItsOwnQuality) {
+    ObjectUnitInfo soul{.uid = 5, .base = {.unitId = 10009, .quality = kQualityC}};
+    soul.exp = unitExpAtLevel(37, kQualityC);
+    Packet records(msg::ClearRecords);
+    records.writeU32(1).writeU32(0).writeString("Dolores").writeU8(1).writeU32(0).writeU8(1) << soul;
+    server().forceReply(records << ObjectUnitInfo{} << ObjectUnitInfo{} << ObjectUnitInfo{});
+    openOverview();
+    openActivity(0);
+    tap(kRecords.in<CLayerTimeActivity>());
+    waitFor(text("Dolores"));
+    const Query icon = ofClass<CAvtIcon>().in<CLayerMVPPlayer>();
+    EXPECT_TRUE(sees(picture("icons/main_icon_3.png").in(icon)));
+    EXPECT_TRUE(sees(picture("icons/main_icon_7.png").in(icon)));
 }
 
 TEST_F(MvpTest, ShortAndOversizedRecordsChangeNothingButTheRowsThatFit) {

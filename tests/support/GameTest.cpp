@@ -7,6 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "armature/CAnim.h"
+#include "armature/skeleton/Animation.h"
+#include "armature/skeleton/Armature.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
 #include "core/net/CNetMsgHandler.h"
@@ -16,6 +19,7 @@
 #include "render/Label.h"
 #include "render/Surface.h"
 #include "scene/Director.h"
+#include "ui/ILayer.h"
 #include "widgets/EditBox.h"
 #include "widgets/ScrollView.h"
 
@@ -248,6 +252,16 @@ void GameTest::type(const Query& editBox, const std::string& text, Where where) 
 
 bool GameTest::heard(std::string_view file) const {
     return std::ranges::find(m_sounds, file) != m_sounds.end();
+}
+
+std::vector<std::string> GameTest::shownMovements(const ILayer& screen) {
+    std::vector<std::string> movements;
+    for (const Ref<CAnim>& anim : screen.anims()) {
+        if (anim->isVisible() && anim->getArmature()) {
+            movements.push_back(anim->getArmature()->getAnimation().getMovementId());
+        }
+    }
+    return movements;
 }
 
 void GameTest::screenshot(const std::string& name) {

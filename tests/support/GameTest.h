@@ -27,6 +27,10 @@
 #include "support/Query.h"
 #include "support/TempFolder.h"
 
+namespace kavo {
+class ILayer;
+}
+
 namespace kavo::test {
 
 // The file and line that called a helper, for the failure that it reports: a default argument of
@@ -111,6 +115,8 @@ public:
     // The sound effects played so far, oldest first; `audio::currentMusic` tells the music.
     const std::vector<std::string>& sounds() const { return m_sounds; }
     bool heard(std::string_view file) const;
+    // The movements that the screen's visible animations play or played last.
+    static std::vector<std::string> shownMovements(const ILayer& screen);
     void forgetSounds() { m_sounds.clear(); }
 
     // Draws the screen into NAME.png in the build's "shots" folder, and logs every text that its box cuts off.

@@ -3,6 +3,7 @@
 #include "battle/BattleStart.h"
 #include "battle/BattleState.h"
 #include "battle/CLayerCombat.h"
+#include "core/data/tables/GameTables.h"
 #include "core/state/CStateMgr.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/list/CLayerSoulList.h"
@@ -243,6 +244,16 @@ TEST_F(CooperationTest, TheTotalsCountLineupsBuffsAndAdditions) {
     const ObjectUnitInfo archer = member(4, kNightArcher).unit;
     EXPECT_THAT(candidateBonus(g_DispatchObjs, 4, archer), ElementsAre(0, 0, 0, 0, 8, 8));
     EXPECT_THAT(candidateBonus(g_DispatchObjs, 1, archer), testing::Each(0));
+}
+
+TEST_F(CooperationTest, TheLineupLabelShowsForACombinationThatAddsNothing) {
+    g_tables.lineups.push_back({.members = {10001, 10009}, .name = "Even Pair"});
+    openParty();
+    place(1, member(1, 10001));
+    EXPECT_FALSE(sees(tag(PartyView::kLineupLabel)));
+    place(2, member(2, 10009));
+    EXPECT_TRUE(sees(tag(PartyView::kLineupLabel)));
+    EXPECT_EQ(g_lineupDispatch, decltype(g_lineupDispatch){});
 }
 
 TEST_F(CooperationTest, OffersShowTheirLineupBonusAndDetailsAndCanBeRenewed) {

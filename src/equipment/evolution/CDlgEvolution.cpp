@@ -24,6 +24,8 @@ constexpr std::array<FigureTags, kAttributeLines> kFigures{{{40, 41, 42}, {50, 5
 constexpr std::array<Point, kAttributeLines> kFigurePlaces{{{190, 531}, {350, 531}}};
 
 constexpr int kEffectZ = 21;
+// It plays the movement of its own name.
+constexpr std::string_view kFlash = "lingquchenggong_eft";
 constexpr int kBarLength = 237;
 
 // A bar's picture is one point wide.
@@ -74,7 +76,7 @@ bool CDlgEvolution::init(std::uint32_t itemId) {
     refalshUI();
 
     m_caption = addEffect("jinjiechenggong_eft", {.at = {220, 530}, .z = kEffectZ});
-    m_flash = addEffect("lingquchenggong_eft", {.at = {240, 550}, .z = kEffectZ, .additive = true});
+    m_flash = addEffect(kFlash, {.at = {240, 550}, .z = kEffectZ, .additive = true});
     addTitleEffect();
     return true;
 }
@@ -227,7 +229,7 @@ void CDlgEvolution::onEvolved(std::uint8_t stage) {
 
     m_caption->setVisible(true);
     m_caption->play("qianghuajin1_eft", CAnim::kOnce);
-    m_flash->showOnce();
+    m_flash->showOnce(kFlash);
     playSound(sound::kSuccess);
 }
 

@@ -35,6 +35,11 @@ enum Tag {
 constexpr Point kPricePlaces[kDivinationCards]{{240, 519}, {377, 449}, {377, 299}, {240, 230}, {106, 299}, {106, 449}};
 constexpr std::string_view kFlash = "fuwen_eft";
 constexpr std::string_view kAfterglow = "fuwen_eft2";
+// These play the movement of their own name.
+constexpr std::string_view kFailure = "fuwenshibai_eft";
+constexpr std::string_view kStars = "fuwenxingxing_eft";
+constexpr std::string_view kTabArrival = "fuwenbiaoqian_eft";
+constexpr std::string_view kActivation = "fuwenjihuo_eft";
 constexpr std::string_view kTenInARowLock = "tenInARowLock";
 constexpr int kTopIconZ = 65535;
 
@@ -55,8 +60,8 @@ void DivinationPage::build(Point stonesTab, Point chipsTab) {
     setText(m_screen, kJumpPrice, formatText("%d", g_pGameInfo->priceOf(PriceType::DivinationJump)), kGold);
 
     for (int position = 0; position < kDivinationCards; ++position) buildCard(position);
-    m_tabArrival = m_screen.addEffect("fuwenbiaoqian_eft", {.z = 4});
-    m_activation = m_screen.addEffect("fuwenjihuo_eft", {.z = 2});
+    m_tabArrival = m_screen.addEffect(kTabArrival, {.z = 4});
+    m_activation = m_screen.addEffect(kActivation, {.z = 2});
     const Ref<Sprite> ring = Sprite::createOrBlank("knight/stone/knight_stone_tarot_line.png");
     m_ring = addAt(m_screen, ProgressPicture::create(ring, ProgressPicture::Type::Radial), {.at = {240, 390}, .z = 1});
 }
@@ -67,8 +72,8 @@ void DivinationPage::buildCard(int position) {
     const Point at = markerPosition(position) + Point(1, 0);
     m_cards[position] = {.price = addAt(m_screen, price, {.at = kPricePlaces[position], .z = 3}),
                          .flash = m_screen.addEffect(kFlash, {.at = at, .z = 3}),
-                         .failure = m_screen.addEffect("fuwenshibai_eft", {.at = at, .z = 3}),
-                         .stars = m_screen.addEffect("fuwenxingxing_eft", {.at = at, .z = 4, .additive = true})};
+                         .failure = m_screen.addEffect(kFailure, {.at = at, .z = 3}),
+                         .stars = m_screen.addEffect(kStars, {.at = at, .z = 4, .additive = true})};
 }
 
 Point DivinationPage::markerPosition(int position) const {
@@ -117,7 +122,7 @@ void DivinationPage::RefreshStoneLine() {
     }
     widget<MenuItem>(m_screen, kJumpButton)->setEnabled(current < kDivinationJumpTarget);
     m_activation->setPosition(markerPosition(current) + Point(-1, 1));
-    m_activation->showLooping();
+    m_activation->showLooping(kActivation);
     const int wholePercent = current * 100 / kDivinationCards;
     m_ring->setPercentage(static_cast<float>(wholePercent));
 }
@@ -150,7 +155,7 @@ void DivinationPage::showYield(const StoneInfo& stone, int position) {
         guides().finish(kGuideStones);
         fly(stoneIconPicture(*GetStone(stone)), position, m_stonesTab, &DivinationPage::callback_getStone);
     } else {
-        if (stone.kind == kStoneNone) card.failure->showOnce();
+        if (stone.kind == kStoneNone) card.failure->showOnce(kFailure);
         RefreshStoneLine();
         return;
     }
@@ -187,7 +192,7 @@ void DivinationPage::callback_getStone() {
 
 void DivinationPage::flashTab(Point tab) {
     m_tabArrival->setPosition(tab);
-    m_tabArrival->showOnce();
+    m_tabArrival->showOnce(kTabArrival);
 }
 
 void DivinationPage::onEffectComplete(const CAnim* effect, std::string_view movement) {
@@ -195,7 +200,7 @@ void DivinationPage::onEffectComplete(const CAnim* effect, std::string_view move
         if (effect != card.flash) continue;
         if (movement == kFlash) {
             card.flash->play(kAfterglow, CAnim::kOnce);
-            card.stars->showOnce();
+            card.stars->showOnce(kStars);
         } else if (movement == kAfterglow) {
             card.flash->setVisible(false);
         }

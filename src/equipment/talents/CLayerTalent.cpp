@@ -32,6 +32,9 @@ enum Tag {
     kFirstTalentButton = 80110,
 };
 
+// It plays the movement of its own name.
+constexpr std::string_view kPointEffect = "tianfufenpei_eft";
+
 }  // namespace
 
 bool CLayerTalent::init() {
@@ -46,7 +49,7 @@ bool CLayerTalent::init() {
     bindButton(this, kBackButton, close, sound::kCancel);
     bindButton(this, kResetButton, [this] { askToReset(); });
     for (int talent = 0; talent < kTalentCount; ++talent) buildTalent(talent);
-    m_pointEffect = addEffect("tianfufenpei_eft", {.z = 100});
+    m_pointEffect = addEffect(kPointEffect, {.z = 100});
     m_points = unspentTalentPoints(*g_pMyInfo);
 
     sendRequest(msg::Talents);
@@ -116,7 +119,7 @@ void CLayerTalent::addPoint(int talent) {
     g_pNetMsgHandler->SendMsg(setTalentsRequest(m_levels));
     if (guides().isRunning(kGuideTalent)) guides().sendState();
     m_pointEffect->setPosition(widget(this, kFirstTalentButton + talent)->getPosition());
-    m_pointEffect->showOnce();
+    m_pointEffect->showOnce(kPointEffect);
 }
 
 void CLayerTalent::callback_anim(CAnim* anim, std::string_view type, std::string_view) {

@@ -129,10 +129,7 @@ void HeroTraining::showTrainee(const serverScarecrowInfo& record) {
         m_progress.setVisible(false);
     }
     setText(this, kGainedText, formatKey("traincurgainexp", record.gained));
-    // The hero can be received only once the second that reads zero has passed too.
-    startCountdown(
-        widget(this, kCountdown), trainingSecondsLeft(record) + 1, [this] { showReceivable(true); },
-        [](std::int64_t seconds) { return longTimetostringTime(seconds - 1); });
+    startTrainingCountdown(widget(this, kCountdown), record, [this] { showReceivable(true); });
 }
 
 void HeroTraining::showReceivable(bool receivable) {

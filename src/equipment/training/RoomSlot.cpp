@@ -1,5 +1,7 @@
 #include "equipment/training/RoomSlot.h"
 
+#include <algorithm>
+
 #include "equipment/training/TrainingRules.h"
 #include "roster/ObjectUnitInfo.h"
 #include "ui/layout/SetWidgets.h"
@@ -9,6 +11,12 @@
 #include "ui/widgets/CountdownLabel.h"
 
 namespace kavo {
+
+void startTrainingCountdown(NodePtr label, const serverScarecrowInfo& room, std::function<void()> onReceivable) {
+    // The hero can be received only once the second after the one that reads zero has passed too.
+    startCountdown(label, trainingSecondsLeft(room) + 1, std::move(onReceivable),
+                   [](std::int64_t seconds) { return longTimetostringTime(std::max<std::int64_t>(seconds - 2, 0)); });
+}
 
 Node* RoomSlot::part(Widget which) const {
     return widget(m_screen, m_boxTag + which);
@@ -29,7 +37,7 @@ void RoomSlot::show(std::uint8_t room) const {
     for (const Widget which : {kHeroIcon, kCountdown}) part(which)->setVisible(hero != nullptr);
     if (hero) {
         setRoomHero(*hero);
-        startCountdown(part(kCountdown), trainingSecondsLeft(*record));
+        startTrainingCountdown(part(kCountdown), *record);
     } else {
         stopCountdown(part(kCountdown));
         setSpriteTexture(part(kRoomPicture), record ? formatText("herotrain/knight_school_room_%02d.png", room + 1)

@@ -2,11 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "ui/layout/NodePtr.h"
 
 namespace kavo {
 
 class Node;
 struct ObjectUnitInfo;
+struct serverScarecrowInfo;
+
+// Counts the room's time down once a second from its first second, so that 100 seconds left read 00:01:39 at once.
+// `onReceivable` runs a second after the label has come to 00:00:00, when the hero can be received.
+void startTrainingCountdown(NodePtr label, const serverScarecrowInfo& room, std::function<void()> onReceivable = {});
 
 class RoomSlot {
 public:

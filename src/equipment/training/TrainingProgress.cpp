@@ -10,6 +10,14 @@ namespace kavo {
 
 using Step = EndSequence::Step;
 
+namespace {
+
+// Each plays the movement of its own name.
+constexpr std::array<std::string_view, 2> kClosingEffects{"xunlianjieshu_eft", "xunlianjieshu1_eft"};
+constexpr std::string_view kLevelUpEffect = "levelup_zhandou_eft";
+
+}  // namespace
+
 TrainingProgress::TrainingProgress(ILayer& screen, std::function<void()> onOver)
     : m_screen(screen), m_onOver(std::move(onOver)), m_bar(screen) {}
 
@@ -17,8 +25,8 @@ void TrainingProgress::prepare() {
     const auto add = [this](std::string_view name, Point at, bool additive = false) {
         return m_screen.addEffect(name, {.at = at, .z = 21, .additive = additive});
     };
-    m_closingEffects = {add("xunlianjieshu_eft", {0, 800}), add("xunlianjieshu1_eft", {0, 800}, true)};
-    m_levelUpEffect = add("levelup_zhandou_eft", {120, 400});
+    m_closingEffects = {add(kClosingEffects[0], {0, 800}), add(kClosingEffects[1], {0, 800}, true)};
+    m_levelUpEffect = add(kLevelUpEffect, {120, 400});
     m_openedEffects = {add("lingquchenggong_eft", {240, 400}), add("kaiqichenggong_eft", {240, 400})};
     m_bar.prepare();
 }
@@ -58,7 +66,7 @@ void TrainingProgress::onProgressTick(CAvatar* figure) {
     if (m_bar.tick() && m_screen.isVisible() && figure) {
         figure->playWin();
         if (m_bar.isAtTargetLevel()) {
-            m_levelUpEffect->showOnce();
+            m_levelUpEffect->showOnce(kLevelUpEffect);
             setCurUnitStep(Step::LevelUpPlaying);
         }
     }
@@ -77,7 +85,7 @@ void TrainingProgress::callback_anim(CAnim* anim, std::string_view type) {
 void TrainingProgress::setCurUnitStep(Step step) {
     switch (m_sequence.setCurUnitStep(step, m_room)) {
         case EndSequence::Cue::PlayClosingEffects:
-            for (CEffect* effect : m_closingEffects) effect->showOnce();
+            for (std::size_t i = 0; i < m_closingEffects.size(); ++i) m_closingEffects[i]->showOnce(kClosingEffects[i]);
             break;
         case EndSequence::Cue::Redraw: m_onOver(); break;
         case EndSequence::Cue::None: break;

@@ -2,6 +2,7 @@
 
 #include "actions/Actions.h"
 #include "core/data/CMyInfo.h"
+#include "equipment/SetBonusText.h"
 #include "equipment/WeaponIcon.h"
 #include "roster/detail/DetailCanvas.h"
 #include "ui/layout/AddWidgets.h"
@@ -36,7 +37,7 @@ void pushSetLine(CCNodePastry& text, const WeaponTier& set, std::size_t tier) {
         const std::int32_t value = set.bonuses[tier][kind];
         if (value == 0) continue;
         if (!bonuses.empty()) bonuses += ',';
-        bonuses += std::to_string(value) + wording(kFirstBonusName + kind);
+        bonuses += setBonusFigure(value) + wording(kFirstBonusName + kind);
     }
     text.pushtxt(wording(kRaises) + bonuses, kFontSize, kBonusColor);
     text.pushtxt("\n", kFontSize);

@@ -19,6 +19,8 @@ namespace kavo {
 namespace {
 
 constexpr std::uint8_t kProgressKnown = 0;
+// It plays the movement of its own name.
+constexpr std::string_view kClaimEffect = "lingquchenggong_eft";
 enum class BoxResult : std::uint8_t { Opened = 0, NoSuchBox = 1, TooFewPoints = 2, OpenedBefore = 3 };
 enum class RewardResult : std::uint8_t { Granted = 0, TooFewPoints = 1, TakenBefore = 2 };
 
@@ -45,7 +47,7 @@ bool CLayerDaily::init() {
     auto* list = widget<TableView>(this, kTaskList);
     m_rows.copy(rowsOf(list)->GetItem(0));
     setRows(list, {});
-    m_claimEffect = addEffect("lingquchenggong_eft", {.at = {240, 400}, .z = 500, .additive = true});
+    m_claimEffect = addEffect(kClaimEffect, {.at = {240, 400}, .z = 500, .additive = true});
 
     sendWithCircle(Packet(msg::DailyProgress));
     sendRequest(msg::OpenActivities);
@@ -126,7 +128,7 @@ void CLayerDaily::onBoxOpened(Packet& packet) {
             showTip("levelGiftSuccess");
             sendRequest(msg::DailyProgress);
             resetBoxType();
-            m_claimEffect->showOnce();
+            m_claimEffect->showOnce(kClaimEffect);
             break;
         case BoxResult::NoSuchBox: showTip("msg_dailytask_error1"); break;
         case BoxResult::TooFewPoints: showTip("msg_dailytask_error2"); break;

@@ -66,9 +66,8 @@ void CLayerMVPPlayer::showRow(int row, const ClearRecord& record) {
     setNumberText(this, kFirstPower + row, teamPower(record));
     for (std::size_t slot = 0; slot < std::size(kUnitColumns); ++slot) {
         const ObjectUnitInfo& unit = record.team[slot];
-        const UnitInfo* kind = GetUnitInfoByid(unit.base.unitId);
-        if (!kind) continue;
-        const unsigned level = UnitTransformExp(unit.exp, kind->base.quality).level;
+        if (!GetUnitInfoByid(unit.base.unitId)) continue;
+        const unsigned level = UnitTransformExp(unit.exp, unit.base.quality).level;
         addAt(this, CAvtIcon::create(unit.base.unitId, level), {.at = {kUnitColumns[slot], 552 + rowY}});
     }
 }

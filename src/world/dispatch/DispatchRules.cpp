@@ -3,14 +3,25 @@
 #include "roster/LineupBonus.h"
 
 namespace kavo {
+namespace {
 
-std::array<Attributes, kTeamSize> partyLineups(const DispatchParty& party) {
+std::vector<ObjectUnitInfo> teamOf(const DispatchParty& party) {
     std::vector<ObjectUnitInfo> team;
     for (std::uint32_t i = 0; i < kTeamSize; ++i) {
         // A hero arrives with its place in its owner's team.
         if (party[i].unit.uid != 0) team.emplace_back(party[i].unit).teamSlot = i + 1;
     }
-    return lineupPercentages(team);
+    return team;
+}
+
+}  // namespace
+
+std::array<Attributes, kTeamSize> partyLineups(const DispatchParty& party) {
+    return lineupPercentages(teamOf(party));
+}
+
+bool partyCompletesLineup(const DispatchParty& party) {
+    return completesLineup(teamOf(party));
 }
 
 CandidateBonus candidateBonus(DispatchParty party, std::uint32_t slot, const ObjectUnitInfo& candidate) {

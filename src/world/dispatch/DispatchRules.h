@@ -40,6 +40,7 @@ constexpr std::uint32_t buffPrice(std::uint32_t level) {
 
 // The percentages that each slot gains from the lineups that the party completes.
 std::array<Attributes, kTeamSize> partyLineups(const DispatchParty& party);
+bool partyCompletesLineup(const DispatchParty& party);
 
 // The percentages that a hero would gain in slot 1 to 4, in place of whoever is there. They are in an order of their
 // own: life, recovery, defence, magic defence, attack, magic attack.

@@ -74,7 +74,7 @@ void PartyView::RefreshUI() {
 
 void PartyView::CalLineUp() {
     g_lineupDispatch = partyLineups(g_DispatchObjs);
-    showWidget(m_screen, kLineupLabel, g_lineupDispatch != decltype(g_lineupDispatch){});
+    showWidget(m_screen, kLineupLabel, partyCompletesLineup(g_DispatchObjs));
 }
 
 void PartyView::showSlot(int index) {
