@@ -319,6 +319,12 @@ TEST(DownFilePro, TakesChunksInTheirOrderOnly) {
     EXPECT_EQ(add(dataChunk(2, longer)), Result::Complete);
     EXPECT_EQ(files::read(folder / "table.bin"), longer);
     EXPECT_FALSE(files::exists(folder / "table.bin.pa"));
+
+    // Sequence numbers 1 to 255 carry this much at most.
+    EXPECT_EQ(add(startChunk(DownFilePro::kMaxLength)), Result::Started);
+    EXPECT_EQ(add(startChunk(DownFilePro::kMaxLength + 1)), Result::Refused);
+    EXPECT_EQ(add(dataChunk(1, exact)), Result::NotOpen);
+    EXPECT_EQ(files::read(folder / "table.bin"), longer);
 }
 
 }  // namespace
