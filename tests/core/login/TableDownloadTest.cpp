@@ -86,6 +86,25 @@ protected:
         EXPECT_THAT(sent(msg::EnterServer), IsEmpty());
     }
 
+    // The table's download fails with this tip and keeps the old file; the next try saves the published one, and a
+    // restart then finds every table current.
+    void expectFailureThenEntry(int slot, std::string_view tipKey) {
+        const auto old = files::read(onDevice(slot));
+        restart();
+        chooseServer();
+        expectWaitEndsWith(tipKey);
+        std::string shot = "login-" + std::string(tipKey);
+        std::ranges::replace(shot, '_', '-');
+        screenshot(shot);
+        EXPECT_EQ(files::read(onDevice(slot)), old);
+
+        enterChosenServer(*this);
+        EXPECT_EQ(files::read(onDevice(slot)), files::read(published(slot)));
+        restart();
+        playThroughLogin(*this);
+        EXPECT_THAT(requestedSlots(), IsEmpty());
+    }
+
     std::vector<int> requestedSlots() const {
         std::vector<int> slots;
         for (Packet& request : sent(msg::RequestTable)) slots.push_back(request.readU8());
@@ -130,7 +149,6 @@ TEST_F(TableDownloadTest, ADamagedDownloadKeepsTheOldTableAndTheNextTryEnters) {
     restart();
     chooseServer();
     expectWaitEndsWith("table_refused");
-    screenshot("login-table-refused");
     EXPECT_EQ(files::read(onDevice(kUnitSlot)), old);
 
     files::replace(published(kUnitSlot), good);
@@ -168,7 +186,6 @@ TEST_F(TableDownloadTest, ATableThatWouldTakeTooMuchMemoryIsRefusedAndNotSaved) 
 
 TEST_F(TableDownloadTest, ATableLongerThanItsChunksCanNumberIsRefused) {
     playThroughLogin(*this);
-    const auto old = files::read(onDevice(kSkillSlot));
     raiseVersion(kSkillSlot);
     // Past sequence number 255 the next one is 0, which starts a file; the practice server sends no such table.
     std::string file(DownFilePro::kMaxLength + 2 * DownFilePro::kChunkSize, 'x');
@@ -179,36 +196,16 @@ TEST_F(TableDownloadTest, ATableLongerThanItsChunksCanNumberIsRefused) {
         chunks.push_back(chunkMessage(kSkillSlot, static_cast<int>(chunk % 256), bytes));
     }
     server().forceReply(msg::RequestTable, chunks);
-
-    restart();
-    chooseServer();
-    expectWaitEndsWith("table_refused");
-    EXPECT_EQ(files::read(onDevice(kSkillSlot)), old);
-    enterChosenServer(*this);
-    EXPECT_EQ(files::read(onDevice(kSkillSlot)), files::read(published(kSkillSlot)));
-    restart();
-    playThroughLogin(*this);
-    EXPECT_THAT(requestedSlots(), IsEmpty());
+    expectFailureThenEntry(kSkillSlot, "table_refused");
 }
 
 // Such as a full disk, which every write to this device acts as.
 TEST_F(TableDownloadTest, ATableThatCannotBeSavedSaysSoAndKeepsTheOldOne) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
     playThroughLogin(*this);
-    const auto old = files::read(onDevice(kSkillSlot));
     raiseVersion(kSkillSlot);
     std::filesystem::create_symlink("/dev/full", onDevice(kSkillSlot) + ".pa");
-
-    restart();
-    chooseServer();
-    expectWaitEndsWith("table_not_saved");
-    screenshot("login-table-not-saved");
-    EXPECT_EQ(files::read(onDevice(kSkillSlot)), old);
-    enterChosenServer(*this);
-    EXPECT_EQ(files::read(onDevice(kSkillSlot)), files::read(published(kSkillSlot)));
-    restart();
-    playThroughLogin(*this);
-    EXPECT_THAT(requestedSlots(), IsEmpty());
+    expectFailureThenEntry(kSkillSlot, "table_not_saved");
 }
 
 // Only the table belongs at its path, or at the path of its temporary file.
