@@ -73,8 +73,12 @@ void PracticeServer::push(const Packet& message) {
     });
 }
 
-void PracticeServer::cutLink() {
-    m_game->forEachSession(&Session::close);
+void PracticeServer::cutLink(Cut how) {
+    m_game->forEachSession([how](Session& session) {
+        if (how == Cut::Reset) return session.reset();
+        if (how == Cut::MidFrame) session.sendPart(Packet(msg::Hello).writeU32(0), Packet::kHeaderSize);
+        session.close();
+    });
 }
 
 std::vector<Packet> PracticeServer::requests() const {

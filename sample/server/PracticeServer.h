@@ -37,6 +37,9 @@ class PracticeServer {
 public:
     static constexpr const char* kHost = "127.0.0.1";
 
+    // How `cutLink` ends a connection: in order, with a reset, or after the first bytes of a frame.
+    enum class Cut { Close, Reset, MidFrame };
+
     // Listens on free ports from now until it is destroyed. Throws `std::runtime_error` when it cannot.
     explicit PracticeServer(const ServerOptions& options);
     ~PracticeServer();
@@ -63,7 +66,7 @@ public:
     void ignoreNext(MessageId request) { forceReply(request, {}); }
     // Sends a message to every connected client.
     void push(const Packet& message);
-    void cutLink();
+    void cutLink(Cut how = Cut::Close);
 
     // What clients have sent, oldest first, each with the cursor at its payload and without its send counter. Only
     // the last few thousand are kept.

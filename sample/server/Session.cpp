@@ -1,5 +1,8 @@
 #include "server/Session.h"
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "base/Log.h"
@@ -24,6 +27,19 @@ void Session::send(const Packet& message) {
     } else {
         close();
     }
+}
+
+void Session::sendPart(const Packet& message, std::size_t bytes) {
+    const std::vector<std::uint8_t> frame = message.r_encrypt(m_key);
+    if (m_open) socket().Send(std::span(frame).first(std::min(bytes, frame.size())));
+}
+
+void Session::reset() {
+    // Closing a socket that may not linger resets its connection. The descriptor is closed with the session, and
+    // the orderly shutdown of `close` must not come first.
+    const linger none{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket().descriptor(), SOL_SOCKET, SO_LINGER, &none, sizeof none);
+    m_open = false;
 }
 
 void Session::close() {

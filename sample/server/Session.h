@@ -23,8 +23,12 @@ public:
     // also what a frame under the wrong key looks like.
     std::optional<Packet> decipher(std::vector<std::uint8_t> frame);
     void send(const Packet& message);
+    // The first bytes of the message's frame.
+    void sendPart(const Packet& message, std::size_t bytes);
     void setKey(const CipherKey& key) { m_key = key; }
     void close();
+    // Ends the connection as a peer that crashed would, and leaves the session to be dropped.
+    void reset();
 
     bool isOpen() const { return m_open; }
     const ODSocket& socket() const { return *m_peer.socket; }

@@ -5,10 +5,12 @@
 #include <array>
 #include <csignal>
 #include <numeric>
+#include <thread>
 
 #include "base/Clock.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/Framing.h"
+#include "core/net/LinkReader.h"
 #include "core/net/MessageIds.h"
 #include "net/Eventually.h"
 #include "server/Listener.h"
@@ -158,6 +160,27 @@ TEST_F(Connection, MessagesWaitInOrderWhileDispatchIsOff) {
     EXPECT_THAT(delivered(), ElementsAre());
     m_client.setDispatchEnabled(true);
     EXPECT_THAT(delivered(), ElementsAre(1, 2, 3));
+}
+
+// As while the app is in the background, when no frame takes the queue.
+TEST_F(Connection, DropsTheLinkRatherThanQueueWithoutBound) {
+    connect();
+    const Bytes payload(20'000, 7);
+    const Bytes frame = Packet(kFirst).addBuffer(payload.data(), payload.size()).r_encrypt(kInitialKey);
+    std::thread flood([&] {
+        while (m_peer->Send(frame)) {
+        }
+    });
+    EXPECT_TRUE(losesTheLink());
+    // The client reads no more, so the last send would wait for its time limit.
+    m_peer->Close();
+    flood.join();
+
+    const std::size_t queued = m_client.traffic().received;
+    EXPECT_LE(queued * frame.size(), LinkReader::kMaxQueuedBytes);
+    EXPECT_GT((queued + 1) * (frame.size() + sizeof(Packet)), LinkReader::kMaxQueuedBytes);
+    EXPECT_EQ(delivered(), Bytes(queued, 7));
+    connect();
 }
 
 TEST_F(Connection, HoldsOnlyTheNewestMessageUntilTheReloginEnds) {

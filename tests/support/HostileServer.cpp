@@ -33,12 +33,23 @@ constexpr MessageId kAllIds[] = {
 constexpr std::uint8_t kSuccess = 0;
 
 std::atomic<std::size_t> g_largestBlock{0};
+// Bytes in use when the watch began, and the most seen since.
+std::atomic<std::size_t> g_startBytes{0};
+std::atomic<std::size_t> g_peakBytes{0};
+
+void raiseTo(std::atomic<std::size_t>& highest, std::size_t value) {
+    std::size_t seen = highest.load(std::memory_order_relaxed);
+    while (value > seen && !highest.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
+    }
+}
 
 #ifdef KAVO_WATCHES_ALLOCATIONS
+// The heap is at its fullest just after a large block: there the total is worth asking for.
+constexpr std::size_t kLargeBlock = std::size_t{1} << 20;
+
 void noteAllocation(const volatile void*, std::size_t size) {
-    std::size_t largest = g_largestBlock.load(std::memory_order_relaxed);
-    while (size > largest && !g_largestBlock.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
-    }
+    raiseTo(g_largestBlock, size);
+    if (size >= kLargeBlock) raiseTo(g_peakBytes, __sanitizer_get_current_allocated_bytes());
 }
 void noteFree(const volatile void*) {}
 #endif
@@ -207,8 +218,18 @@ std::ptrdiff_t AllocationWatch::growth() const {
 #endif
 }
 
+std::ptrdiff_t AllocationWatch::peakGrowth() const {
+#ifdef KAVO_WATCHES_ALLOCATIONS
+    raiseTo(g_peakBytes, __sanitizer_get_current_allocated_bytes());
+#endif
+    return static_cast<std::ptrdiff_t>(g_peakBytes.load()) - static_cast<std::ptrdiff_t>(g_startBytes.load());
+}
+
 void AllocationWatch::reset() {
     g_largestBlock = 0;
+#ifdef KAVO_WATCHES_ALLOCATIONS
+    g_startBytes = g_peakBytes = __sanitizer_get_current_allocated_bytes();
+#endif
 }
 
 }  // namespace kavo::test::hostile

@@ -81,6 +81,9 @@ public:
     std::size_t largestBlock() const;
     // Bytes in use now beyond those in use when the watch began.
     std::ptrdiff_t growth() const;
+    // The most that was in use beyond what was in use when the watch began or was last reset, as seen whenever a
+    // large block was asked for.
+    std::ptrdiff_t peakGrowth() const;
     void reset();
 
 private:

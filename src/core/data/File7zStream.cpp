@@ -9,6 +9,12 @@
 #include "files/Files.h"
 
 namespace kavo {
+namespace {
+
+// Every block that the heap hands out costs a little more than was asked for.
+constexpr std::size_t kBlockOverhead = 16;
+
+}  // namespace
 
 File7zStream::File7zStream(Mode mode, std::string path, bool checkMarker)
     : m_path(std::move(path)), m_writing(mode == Mode::Write) {
@@ -54,20 +60,35 @@ File7zStream& File7zStream::operator>>(std::string& text) {
     if (remaining() == 0) return *this;
     text = m_payload.c_str() + m_cursor;
     m_cursor += std::min(text.size() + 1, remaining());
+    chargeText(text);
     return *this;
 }
 
 bool File7zStream::readCount(std::uint32_t& count, std::size_t itemSize) {
     std::uint32_t stated = 0;
     if (!readBytes(&stated, sizeof stated)) return false;
-    if (stated > PackedFile::kMaxPayloadSize / itemSize) {
-        m_cursor = m_payload.size();
-        m_version = kUnknownVersion;
-        m_good = false;
-        return false;
-    }
+    if (stated > 0 && !charge(std::size_t{stated} * itemSize + kBlockOverhead)) return false;
     count = stated;
     return true;
+}
+
+bool File7zStream::charge(std::size_t bytes) {
+    m_decodedSize += bytes;
+    if (m_decodedSize <= kMaxDecodedSize) return true;
+    markDamaged();
+    return false;
+}
+
+bool File7zStream::chargeText(const std::string& text) {
+    // A short text lives inside its object, which its vector or row has paid for.
+    static const std::size_t kInPlace = std::string().capacity();
+    return text.capacity() <= kInPlace || charge(text.capacity() + 1 + kBlockOverhead);
+}
+
+void File7zStream::markDamaged() {
+    m_cursor = m_payload.size();
+    m_version = kUnknownVersion;
+    m_good = false;
 }
 
 File7zStream& File7zStream::operator<<(std::string_view text) {

@@ -24,6 +24,10 @@ public:
     };
     enum class Error { None = 0, CannotWrite = -1, Missing = -2, WrongMarker = -3 };
     static constexpr std::int32_t kUnknownVersion = -1;
+    // What the values read from one file may take in memory. A payload can unpack into far more than its own size
+    // (an empty string is one byte of it and a few dozen of memory), so this bounds the values, not the bytes. A
+    // publisher's largest table takes a few megabytes, and all of them at this bound still fit in a phone's memory.
+    static constexpr std::size_t kMaxDecodedSize = 16 << 20;
 
     File7zStream(Mode mode, std::string path, bool checkMarker = false);
     File7zStream(const File7zStream&) = delete;
@@ -33,7 +37,8 @@ public:
     Error error() const { return m_error; }
     // `kUnknownVersion` when the file is missing or damaged. A writer saves the version of the old file plus one.
     std::int32_t version() const { return m_version; }
-    // Whether a reader has a payload: the file was there, it unpacked, and no count in it was absurd.
+    // Whether a reader has a payload: the file was there, it unpacked, and what was read of it stays within
+    // `kMaxDecodedSize`.
     bool good() const { return m_good; }
     std::size_t remaining() const { return m_payload.size() - m_cursor; }
 
@@ -57,9 +62,14 @@ public:
         return *this;
     }
 
-    // Reads the count of items that take `itemSize` bytes of memory each. One too large to allocate marks the
-    // payload as damaged. False, with `count` unchanged, in that case and at the end of the payload.
+    // Reads the count of items that take `itemSize` bytes of memory each, and charges them. False, with `count`
+    // unchanged, when they would cost too much and at the end of the payload.
     bool readCount(std::uint32_t& count, std::size_t itemSize);
+    // Counts memory that a value read from the payload takes. Past `kMaxDecodedSize` the payload counts as damaged:
+    // `good` turns false and nothing more can be read.
+    bool charge(std::size_t bytes);
+    // Charges what a text keeps outside its own object.
+    bool chargeText(const std::string& text);
 
     // Appends the text and a NUL.
     File7zStream& operator<<(std::string_view text);
@@ -68,6 +78,7 @@ public:
 
 private:
     void unpack(std::string_view file, bool checkMarker);
+    void markDamaged();
     bool readBytes(void* bytes, std::size_t size);
 
     std::string m_path;
@@ -75,6 +86,7 @@ private:
     std::string m_collected;
     std::string m_payload;
     std::size_t m_cursor = 0;
+    std::size_t m_decodedSize = 0;
     std::int32_t m_version = kUnknownVersion;
     Error m_error = Error::None;
     bool m_good = false;

@@ -23,12 +23,10 @@ namespace {
 
 // The tables may take any time on a slow line.
 constexpr float kTableWaitSeconds = 10000;
-
-void onLoginRefused(std::string_view tipKey) {
-    circlescene::hidecircle();
-    showTip(tipKey);
-    g_pNetMsgHandler->disconnect();
-}
+// But not without a word: each of their chunks comes within seconds of the one before. Nothing else would notice that
+// a link which stays open has gone dead, since nothing is sent while the tables come, and pushes of other things do
+// not show that the tables are on their way.
+constexpr float kTableSilenceSeconds = 20;
 
 void onServerEntered(Packet& packet) {
     const std::uint8_t result = packet.readU8();
@@ -91,12 +89,20 @@ void CStateLogin::startSdkLogin() {
 void CStateLogin::chooseServer(std::uint16_t serverId) {
     m_chosenServerId = serverId;
     m_awaitingTables = true;
+    m_silentSeconds = 0;
     sendWithCircle(chooseServerRequest(serverId), kTableWaitSeconds);
 }
 
 void CStateLogin::PaserMsg(Packet& packet) {
     if (scene()) handle(packet);
     PaserSocket(packet);
+}
+
+void CStateLogin::MainStep(bool paused, float dt) {
+    if (!m_awaitingTables) return;
+    if (!paused) m_silentSeconds += dt;
+    // A link that is gone sends nothing more, so the wait would last as long as its busy circle.
+    if (!g_pNetMsgHandler->isConnected() || m_silentSeconds > kTableSilenceSeconds) abandonTables("connect_timeout");
 }
 
 // A reply cut short changes nothing: read as zeros, it would pass for a success.
@@ -124,13 +130,21 @@ void CStateLogin::onLogin(const LoginReply& reply) {
     switch (reply.result) {
         case LoginResult::Accepted:
         case LoginResult::AlsoAccepted: onLoginAccepted(reply); break;
-        case LoginResult::WrongPassword: onLoginRefused("wrong_pass"); break;
-        case LoginResult::WrongVersion: onLoginRefused("wrong_ver"); break;
+        case LoginResult::WrongPassword: refuseLogin("wrong_pass"); break;
+        case LoginResult::WrongVersion: refuseLogin("wrong_ver"); break;
         case LoginResult::NoServerOpen:
-            onLoginRefused("no_server");
+            refuseLogin("no_server");
             LayerLoginWeihuWeb::OpenWebWeihuNew();
             break;
     }
+}
+
+void CStateLogin::refuseLogin(std::string_view tipKey) {
+    // Its link ends, and with it a wait for tables, whose tip would hide this one.
+    m_awaitingTables = false;
+    circlescene::hidecircle();
+    showTip(tipKey);
+    g_pNetMsgHandler->disconnect();
 }
 
 void CStateLogin::onLoginAccepted(const LoginReply& reply) {
@@ -152,6 +166,7 @@ void CStateLogin::onServerList(Packet& packet) {
 }
 
 void CStateLogin::onTableVersions(const TableVersions& versions) {
+    m_silentSeconds = 0;
     for (const std::size_t slot : m_tables.compare(versions)) {
         g_pNetMsgHandler->SendMsg(tableRequest(slot, m_chosenServerId));
     }
@@ -163,11 +178,25 @@ void CStateLogin::onTableVersions(const TableVersions& versions) {
 }
 
 void CStateLogin::onTableChunk(Packet& packet) {
-    if (!m_tables.takeChunk(packet)) {
-        circlescene::circleTimeOutcallback();
-    } else if (m_tables.isDone()) {
-        enterServer();
+    switch (m_tables.takeChunk(packet)) {
+        case DownFilePro::Result::Failed: abandonTables("table_not_saved"); break;
+        case DownFilePro::Result::Refused: abandonTables("table_refused"); break;
+        case DownFilePro::Result::Complete:
+            m_silentSeconds = 0;
+            if (m_tables.isDone()) enterServer();
+            break;
+        case DownFilePro::Result::Started:
+        case DownFilePro::Result::MoreToCome: m_silentSeconds = 0; break;
+        case DownFilePro::Result::NotOpen:
+        case DownFilePro::Result::OutOfSequence: break;
     }
+}
+
+void CStateLogin::abandonTables(std::string_view tipKey) {
+    m_awaitingTables = false;
+    circlescene::hidecircle();
+    showTip(tipKey);
+    g_pNetMsgHandler->markLinkLost();
 }
 
 void CStateLogin::enterServer() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/login/TableRefresh.h"
 #include "core/state/IState.h"
@@ -35,13 +36,17 @@ public:
 private:
     void PreLoad() override;
     void Load() override;
+    void MainStep(bool paused, float dt) override;
 
     void handle(Packet& packet);
     void onLogin(const LoginReply& reply);
     void onLoginAccepted(const LoginReply& reply);
+    void refuseLogin(std::string_view tipKey);
     void onServerList(Packet& packet);
     void onTableVersions(const TableVersions& versions);
     void onTableChunk(Packet& packet);
+    // Tells the player why, and leaves the server choice up for another try, which connects and logs in again.
+    void abandonTables(std::string_view tipKey);
     void enterServer();
     void onRegistered(const RegisterReply& reply);
 
@@ -55,6 +60,8 @@ private:
     // From the choice of a server until its tables are in: versions and chunks that come at any other time answer
     // nothing that was asked.
     bool m_awaitingTables = false;
+    // Since the tables last came closer, while they are awaited.
+    float m_silentSeconds = 0;
 };
 
 }  // namespace kavo

@@ -3,11 +3,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/data/File7zStream.h"
 #include "core/net/Packet.h"
 
 namespace kavo {
+namespace {
+
+// Only the table belongs at its path, and a folder there would block every later download of it.
+bool clearWayFor(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::directory) return true;
+    std::filesystem::remove_all(path, error);
+    return !error;
+}
+
+}  // namespace
 
 DownFilePro::Result DownFilePro::addbuff(Packet& chunk) {
     const std::uint8_t sequence = chunk.readU8();
@@ -22,7 +34,7 @@ DownFilePro::Result DownFilePro::addbuff(Packet& chunk) {
     m_lastSequence = sequence;
 
     if (m_received < m_totalLength) return Result::MoreToCome;
-    return closefile() ? Result::Complete : Result::Failed;
+    return closefile();
 }
 
 DownFilePro::Result DownFilePro::start(std::uint32_t totalLength) {
@@ -31,20 +43,32 @@ DownFilePro::Result DownFilePro::start(std::uint32_t totalLength) {
     m_lastSequence = 0;
     // Closed first, or what it still buffers would end up in the new file.
     m_file.reset();
-    m_file.reset(std::fopen(temporaryPath().c_str(), "wbe"));
+    // Its sequence numbers would wrap, and a data chunk would pass for the start of another file.
+    if (totalLength > kMaxLength) return Result::Refused;
+    const std::string temporary = temporaryPath();
+    if (clearWayFor(temporary)) m_file.reset(std::fopen(temporary.c_str(), "wbe"));
     return m_file ? Result::Started : Result::Failed;
 }
 
-bool DownFilePro::closefile() {
+DownFilePro::Result DownFilePro::closefile() {
     std::FILE* file = m_file.get();
     const bool written = std::fflush(file) == 0 && std::ferror(file) == 0 && ::fsync(fileno(file)) == 0;
     m_file.reset();
 
     const std::string temporary = temporaryPath();
-    const bool usable = written && File7zStream(File7zStream::Mode::ReadPath, temporary).good();
-    if (usable && std::rename(temporary.c_str(), m_path.c_str()) == 0) return true;
+    Result result = Result::Failed;
+    if (written && !isUsable(temporary)) {
+        result = Result::Refused;
+    } else if (written && clearWayFor(m_path) && std::rename(temporary.c_str(), m_path.c_str()) == 0) {
+        return Result::Complete;
+    }
     std::remove(temporary.c_str());
-    return false;
+    return result;
+}
+
+bool DownFilePro::isUsable(const std::string& path) const {
+    File7zStream file(File7zStream::Mode::ReadPath, path);
+    return file.good() && (!m_isUsable || m_isUsable(file));
 }
 
 }  // namespace kavo

@@ -1,15 +1,17 @@
 // Receives one table file in chunks. They collect in a temporary file, which takes the table's place only when it is
-// whole and unpacks.
+// whole and usable.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "core/Owned.h"
 
 namespace kavo {
 
+class File7zStream;
 class Packet;
 
 class DownFilePro {
@@ -20,23 +22,33 @@ public:
         OutOfSequence = 2,
         NotOpen = 3,
         MoreToCome = 4,
-        // The file could not be stored, or is damaged. The old table is as it was.
+        // The file could not be stored. The old table is as it was.
         Failed = 5,
+        // The file is damaged, unusable or longer than chunks can carry. The old table is as it was.
+        Refused = 6,
     };
 
-    static constexpr std::uint32_t kChunkSize = 10240;
+    // Whether a whole file, which unpacks, may take the table's place.
+    using Check = std::function<bool(File7zStream&)>;
 
-    explicit DownFilePro(std::string path) : m_path(std::move(path)) {}
+    static constexpr std::uint32_t kChunkSize = 10240;
+    // Sequence numbers of data chunks run from 1 to 255.
+    static constexpr std::uint32_t kMaxLength = 255 * kChunkSize;
+
+    explicit DownFilePro(std::string path, Check isUsable = {})
+        : m_path(std::move(path)), m_isUsable(std::move(isUsable)) {}
 
     // Takes a chunk message from its sequence number on.
     Result addbuff(Packet& chunk);
 
 private:
     Result start(std::uint32_t totalLength);
-    bool closefile();
+    Result closefile();
+    bool isUsable(const std::string& path) const;
     std::string temporaryPath() const { return m_path + ".pa"; }
 
     std::string m_path;
+    Check m_isUsable;
     std::uint32_t m_totalLength = 0;
     std::uint32_t m_received = 0;
     std::uint8_t m_lastSequence = 0;

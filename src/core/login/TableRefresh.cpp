@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/data/File7zStream.h"
+#include "core/data/tables/GameTables.h"
 #include "core/platform/WorkAbsolutePath.h"
 
 namespace kavo {
@@ -16,11 +17,20 @@ bool loadTable(const TableFile& table, std::optional<std::int32_t> wantedVersion
     return file.good();
 }
 
+// A table that costs too much once read is refused before it takes the place of the old one.
+bool loadsWithinBounds(const TableFile& table, File7zStream& file) {
+    GameTables trial;
+    table.load(file, trial);
+    return file.good();
+}
+
 }  // namespace
 
 TableRefresh::TableRefresh() {
     for (const TableFile& table : kTableFiles) {
-        m_slots.push_back({table, DownFilePro(WorkAbsolutePath::g_ResassetPath + table.name)});
+        m_slots.push_back(
+            {table, DownFilePro(WorkAbsolutePath::g_ResassetPath + table.name,
+                                [&table](File7zStream& file) { return loadsWithinBounds(table, file); })});
     }
 }
 
@@ -33,15 +43,15 @@ std::vector<std::size_t> TableRefresh::compare(const TableVersions& serverVersio
     return stale;
 }
 
-bool TableRefresh::takeChunk(Packet& chunk) {
+DownFilePro::Result TableRefresh::takeChunk(Packet& chunk) {
     const std::uint8_t slot = chunk.readU8();
-    if (slot >= m_slots.size()) return true;
+    if (slot >= m_slots.size()) return DownFilePro::Result::NotOpen;
 
     const DownFilePro::Result result = m_slots[slot].transfer.addbuff(chunk);
-    if (result != DownFilePro::Result::Complete) return result != DownFilePro::Result::Failed;
-    if (!loadTable(m_slots[slot].table)) return false;
+    if (result != DownFilePro::Result::Complete) return result;
+    if (!loadTable(m_slots[slot].table)) return DownFilePro::Result::Refused;
     --m_pending;
-    return true;
+    return result;
 }
 
 }  // namespace kavo

@@ -15,8 +15,9 @@ public:
 
     // Loads every table that is current, and gives the slots of those that must be downloaded.
     std::vector<std::size_t> compare(const TableVersions& serverVersions);
-    // Takes a chunk message, and loads its table if that was the last chunk. False when the table is lost.
-    bool takeChunk(Packet& chunk);
+    // Takes a chunk message, and loads its table if that was the last chunk. `Failed` or `Refused` when the table is
+    // lost; `Complete` once it is loaded.
+    DownFilePro::Result takeChunk(Packet& chunk);
 
     bool isDone() const { return m_pending <= 0; }
 

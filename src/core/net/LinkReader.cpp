@@ -35,6 +35,7 @@ void LinkReader::follow(std::shared_ptr<Link> link) {
 
 std::vector<Packet> LinkReader::takeQueue() {
     const std::lock_guard lock(m_mutex);
+    m_queuedBytes = 0;
     return std::exchange(m_queue, {});
 }
 
@@ -48,10 +49,16 @@ void LinkReader::ReadThreadFunc() {
         std::optional<Packet> message = link->receive();
         const std::lock_guard lock(m_mutex);
         // A straggler of a replaced link would be taken for an answer on the new one.
-        if (message && link == m_link) {
-            m_queue.push_back(std::move(*message));
-            ++m_received;
+        if (!message || link != m_link) continue;
+        // Its bytes and its place in the queue.
+        const std::size_t size = sizeof(Packet) + message->getSize();
+        if (m_queuedBytes + size > kMaxQueuedBytes) {
+            link->close();
+            continue;
         }
+        m_queuedBytes += size;
+        m_queue.push_back(std::move(*message));
+        ++m_received;
     }
 }
 

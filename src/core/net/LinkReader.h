@@ -1,4 +1,7 @@
 // The reader thread: receives from whichever link is current and queues the messages. Safe to use from any thread.
+//
+// Nothing takes the queue while the app is in the background, so it is bounded: a link that would fill it past
+// `kMaxQueuedBytes` is dropped, and the next request connects again.
 #pragma once
 
 #include <condition_variable>
@@ -16,6 +19,10 @@ class Link;
 
 class LinkReader {
 public:
+    // In the foreground a frame takes the queue before it holds a megabyte. In the background this holds a whole
+    // publisher's tables many times over; what comes after the link is dropped is asked for again.
+    static constexpr std::size_t kMaxQueuedBytes = std::size_t{32} << 20;
+
     ~LinkReader() { stop(); }
 
     void start();
@@ -39,6 +46,8 @@ private:
     std::condition_variable m_changed;
     std::shared_ptr<Link> m_link;
     std::vector<Packet> m_queue;
+    // What the queue takes in memory.
+    std::size_t m_queuedBytes = 0;
     std::size_t m_received = 0;
     bool m_stopping = false;
     std::thread m_thread;

@@ -122,6 +122,25 @@ TEST_F(PackedFiles, ACountTooLargeToAllocateMarksThePayloadAsDamaged) {
     EXPECT_EQ(stream.version(), File7zStream::kUnknownVersion);
 }
 
+// An empty name is one byte of payload and a few dozen of memory.
+TEST_F(PackedFiles, WhatThePayloadUnpacksIntoIsBoundedAsAWhole) {
+    constexpr std::size_t kNames = File7zStream::kMaxDecodedSize / sizeof(std::string) / 2;
+    const std::string names = word(kNames) + std::string(kNames, '\0');
+    File7zStream stream = openPayload(names + names + names);
+    std::vector<std::string> first, second;
+    stream >> first >> second;
+
+    EXPECT_EQ(first.size(), kNames);
+    EXPECT_TRUE(second.empty());
+    EXPECT_FALSE(stream.good());
+    EXPECT_EQ(stream.remaining(), 0u);
+
+    std::string text;
+    File7zStream longText = openPayload(std::string(File7zStream::kMaxDecodedSize, 'a') + '\0');
+    longText >> text;
+    EXPECT_FALSE(longText.good());
+}
+
 TEST_F(PackedFiles, ABadFileReadsAsEmpty) {
     const std::string good = *PackedFile{3, longPayload()}.pack();
     const auto patched = [&good](std::size_t at, const std::string& bytes) {

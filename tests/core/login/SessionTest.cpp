@@ -1,15 +1,19 @@
 // What follows the login, through the game's real states.
 #include <gmock/gmock.h>
 
+#include "core/AppDelegate.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
 #include "core/login/LayerLoginNewWeb.h"
+#include "core/net/CNetMsgHandler.h"
+#include "core/net/LinkReader.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/ShellValues.h"
 #include "core/state/CStateMgr.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "opening/CLayerStartCGMgr.h"
 #include "server/Account.h"
+#include "support/HostileServer.h"
 #include "support/LoginSteps.h"
 #include "ui/guide/CLeadMgr.h"
 
@@ -80,6 +84,30 @@ TEST_F(SessionTest, AfterTheLinkIsCutTheNextActionLogsInSilentlyAndHappensOnce) 
     EXPECT_TRUE(state);
     EXPECT_FALSE(sees(textKey("connect_timeout")));
     EXPECT_FALSE(sees<LayerLoginNewWeb>());
+}
+
+// While the app is in the background no frame takes the messages that arrive.
+TEST_F(SessionTest, AFloodInTheBackgroundDropsTheLinkAndTheNextActionLogsInAgain) {
+    playThroughLogin(*this);
+    tap(kClosePage);
+    AppDelegate& app = device().app();
+    app.applicationDidEnterBackground();
+    const hostile::AllocationWatch watch;
+    const std::string noise(20'000, '?');
+    const Packet unknown = Packet(MessageId{99, 99}).addBuffer(noise.data(), noise.size());
+    for (std::size_t pushed = 0; g_pNetMsgHandler->isConnected() && pushed < 4 * LinkReader::kMaxQueuedBytes;
+         pushed += noise.size()) {
+        server().push(unknown);
+    }
+    EXPECT_FALSE(g_pNetMsgHandler->isConnected());
+    EXPECT_LT(watch.peakGrowth(), LinkReader::kMaxQueuedBytes + (16 << 20));
+
+    app.applicationWillEnterForeground();
+    step();
+    server().forgetRequests();
+    tap(kAlchemyButton);
+    waitUntil([this] { return !sent(msg::AlchemyState).empty(); });
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
 }
 
 TEST_F(SessionTest, ALinkCutAtTheServerChoiceKeepsTheChoice) {

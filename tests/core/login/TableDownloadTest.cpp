@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <random>
 
+#include "core/data/File7zStream.h"
 #include "core/data/PackedFile.h"
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/TableFiles.h"
 #include "core/login/DownFilePro.h"
 #include "core/state/CStateMgr.h"
 #include "files/Files.h"
+#include "support/HostileServer.h"
 #include "support/LoginSteps.h"
+#include "support/LongRun.h"
 #include "ui/overlays/BusyCircle.h"
 
 namespace kavo::test {
@@ -19,9 +22,31 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using Result = DownFilePro::Result;
+using hostile::AllocationWatch;
 
 constexpr int kUnitSlot = 0;
 constexpr int kSkillSlot = 8;
+// The tables of rows that list names under an id.
+constexpr std::array kResourceSlots = {6, 7, 9, 10, 13, 14, 21};
+
+std::string word(std::uint32_t value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+// A table of the resource layout whose rows list millions of empty names: some kilobytes of file, and a few dozen
+// bytes of memory for each byte of its payload.
+std::string tableOfEmptyNames(std::int32_t version) {
+    constexpr std::uint32_t kRows = 31;
+    constexpr std::uint32_t kNamesPerRow = 2'000'000;
+    std::string payload = word(kRows);
+    for (std::uint32_t row = 0; row < kRows; ++row)
+        payload += word(row) + word(kNamesPerRow) + std::string(kNamesPerRow, '\0');
+    return *PackedFile{version, payload}.pack();
+}
+
+Packet chunkMessage(int slot, int sequence, std::string_view bytes) {
+    return Packet(msg::TableChunk).writeU8(slot).writeU8(sequence).addBuffer(bytes.data(), bytes.size());
+}
 
 class TableDownloadTest : public GameTest {
 protected:
@@ -44,6 +69,40 @@ protected:
         device().restart();
         g_tables = {};
         server().forgetRequests();
+    }
+
+    // From the launch to the choice of a server, which asks for the tables.
+    void chooseServer() {
+        openAccountDialog(*this);
+        submitLogin(*this);
+        tap(button("login/login_confirm.png"));
+    }
+
+    // The wait for the tables ends with this tip, and leaves the server choice up.
+    void expectWaitEndsWith(std::string_view tipKey) {
+        waitFor(textKey(tipKey), 30 * kFramesPerSecond);
+        EXPECT_EQ(BusyCircle::current(), nullptr);
+        EXPECT_TRUE(sees(button("login/login_confirm.png")));
+        EXPECT_THAT(sent(msg::EnterServer), IsEmpty());
+    }
+
+    // The table's download fails with this tip and keeps the old file; the next try saves the published one, and a
+    // restart then finds every table current.
+    void expectFailureThenEntry(int slot, std::string_view tipKey) {
+        const auto old = files::read(onDevice(slot));
+        restart();
+        chooseServer();
+        expectWaitEndsWith(tipKey);
+        std::string shot = "login-" + std::string(tipKey);
+        std::ranges::replace(shot, '_', '-');
+        screenshot(shot);
+        EXPECT_EQ(files::read(onDevice(slot)), old);
+
+        enterChosenServer(*this);
+        EXPECT_EQ(files::read(onDevice(slot)), files::read(published(slot)));
+        restart();
+        playThroughLogin(*this);
+        EXPECT_THAT(requestedSlots(), IsEmpty());
     }
 
     std::vector<int> requestedSlots() const {
@@ -88,12 +147,8 @@ TEST_F(TableDownloadTest, ADamagedDownloadKeepsTheOldTableAndTheNextTryEnters) {
     files::replace(published(kUnitSlot), good.substr(0, good.size() / 2));
 
     restart();
-    openAccountDialog(*this);
-    submitLogin(*this);
-    tap(button("login/login_confirm.png"));
-    waitFor(textKey("connect_timeout"), 5);
-    EXPECT_EQ(BusyCircle::current(), nullptr);
-    EXPECT_THAT(sent(msg::EnterServer), IsEmpty());
+    chooseServer();
+    expectWaitEndsWith("table_refused");
     EXPECT_EQ(files::read(onDevice(kUnitSlot)), old);
 
     files::replace(published(kUnitSlot), good);
@@ -101,6 +156,126 @@ TEST_F(TableDownloadTest, ADamagedDownloadKeepsTheOldTableAndTheNextTryEnters) {
     EXPECT_THAT(sent(msg::EnterServer), SizeIs(1));
     EXPECT_EQ(files::read(onDevice(kUnitSlot)), good);
 }
+
+// The whole table is unpacked and read before it may take the place of the old one.
+TEST_F(TableDownloadTest, ATableThatWouldTakeTooMuchMemoryIsRefusedAndNotSaved) {
+    playThroughLogin(*this);
+    const std::vector<int> slots = isLongRun() ? std::vector<int>(kResourceSlots.begin(), kResourceSlots.end())
+                                               : std::vector<int>{kResourceSlots.front()};
+    for (const int slot : slots) {
+        SCOPED_TRACE(kTableFiles[slot].name);
+        const std::string honest = *files::read(published(slot));
+        const std::string old = *files::read(onDevice(slot));
+        files::replace(published(slot), tableOfEmptyNames(PackedFile::versionOf(honest) + 1));
+
+        restart();
+        const AllocationWatch watch;
+        chooseServer();
+        expectWaitEndsWith("table_refused");
+        // The unpacked payload, and what the values read from it may take until they cost too much.
+        EXPECT_LT(watch.peakGrowth(), PackedFile::kMaxPayloadSize + File7zStream::kMaxDecodedSize + (32 << 20));
+        EXPECT_EQ(files::read(onDevice(slot)), old);
+        EXPECT_FALSE(files::exists(onDevice(slot) + ".pa"));
+
+        files::replace(published(slot), honest);
+        restart();
+        playThroughLogin(*this);
+        EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+    }
+}
+
+TEST_F(TableDownloadTest, ATableLongerThanItsChunksCanNumberIsRefused) {
+    playThroughLogin(*this);
+    raiseVersion(kSkillSlot);
+    // Past sequence number 255 the next one is 0, which starts a file; the practice server sends no such table.
+    std::string file(DownFilePro::kMaxLength + 2 * DownFilePro::kChunkSize, 'x');
+    std::vector<Packet> chunks = {Packet(msg::TableChunk).writeU8(kSkillSlot).writeU8(0).writeU32(file.size())};
+    for (std::size_t chunk = 1; chunk * DownFilePro::kChunkSize <= file.size(); ++chunk) {
+        const std::string_view bytes =
+            std::string_view(file).substr((chunk - 1) * DownFilePro::kChunkSize, DownFilePro::kChunkSize);
+        chunks.push_back(chunkMessage(kSkillSlot, static_cast<int>(chunk % 256), bytes));
+    }
+    server().forceReply(msg::RequestTable, chunks);
+    expectFailureThenEntry(kSkillSlot, "table_refused");
+}
+
+// Such as a full disk, which every write to this device acts as.
+TEST_F(TableDownloadTest, ATableThatCannotBeSavedSaysSoAndKeepsTheOldOne) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
+    playThroughLogin(*this);
+    raiseVersion(kSkillSlot);
+    std::filesystem::create_symlink("/dev/full", onDevice(kSkillSlot) + ".pa");
+    expectFailureThenEntry(kSkillSlot, "table_not_saved");
+}
+
+// Only the table belongs at its path, or at the path of its temporary file.
+TEST_F(TableDownloadTest, AFolderWhereATableBelongsIsReplaced) {
+    playThroughLogin(*this);
+    raiseVersion(kUnitSlot);
+    for (const std::string& blocked : {onDevice(kSkillSlot), onDevice(kUnitSlot) + ".pa"}) {
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directories(blocked + "/inside");
+        files::replace(blocked + "/inside/file", "in the way");
+    }
+
+    restart();
+    playThroughLogin(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+    for (const int slot : {kUnitSlot, kSkillSlot}) EXPECT_EQ(files::read(onDevice(slot)), files::read(published(slot)));
+    EXPECT_FALSE(std::filesystem::exists(onDevice(kUnitSlot) + ".pa"));
+}
+
+// However the link ends while the tables are awaited, the player hears of it and can try again.
+enum class Drop { Close, Reset, MidFrame, Silence };
+
+class TableWaitTest : public GameTest, public testing::WithParamInterface<Drop> {
+protected:
+    void configure(desktop::Options& options) override { options.veteran = true; }
+};
+
+TEST_P(TableWaitTest, ALinkLostWhileTablesAreAwaitedEndsTheWait) {
+    openAccountDialog(*this);
+    submitLogin(*this);
+    server().ignoreNext(msg::ChooseServer);
+    tap(button("login/login_confirm.png"));
+    const int chosenAt = frames();
+    switch (GetParam()) {
+        case Drop::Close: server().cutLink(); break;
+        case Drop::Reset: server().cutLink(server::PracticeServer::Cut::Reset); break;
+        case Drop::MidFrame: server().cutLink(server::PracticeServer::Cut::MidFrame); break;
+        case Drop::Silence: break;
+    }
+    waitFor(textKey("connect_timeout"), 30 * kFramesPerSecond);
+    EXPECT_EQ(BusyCircle::current(), nullptr);
+    // A link that is gone is noticed at once; one that stays open only after a silence.
+    EXPECT_LT(frames() - chosenAt, (GetParam() == Drop::Silence ? 25 : 3) * kFramesPerSecond);
+
+    enterChosenServer(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+}
+
+// Its tip, not that of a lost link, says why the wait ended.
+TEST_F(TableWaitTest, ALoginRefusedAgainAtTheServerChoiceSaysSo) {
+    openAccountDialog(*this);
+    submitLogin(*this);
+    waitFor(button("login/login_confirm.png"));
+    server().cutLink();
+    step();
+    server().forceReply(Packet(msg::Login).writeU8(1));
+    tap(button("login/login_confirm.png"));
+    waitFor(textKey("wrong_pass"));
+    step(5);
+    EXPECT_TRUE(sees(textKey("wrong_pass")));
+    EXPECT_EQ(BusyCircle::current(), nullptr);
+}
+
+std::string nameOf(const testing::TestParamInfo<Drop>& info) {
+    static constexpr std::array kNames = {"Close", "Reset", "MidFrame", "Silence"};
+    return kNames.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TableWaitTest, testing::Values(Drop::Close, Drop::Reset, Drop::MidFrame, Drop::Silence),
+                         nameOf);
 
 Packet startChunk(std::size_t length) {
     return Packet(msg::TableChunk).writeU8(0).writeU32(length).rewind();
@@ -141,6 +316,12 @@ TEST(DownFilePro, TakesChunksInTheirOrderOnly) {
     EXPECT_EQ(add(dataChunk(2, longer)), Result::Complete);
     EXPECT_EQ(files::read(folder / "table.bin"), longer);
     EXPECT_FALSE(files::exists(folder / "table.bin.pa"));
+
+    // Sequence numbers 1 to 255 carry this much at most.
+    EXPECT_EQ(add(startChunk(DownFilePro::kMaxLength)), Result::Started);
+    EXPECT_EQ(add(startChunk(DownFilePro::kMaxLength + 1)), Result::Refused);
+    EXPECT_EQ(add(dataChunk(1, exact)), Result::NotOpen);
+    EXPECT_EQ(files::read(folder / "table.bin"), longer);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "core/data/tables/TableReader.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace kavo {
 
 void TableReader::read(FixedText field) {
     // The text ends at its first NUL, or fills the field.
-    std::string bytes = take(field.size);
-    bytes.resize(std::min(bytes.find('\0'), bytes.size()));
-    field.text = std::move(bytes);
+    const std::string bytes = take(field.size);
+    field.text.assign(bytes, 0, bytes.find('\0'));
+    m_stream.chargeText(field.text);
 }
 
 std::string TableReader::take(std::size_t size) {
