@@ -30,6 +30,7 @@ enum class BattleLayer {
     Rewards = 257,
     Failure = 258,
     Clock = 260,
+    Dialogs = 270,  // the options, view-loot, quit and death panels: over the clock, which would hide their buttons
     Title = 300,
     BossTalk = 400,
     Cover = 512,

@@ -72,6 +72,37 @@ TEST_F(DragonListsTest, TheRankingsShowTheDayAndTheWeek) {
     EXPECT_FALSE(sees<CDragonRankUI>());
 }
 
+// The week's first place wins the largest amounts of the table, each of which must stay on its tile.
+TEST_F(DragonListsTest, TheLargestRewardAmountsStayOnTheirTiles) {
+    openWithPoints(0);
+    server().forceReply(Packet(msg::DragonWeekRanking)
+                            .writeU32(900)
+                            .writeU32(1)
+                            .writeU32(1)
+                            .writeU32(900)
+                            .writeU32(3)
+                            .writeU32(0)
+                            .writeU32(0)
+                            .writeString(g_pMyInfo->name));
+    tapDragonBar(CDragonMainUI::kRankButton);
+    tap(button(kWeekTab).in<CDragonRankUI>());
+    const Query gold = picture("etc/map_packs_libao_jinbi.png");
+    waitFor(gold.nth(1));
+    for (const char* tile : {"etc/map_packs_libao_jinbi.png", "etc/map_packs_zaixianjiangli_jinengshi.png",
+                             "etc/map_packs_zaixianjiangli_shuijing.png"}) {
+        for (const desktop::VisibleNode& icon : picture(tile).in<CDragonRankUI>().matches()) {
+            for (const desktop::VisibleNode& digit : ofClass<Sprite>().in(*icon.node).matches()) {
+                const Rect& box = digit.box;
+                EXPECT_TRUE(icon.box.contains(box.origin()) && icon.box.contains({box.maxX(), box.maxY()}))
+                    << tile << ": " << desktop::pictureOf(*digit.node) << " at " << box.x << ".." << box.maxX()
+                    << " on " << icon.box.x << ".." << icon.box.maxX();
+            }
+        }
+    }
+    stepSeconds(1.5f);
+    screenshot("dragon_ranking_first_place");
+}
+
 TEST_F(DragonListsTest, ARankWithoutABracketHasNoPlaceAndNoReward) {
     openWithPoints(0);
     // One nameless player, then nothing for all the count says.

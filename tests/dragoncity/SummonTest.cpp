@@ -92,20 +92,19 @@ TEST_F(DragonSummonTest, TheCentresHolderOrdersTheDragonAndWatchesItThroughEvery
     EXPECT_TRUE(sees(part(kOrderButton)));
 }
 
-TEST_F(DragonSummonTest, TheLandBurnsAndCoolsWhileThePlayerStaysInTheCity) {
+TEST_F(DragonSummonTest, TheOpenWindowMarksTheLandAsItBurnsAndCools) {
     openSummon(kCentre);
     tap(box(kWest));
     tap(part(kOrderButton));
+    stepSeconds(4);
     goToHour(13);
-    tap(part(kCloseButton));
-    tap(button(CDragonMainUI::kSummonButton).in<CDragonMainUI>());
-    EXPECT_TRUE(sees(summonPicture("_west2.png")));
+    waitFor(summonPicture("_west2.png"));
     EXPECT_TRUE(sees(summonPicture("_3_xi.png")));
     EXPECT_EQ(dragon().data().GetBurnFace(), kWest);
+    screenshot("dragon_summon_fire_falls");
 
     goToHour(15);
-    tap(part(kCloseButton));
-    openCity(40100);
+    waitFor(summonPicture("_west3.png"));
     EXPECT_EQ(dragon().data().GetBurnFace(), kNoFace);
 }
 

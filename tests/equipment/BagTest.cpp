@@ -18,7 +18,14 @@ namespace kavo::test {
 namespace {
 
 enum DialogTag { kOk = 2, kNo = 3, kDialogBack = 2, kStrengthen = 3, kSwap = 4, kEquip = 6, kRowEquip = 10 };
-enum ForgeTag { kBlueprintButton = 505, kPieces = 510, kBlueprints = 511, kReadyMark = 552, kStart = 800 };
+enum ForgeTag {
+    kBlueprintButton = 505,
+    kResultSlot = 509,
+    kPieces = 510,
+    kBlueprints = 511,
+    kReadyMark = 552,
+    kStart = 800
+};
 
 constexpr std::uint32_t kDawnBlueprint = 60003;
 
@@ -154,6 +161,12 @@ TEST_F(BagTest, TheForgeTakesTheTappedItemAndItsWeakestEquals) {
     EXPECT_EQ(count(selectionFrame()), 3u);
     stepSeconds(3);
     screenshot("forge_ready");
+    // The result's icon tells the level that the forged item will have.
+    const unsigned firstLevel = GetWeaponCellByid(kDawnShield)->initStrengthen;
+    ASSERT_NE(firstLevel, 0u);
+    const auto levelDigit = [](unsigned digit) { return picture("icons/main_icon_" + std::to_string(digit) + ".png"); };
+    EXPECT_TRUE(sees(levelDigit(firstLevel).in(inBag(tag(kResultSlot)))));
+    EXPECT_FALSE(sees(levelDigit(0).in(inBag(tag(kResultSlot)))));
 
     tap(listed(kRunedShield).nth(4));
     EXPECT_EQ(textOf(inBag(tag(kPieces))), "2/3");
@@ -170,6 +183,7 @@ TEST_F(BagTest, TheForgeTakesTheTappedItemAndItsWeakestEquals) {
     tapBagButton(Bag::kFirstTab + 5);
     EXPECT_EQ(count(listed(kRunedShield)), 2u);
     EXPECT_EQ(g_pMyInfo->weapons.back().cellId, kDawnShield);
+    EXPECT_EQ(g_pMyInfo->weapons.back().strengthenLevel, firstLevel);
     EXPECT_FALSE(g_pItemBag->findFirstItemByClassId(kDawnBlueprint));
     EXPECT_FALSE(sees(selectionFrame()));
     EXPECT_FALSE(BusyCircle::current());

@@ -166,6 +166,26 @@ TEST_F(HeroDetailTest, ASlotOffersTheBagAndWhatIsPutOnShowsAtOnce) {
     EXPECT_EQ(std::ranges::count(textOf(setLines), ':'), 2);
 }
 
+// The detail and the item dialog list the same set's bonuses in the same words.
+TEST_F(HeroDetailTest, TheSetBonusReadsAsInTheItemDialog) {
+    const std::string raises = getStringByName("qmv_dlg_wepaonop_4");
+    const std::string fourPieces = getStringByName("qmv_dlg_wepaonop_3");
+    const serverWeaponInfo* worn = g_pMyInfo->weaponById(g_pMyInfo->GetWeaponOnlyidByUnitPos(leader().uid, kPosArms));
+    ASSERT_NE(worn, nullptr);
+    open(DetailMode::Own, leader());
+    const std::string detail = textOf(textWith(getStringByName("qmv_dlg_wepaonop_0")));
+
+    tap(ofClass<MenuItem>().in(tag(7001)).nth(0));
+    stepSeconds(1);
+    tap(picture("weaponicon/" + std::to_string(worn->cellId) + ".png").in(tag(CDlgWeaponReplaceSel::kList)).nth(0));
+    const std::string prefix = fourPieces + getStringByName("qmv_dlg_wepaonop_0") + raises;
+    const std::string line = textOf(textWith(prefix).in<HeroWeaponOperate>());
+    const std::string bonuses = line.substr(line.find(prefix) + prefix.size());
+    ASSERT_NE(bonuses.find(','), std::string::npos) << "a line of one bonus would not show the order: " << line;
+    EXPECT_NE(detail.find(fourPieces + " : " + raises + bonuses + "\n"), std::string::npos) << detail << "\n" << line;
+    screenshot("hero_detail_set_item");
+}
+
 TEST_F(HeroDetailTest, LuckyLineupsCountOnlyAgainstTheWorldBoss) {
     g_tables.luckyLineups = {{.members = {leader().base.unitId}, .bonusPercent = {0, 0, 100}}};
     const auto shownAttack = [this] {

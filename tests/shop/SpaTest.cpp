@@ -128,6 +128,23 @@ TEST_F(SpaTest, ThreeTapsClaimOneBath) {
     EXPECT_TRUE(spa().isDone);
 }
 
+// Back at the spring after a bath, the full gauge's note must agree with the tip that the bath is taken.
+TEST_F(SpaTest, AReturnAfterTheBathShowsItTakenWithoutClaimingStaminaAgain) {
+    advanceHours(2);
+    openSpa();
+    for (int taps = 0; taps < kTapsToBathe; ++taps) tapGirl();
+    waitUntil([this] { return spa().isDone; });
+    leave();
+
+    openSpa();
+    waitFor(textKey("spa_used"));
+    const Node& note = waitFor(tag(2526));
+    EXPECT_EQ(desktop::pictureOf(note).find("restored"), std::string::npos) << desktop::pictureOf(note);
+    EXPECT_FALSE(showsRestored());
+    waitUntilGone(textKey("spa_used"));
+    screenshot("spa_already_bathed");
+}
+
 TEST_F(SpaTest, TheTapsCountAcrossVisitsWithinAPeriodOnly) {
     advanceHours(2);
     openSpa();

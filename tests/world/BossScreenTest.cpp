@@ -75,6 +75,22 @@ TEST_F(BossScreenTest, ThePlayerSwapsAMemberFightsAndComesBack) {
     waitFor<CLayerBoss>();
 }
 
+// The plate and the fight's title are pictures; the screenshots show that both name the noon boss alike.
+TEST_F(BossScreenTest, TheNoonBossIsTitledInItsFightAsOnItsPlate) {
+    openBoss();
+    push(bossInfo(1, kNoonBossMap, 3));
+    EXPECT_TRUE(sees(tag(17528)) && !sees(tag(17527)));
+    screenshot("boss_plate_noon");
+
+    tap(bossButton(CLayerBoss::kGoButton));
+    waitForState(StateId::Combat);
+    waitUntil([] { return g_bWorldBossLoaded; });
+    stepSeconds(3);
+    EXPECT_TRUE(sees(picture("combat/worldboss/social_noon.png")));
+    EXPECT_FALSE(sees(picture("combat/worldboss/social_evening.png")));
+    screenshot("boss_fight_noon");
+}
+
 TEST_F(BossScreenTest, FollowsTheServersState) {
     openBoss();
     EXPECT_TRUE(canFight());

@@ -146,6 +146,35 @@ TEST_F(CooperationTest, APartySetsOutWinsAStageBuysABuffAndGoesOnUntilItLeavesAB
     EXPECT_EQ(g_dispatchInfo.triesLeft, 2U);
 }
 
+TEST_F(CooperationTest, AWinsExperienceGoesToThePlayersHeroInThePartyNotToTheTeam) {
+    openEntry();
+    const auto spare =
+        std::ranges::find_if(g_pMyInfo->units, [](const ObjectUnitInfo& unit) { return !unit.inTeam(); });
+    ASSERT_NE(spare, g_pMyInfo->units.end());
+    const std::uint32_t fighter = spare->uid;
+    const std::uint32_t leader = g_pMyInfo->unitInSlot(1)->uid;
+    editAccount([&](server::Account& account) {
+        account.unit(fighter)->exp = 0;
+        account.unit(leader)->exp = 0;
+    });
+
+    tap(button(Entry::kStartButton));
+    tapSlot(1);
+    scrollTo(button(SoulGrid::cellTag(fighter)));
+    tap(button(SoulGrid::cellTag(fighter)));
+    tap(button(100021));
+    waitUntilGone<CLayerSoulList>();
+    EXPECT_EQ(g_DispatchObjs[0].unit.uid, fighter);
+    for (int slot = 2; slot <= 4; ++slot) borrowOffer(slot, slot - 2);
+    tap(button(Party::kStartButton));
+    winBattle();
+
+    waitFor<CLayerContinue>();
+    screenshot("cooperation_after_win");
+    EXPECT_GT(account().unit(fighter)->exp, 0U);
+    EXPECT_EQ(account().unit(leader)->exp, 0U);
+}
+
 TEST_F(CooperationTest, TheEntryScreenTurnsItsPagesAndStartsOnlyThePlayersOwnTier) {
     openEntry();
     push(Packet(msg::DispatchState).writeU8(0).writeU8(1)

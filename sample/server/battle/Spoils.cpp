@@ -1,5 +1,7 @@
 #include "server/battle/Spoils.h"
 
+#include <algorithm>
+
 #include "core/data/tables/MapTables.h"
 #include "server/Account.h"
 #include "server/Context.h"
@@ -28,7 +30,8 @@ void grantEach(Context& context, RewardKind kind, const std::vector<std::uint32_
 }  // namespace
 
 void describe(Archive& archive, Spoils& spoils) {
-    archive("exp", spoils.exp)("heroExp", spoils.heroExp)("gold", spoils.gold)("crystals", spoils.crystals);
+    archive("exp", spoils.exp)("heroExp", spoils.heroExp)("fighters", spoils.fighters);
+    archive("gold", spoils.gold)("crystals", spoils.crystals);
     archive("skillStones", spoils.skillStones)("souls", spoils.souls)("units", spoils.units)("unitExp", spoils.unitExp);
     archive("weapons", spoils.weapons)("fragments", spoils.fragments)("stones", spoils.stones);
     archive("items", spoils.items)("text", spoils.text);
@@ -54,7 +57,10 @@ void grantSpoils(Context& context, const Spoils& spoils) {
     earn(account.skillStones, spoils.skillStones);
     earn(account.souls, spoils.souls);
     for (ObjectUnitInfo& unit : account.units) {
-        if (unit.inTeam()) addUnitExp(unit, spoils.heroExp);
+        const bool fought = spoils.fighters.empty()
+                                ? unit.inTeam()
+                                : std::ranges::find(spoils.fighters, unit.uid) != spoils.fighters.end();
+        if (fought) addUnitExp(unit, spoils.heroExp);
     }
     for (const std::uint32_t unitId : spoils.units) {
         ObjectUnitInfo* unit = grantUnit(account, context.tables, unitId);

@@ -17,7 +17,9 @@ struct Context;
 
 struct Spoils {
     std::uint32_t exp = 0;
-    std::uint32_t heroExp = 0;  // for each hero of the team
+    std::uint32_t heroExp = 0;  // for each hero who fought
+    // The player's own war souls who fought, by unit id; none: the current team.
+    std::vector<std::uint32_t> fighters;
     std::uint32_t gold = 0;
     std::uint32_t crystals = 0;  // for a stage's first three stars
     std::uint32_t skillStones = 0;

@@ -119,8 +119,9 @@ void earnDragonPoints(DragonCity& city, std::uint32_t points) {
 void pushDragonState(Context& context) {
     DragonCity& city = dragonCityOf(context);
     const DragonNode& at = city.position;
-    city.toldBurnedFace = burnedFace(city, context.now);
-    Packet& state = context.push(msg::DragonState).writeU32(city.toldBurnedFace);
+    const std::uint32_t burned = burnedFace(city, context.now);
+    city.toldBurnedFace = burned;
+    Packet& state = context.push(msg::DragonState).writeU32(burned);
     state << at.ring << at.subPosition << at.area << at.slot << at.leader;
     state.writeU32(std::max<std::int64_t>(summonAt(context.now) - context.now, 0));
     state << city.coins << city.score << city.bombs << city.secondItems;

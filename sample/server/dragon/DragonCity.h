@@ -51,8 +51,9 @@ struct DragonCity {
     std::uint32_t orderedFace = kNoFace;
     std::int64_t orderedSummon = 0;
     std::uint32_t summonsOrdered = 0;
-    // The burned direction that the client was last told of; not saved, as every visit asks for the state.
-    std::uint32_t toldBurnedFace = kNoFace;
+    // The burned direction that the client was last told of, if it has been told; not saved, as every visit asks
+    // for the state.
+    std::optional<std::uint32_t> toldBurnedFace;
 
     std::uint32_t rivalPage = 0;
     std::map<std::string, Defence> bombedRivals;  // by name
@@ -91,8 +92,8 @@ std::uint32_t burnedFace(const DragonCity& city, std::int64_t now);
 void earnDragonPoints(DragonCity& city, std::uint32_t points);
 // The reply to `msg::DragonState`, and the push after a change that the client would not ask about.
 void pushDragonState(Context& context);
-// The land starts and stops burning by the clock, with nobody asking; the client learns of it with the next request
-// that its dragon city makes.
+// The land starts and stops burning by the clock, with nobody asking; a client that has been told of the dragon city
+// learns of it within a second, or with the next request that its dragon city makes.
 void pushDragonStateIfBurnChanged(Context& context);
 
 }  // namespace kavo::server

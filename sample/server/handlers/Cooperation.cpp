@@ -241,6 +241,8 @@ void onWon(Context& context, std::uint32_t, Spoils& spoils) {
     const auto [gold, crystals, skillStones] = rewardOf(context.account, run);
     spoils.gold += gold;
     spoils.skillStones += skillStones;
+    // The first member is the player's own; the others are lent, and their experience is not the player's to give.
+    spoils.fighters = {run.party.front().unit.uid};
     earn(context.account.crystals, crystals);
 
     mode.mostStages[run.line] = std::max(mode.mostStages[run.line], run.stage);

@@ -77,6 +77,13 @@ void onOrder(Context& context, Packet& request) {
     pushDragonState(context);
 }
 
+// The fire falls and goes out by the clock, and a client in the dragon city hears of it at once.
+void tellOfTheFire(Context& context) {
+    if (dragonCityOf(context).toldBurnedFace) pushDragonStateIfBurnChanged(context);
+}
+
+const Pusher kFire{1, tellOfTheFire};
+
 const Handlers kHandlers{
     {msg::DragonSummonRanking, onRanking},
     {msg::DragonCurrentSummoner, onCurrentSummoner},

@@ -34,11 +34,12 @@ void OptionsPanel::build() {
     m_disabledButton = addSprite(parent, "combat/battle_get_moreoptions_1.png", corner);
     m_disabledButton->setVisible(false);
 
-    buildOptions(parent);
-    buildViewItem(parent);
-    m_quit.build(parent, "combat/battle_leave_tips_bg.png", 151);
+    Node& dialogs = layer(BattleLayer::Dialogs);
+    buildOptions(dialogs);
+    buildViewItem(dialogs);
+    m_quit.build(dialogs, "combat/battle_leave_tips_bg.png", 151);
     m_quitCancel = addSprite(m_quit.node(), "etc/knight_talent_cancel.png", {.at = GetScreenPos(259, 392, 95, 36)});
-    m_death.build(parent, "combat/battle_leave_tips_bg1.png", 196);
+    m_death.build(dialogs, "combat/battle_leave_tips_bg1.png", 196);
 }
 
 void OptionsPanel::buildOptions(Node& parent) {

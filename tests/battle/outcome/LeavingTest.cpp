@@ -127,6 +127,29 @@ TEST_F(LeavingTest, TheClockTurnsToItsWarningAtThirtySeconds) {
     EXPECT_EQ(count(digit("2_0")), 3u);
 }
 
+// The clock stands where the dialogs have their price and buttons, so each dialog must be drawn over all of it.
+TEST_F(LeavingTest, TheDialogsOfATimedBattleAreDrawnOverItsClock) {
+    const auto drawnOverTheClock = [](const Query& dialog) {
+        const std::vector<desktop::VisibleNode> nodes = desktop::visibleNodes();
+        const auto at = [&nodes](const Query& query) {
+            return std::ranges::find(nodes, query.matches().at(0).node, &desktop::VisibleNode::node);
+        };
+        return at(dialog) > at(picture("combat/timelimit/renwushixian_tanhao.png"));
+    };
+    enterBattle(1003, [] { g_nCombatTimeLimit = 300; });
+    waitForMove();
+    stepSeconds(3);
+    tap(kOptions);
+    EXPECT_TRUE(drawnOverTheClock(picture("combat/battle_learn_tips_bg_1.png")));
+    tap(picture("combat/battle_get_viewitem.png"));
+    EXPECT_TRUE(drawnOverTheClock(picture("combat/battle_get_bg_3.png")));
+    screenshot("battle_view_loot_timed");
+    tap(kConfirm);
+    tap(kLeave);
+    EXPECT_TRUE(drawnOverTheClock(picture("combat/battle_leave_tips_bg.png")));
+    screenshot("battle_quit_timed");
+}
+
 TEST_F(LeavingTest, TimeRunsOutEvenBehindTheOptions) {
     enterBattle(1003, [] { g_nCombatTimeLimit = 8; });
     waitForMove();
