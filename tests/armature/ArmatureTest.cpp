@@ -173,6 +173,21 @@ TEST_F(ArmatureTest, EffectsLoadFromTheirFoldersHidden) {
     EXPECT_FALSE(CEffect::read(""));
 }
 
+TEST_F(ArmatureTest, AnEffectShownByNamePlaysThatMovementAndOtherwiseItsFirst) {
+    writeFiles("anims/glint", encodeKro(simpleFile("glint")));
+    const Ref<CEffect> effect = CEffect::create("glint");
+    const auto playing = [&] { return effect->getArmature()->getAnimation().getMovementId(); };
+    effect->showOnce("bow");
+    EXPECT_TRUE(effect->isVisible());
+    EXPECT_EQ(playing(), "bow");
+    effect->showOnce();
+    EXPECT_EQ(playing(), "wave");
+    effect->setVisible(false);
+    effect->showLooping("bow");
+    EXPECT_TRUE(effect->isVisible());
+    EXPECT_EQ(playing(), "bow");
+}
+
 TEST_F(ArmatureTest, NewAnimationsGoToTheLatestLiveScreen) {
     BatchNodeManager& batches = *BatchNodeManager::sharedBatchNodeManager();
     writeFiles("rig", encodeKro(simpleFile("rig")));

@@ -6,6 +6,7 @@
 #include "armature/skeleton/Animation.h"
 #include "armature/skeleton/Armature.h"
 #include "core/data/CMyInfo.h"
+#include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/Levels.h"
 #include "core/data/tables/SkillTables.h"
@@ -166,24 +167,22 @@ TEST_F(HeroDetailTest, ASlotOffersTheBagAndWhatIsPutOnShowsAtOnce) {
     EXPECT_EQ(std::ranges::count(textOf(setLines), ':'), 2);
 }
 
-// The detail and the item dialog list the same set's bonuses in the same words.
-TEST_F(HeroDetailTest, TheSetBonusReadsAsInTheItemDialog) {
-    const std::string raises = getStringByName("qmv_dlg_wepaonop_4");
-    const std::string fourPieces = getStringByName("qmv_dlg_wepaonop_3");
+// Unlike the item dialog, the detail keeps the table's order and parts the bonuses by commas; the words are unsigned.
+TEST_F(HeroDetailTest, ASetLineListsItsBonusesInTheTablesOrder) {
     const serverWeaponInfo* worn = g_pMyInfo->weaponById(g_pMyInfo->GetWeaponOnlyidByUnitPos(leader().uid, kPosArms));
     ASSERT_NE(worn, nullptr);
+    const WeaponTier* found = getWeaponTierByWeaponid(worn->cellId);
+    ASSERT_NE(found, nullptr);
+    WeaponTier& set = g_tables.weaponSets.at(found - g_tables.weaponSets.data());
+    set.bonuses[0] = {1, 0, 3, 0, 0, 0, static_cast<std::int32_t>(0x80000000U)};
     open(DetailMode::Own, leader());
+    const std::string line = set.name + getStringByName("qmv_dlg_wepaonop_1") + " : " +
+                             getStringByName("qmv_dlg_wepaonop_4") + "1" + getStringByName("qmv_dlg_wepaonop_5") +
+                             ",3" + getStringByName("qmv_dlg_wepaonop_7") + ",2147483648" +
+                             getStringByName("qmv_dlg_wepaonop_11") + "\n";
     const std::string detail = textOf(textWith(getStringByName("qmv_dlg_wepaonop_0")));
-
-    tap(ofClass<MenuItem>().in(tag(7001)).nth(0));
-    stepSeconds(1);
-    tap(picture("weaponicon/" + std::to_string(worn->cellId) + ".png").in(tag(CDlgWeaponReplaceSel::kList)).nth(0));
-    const std::string prefix = fourPieces + getStringByName("qmv_dlg_wepaonop_0") + raises;
-    const std::string line = textOf(textWith(prefix).in<HeroWeaponOperate>());
-    const std::string bonuses = line.substr(line.find(prefix) + prefix.size());
-    ASSERT_NE(bonuses.find(','), std::string::npos) << "a line of one bonus would not show the order: " << line;
-    EXPECT_NE(detail.find(fourPieces + " : " + raises + bonuses + "\n"), std::string::npos) << detail << "\n" << line;
-    screenshot("hero_detail_set_item");
+    EXPECT_NE(detail.find(line), std::string::npos) << detail;
+    screenshot("hero_detail_set_bonuses");
 }
 
 TEST_F(HeroDetailTest, LuckyLineupsCountOnlyAgainstTheWorldBoss) {

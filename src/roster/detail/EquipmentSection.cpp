@@ -15,10 +15,9 @@ namespace {
 enum Tag { kFirstSlotName = 700, kFirstSlotIcon = 800, kBackground = 1000 };
 
 // The numbers of the texts "qmv_dlg_wepaonop_N".
-enum Wording { kSetsHeading = 0, kTwoPieces = 1, kRaises = 4 };
+enum Wording { kSetsHeading = 0, kTwoPieces = 1, kRaises = 4, kFirstBonusName = 5 };
 
 constexpr int kSlots = 4;
-constexpr unsigned kFewestSetPieces = 2;
 constexpr float kSlotsHeight = 110;
 constexpr float kSetTextWidth = 384;
 constexpr float kSetTextPadding = 50;
@@ -31,10 +30,17 @@ std::string wording(std::size_t number) {
     return getStringByName(formatText("qmv_dlg_wepaonop_%d", number));
 }
 
-// The list of bonuses reads as in the item dialog.
+// Unlike the item dialog, the detail lists a tier's bonuses in the order of the table, always parted by commas.
 void pushSetLine(CCNodePastry& text, const WeaponTier& set, std::size_t tier) {
     text.pushtxt(set.name + wording(kTwoPieces + tier) + " : ", kFontSize);
-    text.pushtxt(wording(kRaises) + getTaozhuangEffect(set, kFewestSetPieces + tier), kFontSize, kBonusColor);
+    std::string bonuses;
+    for (std::size_t kind = 0; kind < kSetBonusCount; ++kind) {
+        const std::int32_t value = set.bonuses[tier][kind];
+        if (value == 0) continue;
+        if (!bonuses.empty()) bonuses += ',';
+        bonuses += setBonusFigure(value) + wording(kFirstBonusName + kind);
+    }
+    text.pushtxt(wording(kRaises) + bonuses, kFontSize, kBonusColor);
     text.pushtxt("\n", kFontSize);
 }
 
