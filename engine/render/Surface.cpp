@@ -62,7 +62,7 @@ void keepLibrariesLoaded() {
 
 }  // namespace
 
-Surface::Surface(const SurfaceOptions& options) {
+Surface::Surface(const SurfaceOptions& options) : m_headless(options.headless) {
     startVideo(options.headless);
     try {
         openWindow(options);
@@ -95,7 +95,7 @@ void Surface::openWindow(const SurfaceOptions& options) {
 void Surface::createContext() {
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) fail("no OpenGL ES 2 context");
-    m_device = std::make_unique<GlDevice>();
+    m_device = std::make_unique<GlDevice>(m_headless ? GlDevice::Pacing::WaitForEachFrame : GlDevice::Pacing::BySwap);
     Renderer::instance().setDevice(m_device.get());
     updateViewport();
 }

@@ -53,6 +53,7 @@ private:
     void close();
     Affine designToWindowTransform() const;
 
+    bool m_headless = false;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<GlDevice> m_device;

@@ -1,9 +1,31 @@
 #include "render/TextureCache.h"
 
+#include <algorithm>
+
 #include "render/PictureTexture.h"
 #include "render/Renderer.h"
 
 namespace kavo {
+namespace {
+
+constexpr std::size_t kBytesPerPixel = 4;
+
+// A picture's texture is made at the size of the picture.
+std::size_t bytesOf(const PictureTexture& texture) {
+    if (!texture.isResident()) return 0;
+    const Size size = texture.getContentSize();
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * kBytesPerPixel;
+}
+
+// True, with `texture` null, when nothing else held it, so that it is gone.
+bool letGoUnlessUsed(Ref<PictureTexture>& texture) {
+    const WeakRef<PictureTexture> survivor = texture;
+    texture.reset();
+    texture = survivor.lock();
+    return !texture;
+}
+
+}  // namespace
 
 TextureCache::TextureCache() = default;
 
@@ -13,20 +35,46 @@ TextureCache& TextureCache::instance() {
 }
 
 Ref<Texture> TextureCache::addImage(std::string_view file) {
-    if (const auto found = m_textures.find(file); found != m_textures.end()) return found->second;
+    ++m_asks;
+    if (const auto found = m_textures.find(file); found != m_textures.end()) {
+        found->second.asked = m_asks;
+        return found->second.texture;
+    }
     Ref<PictureTexture> texture = PictureTexture::create(file);
-    if (texture) m_textures.emplace(file, texture);
+    if (!texture) return nullptr;
+    m_textures.emplace(file, Entry{texture, m_asks});
+    trimUnused();
     return texture;
 }
 
 void TextureCache::removeUnusedTextures() {
-    // A texture that survives being let go of has another holder.
-    for (auto& [name, texture] : m_textures) {
-        const WeakRef<PictureTexture> survivor = texture;
-        texture.reset();
-        texture = survivor.lock();
+    for (auto place = m_textures.begin(); place != m_textures.end();) {
+        place = letGoUnlessUsed(place->second.texture) ? m_textures.erase(place) : std::next(place);
     }
-    std::erase_if(m_textures, [](const auto& entry) { return !entry.second; });
+}
+
+std::size_t TextureCache::residentBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, entry] : m_textures) bytes += bytesOf(*entry.texture);
+    return bytes;
+}
+
+void TextureCache::trimUnused() {
+    std::size_t bytes = residentBytes();
+    if (bytes <= m_budget) return;
+    using Place = decltype(m_textures)::iterator;
+    std::vector<Place> oldestFirst;
+    for (auto place = m_textures.begin(); place != m_textures.end(); ++place) {
+        if (bytesOf(*place->second.texture) > 0) oldestFirst.push_back(place);
+    }
+    std::ranges::sort(oldestFirst, {}, [](Place place) { return place->second.asked; });
+    for (const Place place : oldestFirst) {
+        if (bytes <= m_budget) break;
+        const std::size_t held = bytesOf(*place->second.texture);
+        if (!letGoUnlessUsed(place->second.texture)) continue;
+        bytes -= held;
+        m_textures.erase(place);
+    }
 }
 
 void TextureCache::removeAllTextures() {
@@ -49,7 +97,8 @@ bool TextureCache::reloadAllTexturessingle() {
 
 void TextureCache::contextWillBeLost() {
     if (!m_reloadHandler) return;
-    for (const auto& [name, texture] : m_textures) {
+    for (const auto& [name, entry] : m_textures) {
+        const Ref<PictureTexture>& texture = entry.texture;
         if (!texture->isResident() || name == m_urgentPicture) continue;
         texture->setSuspended(true);
         m_waiting.push_back(texture);

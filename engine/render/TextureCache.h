@@ -1,6 +1,9 @@
-// Loads each picture once and shares it by name.
+// Loads each picture once and shares it by name. A picture that nothing uses any more stays while there is room, so
+// that a screen opened again finds its pictures; once the pictures in the device take more than the budget, the
+// cache lets go of the unused ones asked for longest ago whenever it loads a new one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +28,12 @@ public:
     void removeAllTextures();
     std::size_t size() const { return m_textures.size(); }
 
+    // In bytes of pixels in the device: room for the pictures of several full screens.
+    static constexpr std::size_t kBudget = std::size_t{48} << 20;
+    void setBudget(std::size_t bytes) { m_budget = bytes; }
+    // What the pixels of the cached textures take in the device.
+    std::size_t residentBytes() const;
+
     // With a handler, the pictures of a lost context stay blank until `reloadAllTexturessingle` has brought each
     // back, except for `urgentPicture`; the handler runs as soon as the new context stands. Without one, every
     // picture comes back when it is next drawn.
@@ -37,9 +46,19 @@ public:
     void contextRecreated();
 
 private:
-    TextureCache();
+    struct Entry {
+        Ref<PictureTexture> texture;
+        // When it was last asked for, in asks.
+        std::uint64_t asked = 0;
+    };
 
-    std::map<std::string, Ref<PictureTexture>, std::less<>> m_textures;
+    TextureCache();
+    // Lets go of the unused textures asked for longest ago until the rest are within the budget.
+    void trimUnused();
+
+    std::map<std::string, Entry, std::less<>> m_textures;
+    std::uint64_t m_asks = 0;
+    std::size_t m_budget = kBudget;
     std::vector<Ref<PictureTexture>> m_waiting;
     std::string m_urgentPicture;
     std::function<void()> m_reloadHandler;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace kavo::test {
@@ -28,6 +29,19 @@ inline double report(const char* what, std::vector<double> samples) {
 inline double median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples.at(samples.size() / 2);
+}
+
+// A figure that happens once, such as an opening or the launch, is taken this many times, and its median is held
+// against the budget, so that one run that other work on the machine happened to slow down fails nothing.
+inline constexpr int kRuns = 5;
+
+// Prints how the runs are spread, and `more` after them, and returns their median.
+inline double reportRuns(const char* what, std::vector<double> runs, const std::string& more = {}) {
+    std::ranges::sort(runs);
+    const double middle = runs.at(runs.size() / 2);
+    std::printf("%-18s median %7.3f   fastest %7.3f   slowest %7.3f   (%zu runs)%s\n", what, middle, runs.front(),
+                runs.back(), runs.size(), more.c_str());
+    return middle;
 }
 
 // Prints how many times the median whole frame took the median bare drawing of the same triangles, and returns that.

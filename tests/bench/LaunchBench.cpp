@@ -1,15 +1,24 @@
-// From the launch of the game, its practice server included, to its first frame on the screen.
+// From the launch of the game, its practice server included, to its first frame on the screen. Each launch runs in a
+// process of its own, as on the phone, so that none finds what an earlier one loaded.
 #include <GLES2/gl2.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include "bench/FrameTimes.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 
 namespace kavo::test {
 namespace {
 
 constexpr double kLaunchBudgetMs = 500;
+// Where a launch writes what it took; without it a launch writes nothing.
+constexpr const char* kReportVariable = "KAVO_LAUNCH_REPORT";
 
-class LaunchBench : public GameTest {
+class OneLaunch : public GameTest {
 protected:
     void SetUp() override {
         m_start = milliseconds(CLOCK_MONOTONIC);
@@ -19,14 +28,43 @@ protected:
     double m_start = 0;
 };
 
-TEST_F(LaunchBench, ToTheFirstFrame) {
+// Run only by the test below, once for each launch.
+TEST_F(OneLaunch, DISABLED_ToTheFirstFrame) {
     device().surface();
     step();
     device().draw();
     glFinish();
     const double taken = milliseconds(CLOCK_MONOTONIC) - m_start;
-    std::printf("%-18s %.1f ms\n", "launch", taken);
-    EXPECT_LE(taken, kLaunchBudgetMs);
+    if (const char* report = std::getenv(kReportVariable)) std::ofstream(report) << taken;
+}
+
+// The time of one launch in a new process; none when it failed.
+std::optional<double> launchOnce(const std::string& report) {
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=OneLaunch.DISABLED_ToTheFirstFrame";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    std::string brief = "--gtest_brief=1";
+    char* arguments[] = {program.data(), filter.data(), disabled.data(), brief.data(), nullptr};
+    ::setenv(kReportVariable, report.c_str(), 1);
+    pid_t child = 0;
+    int status = 0;
+    const bool ran = ::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
+                     ::waitpid(child, &status, 0) == child && status == 0;
+    ::unsetenv(kReportVariable);
+    double taken = 0;
+    if (!ran || !(std::ifstream(report) >> taken)) return std::nullopt;
+    return taken;
+}
+
+TEST(LaunchBench, ToTheFirstFrame) {
+    const TempFolder folder;
+    std::vector<double> launches;
+    for (int run = 0; run < kRuns; ++run) {
+        const std::optional<double> taken = launchOnce(folder / ("launch" + std::to_string(run)));
+        ASSERT_TRUE(taken) << "launch " << run << " failed";
+        launches.push_back(*taken);
+    }
+    EXPECT_LE(reportRuns("launch, ms", launches), kLaunchBudgetMs);
 }
 
 }  // namespace

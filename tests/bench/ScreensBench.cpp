@@ -1,6 +1,9 @@
-// Opens each main screen and each of the lobby's dialogs twice, and holds the second opening against its budget: from
-// the touch to the first frame on the screen that shows it, with the server's reply, if any, in between.
+// Opens each main screen and each of the lobby's dialogs once and then several times more, and holds the median of the
+// later openings against the budget: from the touch to the first frame on the screen that shows it, with the server's
+// reply, if any, in between.
 #include <GLES2/gl2.h>
+
+#include <cmath>
 
 #include "bench/FrameTimes.h"
 #include "dragoncity/CDragonMain.h"
@@ -86,16 +89,18 @@ protected:
         waitUntil([] { return frame().takesBarTaps(); });
     }
 
-    void expectWithinBudget(const char* name, double first, double second) {
-        std::printf("%-18s first %7.3f   second %7.3f ms\n", name, first, second);
-        EXPECT_LE(second, kOpeningBudgetMs) << name;
+    // `openings` holds the first opening and then the later ones, which the budget is for.
+    void expectWithinBudget(const char* name, const std::vector<double>& openings) {
+        const double later = reportRuns(name, {openings.begin() + 1, openings.end()},
+                                        "   the first " + std::to_string(std::lround(openings.front())));
+        EXPECT_LE(later, kOpeningBudgetMs) << name;
     }
 };
 
-TEST_F(ScreensBench, MainScreensOpenFastTheSecondTime) {
+TEST_F(ScreensBench, MainScreensOpenFastAfterTheFirstTime) {
     settle();
-    std::vector<double> first;
-    for (int round = 0; round < 2; ++round) {
+    std::vector<std::vector<double>> openings(std::size(kEntries));
+    for (int round = 0; round <= kRuns; ++round) {
         for (std::size_t index = 0; index < std::size(kEntries); ++index) {
             const EntryCase& entry = kEntries[index];
             SCOPED_TRACE(entry.name);
@@ -103,33 +108,31 @@ TEST_F(ScreensBench, MainScreensOpenFastTheSecondTime) {
                 tapBar(entry.entry == LAYER_LOBBY ? LAYER_SHOP : LAYER_LOBBY);
                 settle();
             }
-            const double taken = timeOpening([&] { tapBar(entry.entry); }, [&] { return isOpen(entry.entry); });
-            if (round == 0) {
-                first.push_back(taken);
-            } else {
-                expectWithinBudget(entry.name, first[index], taken);
-            }
+            openings[index].push_back(timeOpening([&] { tapBar(entry.entry); }, [&] { return isOpen(entry.entry); }));
             settle();
         }
+    }
+    for (std::size_t index = 0; index < std::size(kEntries); ++index) {
+        expectWithinBudget(kEntries[index].name, openings[index]);
     }
     EXPECT_LE(peakMemoryMiB(), kMemoryBudgetMiB);
 }
 
-TEST_F(ScreensBench, LobbyDialogsOpenFastTheSecondTime) {
+TEST_F(ScreensBench, LobbyDialogsOpenFastAfterTheFirstTime) {
     settle();
     for (const DialogCase& dialog : kDialogs) {
         SCOPED_TRACE(dialog.name);
-        double taken[2]{};
-        for (double& opening : taken) {
+        std::vector<double> openings;
+        for (int run = 0; run <= kRuns; ++run) {
             const Query lobbyButton = button(dialog.button).in<CLayerLobby2>();
             waitFor(lobbyButton);
-            opening = timeOpening([&] { tap(lobbyButton); }, [&] { return sees(dialog.screen()); });
+            openings.push_back(timeOpening([&] { tap(lobbyButton); }, [&] { return sees(dialog.screen()); }));
             settle();
             tapBar(LAYER_LOBBY);
             waitUntilGone(dialog.screen());
             settle();
         }
-        expectWithinBudget(dialog.name, taken[0], taken[1]);
+        expectWithinBudget(dialog.name, openings);
     }
     EXPECT_LE(peakMemoryMiB(), kMemoryBudgetMiB);
 }

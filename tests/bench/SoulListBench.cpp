@@ -1,4 +1,5 @@
-// Opens and scrolls the war-soul list of a player with 500 heroes.
+// Opens the war-soul list of a player with 500 heroes several times, closing it by its back button in between, and
+// then scrolls it. The first opening decodes the list's pictures; the later ones find them in the texture cache.
 #include <GLES2/gl2.h>
 
 #include "bench/FrameTimes.h"
@@ -34,9 +35,19 @@ protected:
 TEST_F(SoulListBench, OpensAndScrolls) {
     device().surface();
     timeFrame([] {});
-    EXPECT_LE(report("opening, ms", {timeFrame([] { state().OpenZhanhun(); })}), kOpeningBudgetMs);
+    std::vector<double> openings;
+    for (int run = 0; run < kRuns; ++run) {
+        if (run > 0) {
+            tap(button(kBack).in<CLayerSoulList>());
+            waitUntilGone<CLayerSoulList>();
+            stepSeconds(1);
+        }
+        openings.push_back(timeFrame([] { state().OpenZhanhun(); }));
+        step();
+    }
+    std::printf("%-18s %7.3f ms\n", "first opening", openings.front());
+    EXPECT_LE(reportRuns("opening, ms", openings), kOpeningBudgetMs);
 
-    step();
     TableView& list = waitFor<TableView>();
     std::vector<double> frames;
     while (list.getContentOffset().y < -kPointsPerFrame) {

@@ -63,6 +63,33 @@ TEST_F(PictureFilesTest, TheCacheSharesTexturesAndDropsOnlyUnusedOnes) {
     EXPECT_EQ(textures.addImage("quarters.png").get(), user->getTexture());
 }
 
+TEST_F(PictureFilesTest, BeyondItsBudgetTheCacheLetsGoOfTheUnusedPicturesAskedForLongestAgo) {
+    constexpr std::size_t kDrawnPicture = 40 * 40 * 4;
+    textures.setBudget(3 * kDrawnPicture);
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) writePlain(name, kRed);
+    const Ref<Sprite> user = place(Sprite::create("a.png"), {0, 0});
+    place(Sprite::create("b.png"), {50, 0});
+    place(Sprite::create("c.png"), {100, 0});
+    const WeakRef<Texture> b = textures.addImage("b.png");
+    const WeakRef<Texture> c = textures.addImage("c.png");
+    render();
+    scene->removeAllChildren();
+    textures.addImage("b.png");
+    place(Sprite::create("d.png"), {0, 50});
+    render();
+    EXPECT_EQ(textures.residentBytes(), 4 * kDrawnPicture);
+
+    // Within the budget again: the first picture is in use and the second was asked for since.
+    textures.addImage("e.png");
+    EXPECT_FALSE(c);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(textures.residentBytes(), 3 * kDrawnPicture);
+    EXPECT_EQ(textures.addImage("a.png").get(), user->getTexture());
+    render();
+    EXPECT_THAT(quartersAt(0, 50), ElementsAre(kRed, kRed, kRed, kRed));
+    textures.setBudget(TextureCache::kBudget);
+}
+
 TEST_F(PictureFilesTest, FrameListsOfEachFormatPlaceTrimmedAndRotatedFrames) {
     ASSERT_TRUE(loadFrames(R"(
         <key>numbered</key><dict>

@@ -111,7 +111,8 @@ Size toPixels(Size points, float pixelsPerPoint) {
             std::max(1.f, std::round(points.height * pixelsPerPoint))};
 }
 
-GlDevice::GlDevice() : m_programs{buildProgram(""), buildProgram("#define ALPHA_TEST\n")} {
+GlDevice::GlDevice(Pacing pacing)
+    : m_pacing(pacing), m_programs{buildProgram(""), buildProgram("#define ALPHA_TEST\n")} {
     m_alphaTestUniform = glGetUniformLocation(m_programs.back(), "u_alphaTestValue");
 
     const Rgba white{255, 255, 255, 255};
@@ -148,6 +149,11 @@ int GlDevice::drawFrame(const DrawList& list, float alphaTestValue) {
     m_alphaTestValue = alphaTestValue;
     prepareTextures(list);
     execute(list, m_viewport, 1);
+    if (m_pacing == Pacing::WaitForEachFrame) {
+        glFinish();
+    } else {
+        glFlush();
+    }
     return m_drawCalls;
 }
 

@@ -16,8 +16,13 @@ Size toPixels(Size points, float pixelsPerPoint);
 
 class GlDevice {
 public:
+    // How a frame ends. A display paces the frames that it shows by its swap. A surface that no display shows waits
+    // for each frame instead: there a driver that draws in software would otherwise take frame after frame faster
+    // than it draws them, and hold the memory of them all.
+    enum class Pacing { BySwap, WaitForEachFrame };
+
     // Throws `std::runtime_error` when the shaders do not build.
-    GlDevice();
+    explicit GlDevice(Pacing pacing = Pacing::BySwap);
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
     ~GlDevice();
@@ -48,6 +53,7 @@ private:
     void execute(const DrawList& list, const Rect& viewport, float backgroundAlpha);
     void applyMaterial(const Material& material);
 
+    Pacing m_pacing;
     // By `ShaderProgram`.
     std::array<unsigned, 2> m_programs{};
     int m_alphaTestUniform = -1;
