@@ -1,3 +1,4 @@
+#include "main/lobby/CLayerLobby2.h"
 #include "shop/alchemy/CLayerLianjin.h"
 #include "shop/alchemy/CLayerLianjinDlg.h"
 #include "shop/prompts/PurchasePrompt.h"
@@ -78,6 +79,26 @@ TEST_F(PromptsTest, LackOfGoldInADialogLeadsToAlchemyWhichPaysOut) {
     waitFor(tier(1));
     EXPECT_FALSE(sees(stop));
     EXPECT_FALSE(sees<CLayerLianjinDlg>());
+}
+
+// A server that repeats the result shows one yield, before the first is shown and after it.
+TEST_F(PromptsTest, RepeatedAlchemyResultsShowOneYield) {
+    constexpr int kAlchemyButton = 19;
+    tap(button(kAlchemyButton).in<CLayerLobby2>());
+    waitFor<CLayerLianjin>();
+    const auto pushResults = [this] {
+        for (int result = 0; result < 200; ++result) {
+            server().push(Packet(msg::Alchemy).writeU8(0).writeU32(1000).writeU32(0).writeU8(AlchemyGrade::Great));
+        }
+        step();
+    };
+    pushResults();
+    waitFor<CLayerLianjinDlg>();
+    pushResults();
+    stepSeconds(2);
+    EXPECT_EQ(count(ofClass<CLayerLianjinDlg>()), 1u);
+    tap(button(CLayerLianjinDlg::kOkButton).in<CLayerLianjinDlg>());
+    waitUntilGone<CLayerLianjinDlg>();
 }
 
 }  // namespace kavo::test

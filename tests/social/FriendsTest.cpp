@@ -79,6 +79,19 @@ TEST_F(FriendsTest, ViewsWhispersToAndDeletesAFriend) {
     EXPECT_TRUE(sent(msg::GiveStamina).empty());
 }
 
+// A reply about a player replaces the lineup that is shown, however many come, and one back button closes it.
+TEST_F(FriendsTest, ShowsOneLineupHoweverManyRepliesCome) {
+    constexpr int kLineupBack = 5010;
+    tapInRow("Mirabel", List::kView);
+    waitFor<CLayerSouls>();
+    for (int reply = 0; reply < 2000; ++reply) server().push(Packet(msg::OtherPlayer).writeString("Mirabel"));
+    step();
+    EXPECT_EQ(count(ofClass<CLayerSouls>()), 1U);
+    tap(button(kLineupBack).in<CLayerSouls>());
+    waitUntilGone<CLayerSouls>();
+    EXPECT_TRUE(sees(text("Mirabel").in<List>()));
+}
+
 TEST_F(FriendsTest, AnswersRequests) {
     tap(button(List::kRequestsButton).in<List>());
     tap(text("Wren"));

@@ -72,6 +72,23 @@ TEST_F(TowerTest, AFloorsLastRoomIsFoughtAndTheTowerComesBackWithItsReward) {
     EXPECT_EQ(sent(msg::BattleStart).at(1).readU32(), 9'002'001u);
 }
 
+// A server that repeats the sweep's reply brings no second show over the first: the later takes its place.
+TEST_F(TowerTest, ARepeatedSweepReplyShowsOneSweep) {
+    openTower({2, 3});
+    startSweep();
+    waitFor<LayerAutoTower>();
+    for (int reply = 0; reply < 200; ++reply) {
+        server().push(Packet(msg::SweepTower).writeU8(0).writeU32(9'002'003).writeU8(0).writeU32(g_pMyInfo->crystals)
+                      << std::uint32_t{0});
+    }
+    step();
+    EXPECT_EQ(count(ofClass<LayerAutoTower>()), 1u);
+    // The first sweep climbed as far as the tower allows, so the later ones have nothing left to show.
+    tap(kDone);
+    waitUntilGone<LayerAutoTower>();
+    EXPECT_EQ(position(LayerTower::kCurrentLabel), "Floor 2, room 3");
+}
+
 TEST_F(TowerTest, ItIsSweptResetAndSweptAgainForCrystals) {
     openTower({2, 3});
     const std::uint32_t crystals = g_pMyInfo->crystals;

@@ -31,6 +31,8 @@ public:
     };
 
     static constexpr std::size_t kChatLogLines = 49;
+    // Of a longer queue of notices than anyone would wait to see scroll by, the last gives way.
+    static constexpr std::size_t kMostWaitingNotices = 100;
 
     CGameInfo();
 

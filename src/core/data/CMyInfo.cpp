@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/data/AttributeSources.h"
+#include "core/data/KeyFinder.h"
+#include "core/data/MostOwned.h"
 #include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/Levels.h"
@@ -90,7 +92,7 @@ const ObjectUnitInfo* CMyInfo::unitInSlot(std::uint32_t slot) const {
 void CMyInfo::ChangeObjectUnitInfo(const ObjectUnitInfo& unit) {
     if (ObjectUnitInfo* held = GetObjectUnitInfoByid(unit.uid)) {
         *held = unit;
-    } else if (unit.uid != 0) {
+    } else if (unit.uid != 0 && hasRoom(units.size())) {
         units.push_back(unit);
     }
 }
@@ -171,11 +173,15 @@ const achievementInfo* CMyInfo::GetAchieveMentInfoByid(std::uint32_t id) const {
 void CMyInfo::storeMapResults(const std::vector<mapres>& results) {
     activityResults.clear();
     m_firstResults = storyResults.empty();
+    KeyFinder known(storyResults, &mapres::mapId, results.size());
     for (const mapres& result : results) {
         if (result.mapId >= kFirstActivityResultId) {
             insertActMapRes(result.mapId, result.stars);
-        } else {
+        } else if (mapres* held = known.find(result.mapId)) {
+            held->stars = result.stars;
+        } else if (hasRoom(storyResults.size())) {
             insertMapRes(result.mapId, result.stars);
+            known.indexNewRows();
         }
     }
     m_firstResults = false;
@@ -187,6 +193,7 @@ void CMyInfo::insertMapRes(std::uint32_t mapId, std::uint8_t stars) {
         known->stars = stars;
         return;
     }
+    if (!hasRoom(storyResults.size())) return;
 
     storyResults.push_back({mapId, stars});
     newestMapId = mapId;
@@ -199,7 +206,7 @@ void CMyInfo::insertMapRes(std::uint32_t mapId, std::uint8_t stars) {
 }
 
 void CMyInfo::insertActMapRes(std::uint32_t mapId, std::uint8_t stars) {
-    activityResults.push_back({mapId, stars});
+    if (hasRoom(activityResults.size())) activityResults.push_back({mapId, stars});
 }
 
 std::uint8_t CMyInfo::GetStarByMapid(std::uint32_t mapId) const {

@@ -69,7 +69,7 @@ public:
     ObjectUnitInfo* GetObjectUnitInfoByid(std::uint32_t uid);
     // The war soul in team slot 1 to 4, or null.
     const ObjectUnitInfo* unitInSlot(std::uint32_t slot) const;
-    // Replaces the record with the same `uid`, or appends a new one.
+    // Replaces the record with the same `uid`, or appends a new one while the roster has room.
     void ChangeObjectUnitInfo(const ObjectUnitInfo& unit);
     void DeleteObjectUnitInfoByid(std::uint32_t uid);
     // Replaces the roster with the four heroes of the scripted first battles.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/MostOwned.h"
 #include "core/data/tables/FindRow.h"
 
 namespace kavo {
@@ -19,7 +20,7 @@ ccItemInstance* ccItemBags::findFirstItemByClassId(std::uint32_t classId) {
 void ccItemBags::update(const ccItemInstance& item) {
     if (ccItemInstance* held = findItemById(item.id)) {
         *held = item;
-    } else {
+    } else if (hasRoom(m_items.size())) {
         addItemToBagsFromDB(item);
     }
 }

@@ -26,7 +26,7 @@ public:
     ccItemInstance* findFirstItemByClassId(std::uint32_t classId);
 
     void addItemToBagsFromDB(const ccItemInstance& item) { m_items.push_back(item); }
-    // Changes the stack with that id in its place, or adds it.
+    // Changes the stack with that id in its place, or adds it while the bag has room.
     void update(const ccItemInstance& item);
     void removeItemById_Ptr(std::uint32_t id);
     void clearAll() { m_items.clear(); }

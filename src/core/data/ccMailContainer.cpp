@@ -1,5 +1,7 @@
 #include "core/data/ccMailContainer.h"
 
+#include <algorithm>
+
 #include "core/data/tables/FindRow.h"
 #include "core/net/Packet.h"
 
@@ -25,7 +27,11 @@ bool ccMailContainer::hasUnread() const {
 }
 
 void ccMailContainer::addMail(ccMailInstance mail) {
-    removeMailById(mail.id);
+    if (const auto held = std::ranges::find(m_mails, mail.id, &ccMailInstance::id); held != m_mails.end()) {
+        m_mails.erase(held);
+    } else if (m_mails.size() >= kMostMails) {
+        return;
+    }
     m_mails.push_back(std::move(mail));
 }
 

@@ -3,6 +3,7 @@
 #include "core/CSingleton.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
+#include "core/data/MostOwned.h"
 #include "core/data/ccItemBags.h"
 #include "core/data/tables/FindRow.h"
 #include "core/net/CNetMsgHandler.h"
@@ -80,7 +81,7 @@ void onFirstHero(Packet& packet) {
     if (granted) {
         const auto hero = packet.read<ObjectUnitInfo>();
         if (packet.wasShort()) return;
-        g_pMyInfo->units.push_back(hero);
+        if (hasRoom(g_pMyInfo->units.size())) g_pMyInfo->units.push_back(hero);
     }
     // The three companions follow the chosen hero, each in a reply of its own.
     if (!granted || g_pMyInfo->units.size() >= kTeamSize) circlescene::hidecircle();
@@ -161,6 +162,7 @@ void onNotice(Packet& packet) {
     BoardNotice notice = readBoardNotice(packet);
     auto& queue = g_pGameInfo->boardQueue;
     queue.insert(notice.urgent ? queue.begin() : queue.end(), std::move(notice.lines));
+    if (queue.size() > CGameInfo::kMostWaitingNotices) queue.pop_back();
 }
 
 void onWeather(Packet& packet) {

@@ -350,7 +350,8 @@ void CDlgWeaponReplaceSel::PaserMsg(Packet& packet, std::uint8_t main, std::uint
     const MessageId id{main, sub};
     if (id == msg::WeaponList || id == msg::UseItem) {
         circlescene::hidecircle();
-        refalshUI();
+        // The list comes in chunks, several to a frame: the pages are rebuilt once, after them.
+        scheduleOnce("refreshWeapons", 0, [this] { refalshUI(); });
     } else if (id == msg::StrengthenWeapon) {
         patchLists(readStrengthenReply(packet));
     } else if (id == msg::EvolveWeapon) {

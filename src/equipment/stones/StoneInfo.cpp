@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/MostOwned.h"
 #include "core/data/tables/EquipmentTables.h"
 #include "equipment/stones/StoneMessages.h"
 #include "equipment/stones/StoneRules.h"
@@ -38,7 +39,7 @@ void RuneStones::moveTo(std::uint8_t newPosition) {
 void RuneStones::addDivined(const StoneInfo& stone) {
     if (stone.kind == kStoneChip) {
         ++chips;
-    } else if (isValidStone(stone)) {
+    } else if (isValidStone(stone) && hasRoom(list.size())) {
         list.push_back(stone);
     }
     if (freeDivinations > 0) --freeDivinations;

@@ -1,5 +1,6 @@
 // Equipment, rune stones and talents.
 #include "core/data/CMyInfo.h"
+#include "core/data/MostOwned.h"
 #include "equipment/WeaponMessages.h"
 #include "equipment/stones/StoneMessages.h"
 #include "equipment/talents/TalentMessages.h"
@@ -15,7 +16,7 @@ void onWeaponList(CStateMain&, Packet& packet) {
     auto& weapons = g_pMyInfo->weapons;
     if (const bool firstChunk = packet.readBool(); firstChunk) weapons.clear();
     const auto chunk = packet.readList(packet.readU32(), readWeapon);
-    weapons.insert(weapons.end(), chunk.begin(), chunk.end());
+    appendWithRoom(weapons, chunk);
 }
 
 void onWeaponChanged(CStateMain&, Packet& packet) {
@@ -23,7 +24,7 @@ void onWeaponChanged(CStateMain&, Packet& packet) {
     const serverWeaponInfo weapon = readWeapon(packet);
     if (serverWeaponInfo* held = g_pMyInfo->weaponById(weapon.itemId)) {
         *held = weapon;
-    } else {
+    } else if (hasRoom(g_pMyInfo->weapons.size())) {
         g_pMyInfo->weapons.push_back(weapon);
     }
 }

@@ -1,6 +1,7 @@
 // War souls: the roster, the teams and partners, summoning, growth and fragments.
 #include <algorithm>
 
+#include "core/data/MostOwned.h"
 #include "core/data/tables/FindRow.h"
 #include "main/CPartnerInfo.h"
 #include "main/hub/Hub.h"
@@ -26,8 +27,15 @@ void onUnitList(CStateMain&, Packet& packet) {
     const UnitListChunk chunk = readUnitListChunk(packet);
     auto& units = g_pMyInfo->units;
     if (chunk.first) units.clear();
-    units.insert(units.end(), chunk.units.begin(), chunk.units.end());
-    sortUnits();
+    const bool wasSorted = std::ranges::is_sorted(units, objcompare);
+    const auto arrived = appendWithRoom(units, chunk.units);
+    // A sorted list takes its chunk by a merge, which ends as sorting it whole would, without doing so for every chunk.
+    if (wasSorted) {
+        std::stable_sort(arrived, units.end(), objcompare);
+        std::inplace_merge(units.begin(), arrived, units.end(), objcompare);
+    } else {
+        sortUnits();
+    }
     if (!chunk.last) return;
     circlescene::hidecircle();
     g_pMyInfo->CalLineup();
@@ -126,7 +134,7 @@ void onFragmentChanged(CStateMain&, Packet& packet) {
     const FragInfo fragment = readFragment(packet);
     if (FragInfo* held = findRow(g_pMyInfo->fragments, &FragInfo::id, fragment.id)) {
         *held = fragment;
-    } else {
+    } else if (hasRoom(g_pMyInfo->fragments.size())) {
         g_pMyInfo->fragments.push_back(fragment);
     }
 }

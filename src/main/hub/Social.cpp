@@ -3,6 +3,8 @@
 
 #include "base/Clock.h"
 #include "core/data/CGameInfo.h"
+#include "core/data/KeyFinder.h"
+#include "core/data/MostOwned.h"
 #include "core/data/ccMailContainer.h"
 #include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/FindRow.h"
@@ -130,11 +132,14 @@ void onAchievements(CStateMain&, Packet& packet) {
         return entry;
     });
     // The screen asks again when it opens before the first list has come, so a definition may come twice.
+    std::vector<achievementInfo>& known = g_pMyInfo->achievements;
+    KeyFinder byId(known, &achievementInfo::id, more.size());
     for (const achievementInfo& entry : more) {
-        if (achievementInfo* known = findRow(g_pMyInfo->achievements, &achievementInfo::id, entry.id)) {
-            *known = entry;
-        } else {
-            g_pMyInfo->achievements.push_back(entry);
+        if (achievementInfo* held = byId.find(entry.id)) {
+            *held = entry;
+        } else if (hasRoom(known.size())) {
+            known.push_back(entry);
+            byId.indexNewRows();
         }
     }
 }
@@ -182,7 +187,13 @@ void onContestNotes(CStateMain&, Packet& packet) {
 void onContestNotice(CStateMain& state, Packet& packet) {
     packet.readString();  // a player's name, which the notice does not show
     const std::uint32_t figure = packet.readU32();
-    state.scene()->addChild(CLayerMainNotice::create())->SetDetail(figure, packet.readU32());
+    const std::uint32_t cityId = packet.readU32();
+    Scene& scene = *state.scene();
+    auto* notice = scene.getChildByTag<CLayerMainNotice>(CLayerMainNotice::kSceneTag);
+    if (!notice) notice = scene.addChild(CLayerMainNotice::create());
+    if (!notice) return;
+    notice->setTag(CLayerMainNotice::kSceneTag);
+    notice->SetDetail(figure, cityId);
 }
 
 constexpr Route kRoutes[] = {

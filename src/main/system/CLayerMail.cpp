@@ -91,8 +91,8 @@ void CLayerMail::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
             RefreshView();
             break;
         case msg::NewMail:
-            g_pMailContainer->addMail(readMail(packet));
-            RefreshView();
+            // The hub has stored it. A frame may bring many: the list is sorted and rebuilt once, after them.
+            scheduleOnce("refreshMails", 0, [this] { RefreshView(); });
             break;
         case msg::ClaimMail: onClaimReply(packet); break;
         case msg::DeleteMail: onDeleteReply(packet); break;

@@ -226,8 +226,11 @@ void CLayerDetail::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub)
     if (m_mode == DetailMode::OtherPlayer || m_unit.base.unitId == 0) return;
     const MessageId id{main, sub};
     if (id == msg::WeaponList || (id == msg::EquipWeapon && readEquipReply(packet).result == 0)) {
-        Zhenrong();
-        ReflashWeapon();
+        // Once a frame, however many chunks of the list it brings.
+        scheduleOnce("refreshWeapons", 0, [this] {
+            Zhenrong();
+            ReflashWeapon();
+        });
     }
 }
 

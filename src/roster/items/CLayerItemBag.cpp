@@ -60,11 +60,11 @@ void CLayerItemBag::onItemClicked(const ccItemInstance& stack) {
     itemNo = stack.id;
 }
 
-// The bag has taken these messages in already.
+// The bag has taken these messages in already. A frame may bring many: the grid is rebuilt once, after them.
 void CLayerItemBag::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
     const MessageId id = packet.id();
     const bool stackChanged = (id == msg::ItemChanged || id == msg::ItemRemoved) && packet.readU8() == 0;
-    if (id == msg::ItemBag || stackChanged) SetItemsInfo();
+    if (id == msg::ItemBag || stackChanged) scheduleOnce("refreshItems", 0, [this] { SetItemsInfo(); });
 }
 
 }  // namespace kavo

@@ -70,6 +70,12 @@ Ref<CLayerSouls> CLayerSouls::create(DlgType type, const othuserinfo& player) {
     return makeInitialized<CLayerSouls>(type, player);
 }
 
+void CLayerSouls::showOtherPlayer(Node& screen, const othuserinfo& player, int zOrder) {
+    constexpr int kOtherPlayerTag = 12346;
+    screen.removeChildByTag(kOtherPlayerTag);
+    screen.addChild(create(DlgType::OtherPlayer, player), zOrder, kOtherPlayerTag);
+}
+
 bool CLayerSouls::init(DlgType type, const othuserinfo& player) {
     m_type = type;
     m_player = player;
@@ -274,8 +280,11 @@ void CLayerSouls::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) 
     } else if (id == msg::SwitchTeam) {
         onTeamSwitched(packet);
     } else if (id == msg::UnitList || id == msg::EquipWeapon) {
-        showCurrentTeam();
-        sendRequest(msg::CombatPower);
+        // Once a frame, however many chunks of the roster it brings.
+        scheduleOnce("refreshTeam", 0, [this] {
+            showCurrentTeam();
+            sendRequest(msg::CombatPower);
+        });
     }
 }
 

@@ -131,9 +131,11 @@ void CLayerLianjin::onResult(const std::optional<AlchemyYield>& yield) {
     }
 
     const auto showYield = [this, yield = *yield] {
-        openModal(this, CLayerLianjinDlg::create(yield.grade, yield.goldGained),
-                  {.z = 100, .priority = std::min(Modal{}.priority, getTouchPriority() - 1)});
+        if (const Ref<LayerDlg> shown = std::exchange(m_yieldDialog, nullptr).lock()) shown->removeFromParent();
+        m_yieldDialog = openModal(this, CLayerLianjinDlg::create(yield.grade, yield.goldGained),
+                                  {.z = 100, .priority = std::min(Modal{}.priority, getTouchPriority() - 1)});
     };
+    for (const int tag : {kBar, kPointer}) widget(this, tag)->stopAllActions();
     widget(this, kBar)->runAction(act::sequence({lingerAndFade(), act::call(showYield)}));
     widget(this, kPointer)->runAction(lingerAndFade());
     hideWidget(this, kStopButton);

@@ -38,6 +38,8 @@ private:
     CEffect* m_idleEffect = nullptr;
     CEffect* m_circleEffect = nullptr;
     CEffect* m_resultEffect = nullptr;
+    // One yield is shown at a time: a later result takes the place of the one shown.
+    WeakRef<LayerDlg> m_yieldDialog;
 };
 
 }  // namespace kavo

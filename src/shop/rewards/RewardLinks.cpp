@@ -16,7 +16,7 @@ bool openRechargeTab() {
 
 void openOtherLineup(Node& screen, Packet& reply) {
     circlescene::hidecircle();
-    screen.addChild(CLayerSouls::create(CLayerSouls::DlgType::OtherPlayer, readOtherPlayer(reply)), 600);
+    CLayerSouls::showOtherPlayer(screen, readOtherPlayer(reply), 600);
 }
 
 }  // namespace kavo

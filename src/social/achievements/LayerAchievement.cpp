@@ -135,7 +135,8 @@ void LayerAchievement::onBackClicked() {
 void LayerAchievement::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
     switch (MessageId{main, sub}) {
         case msg::Achievements:
-            if (packet.readU8() == kLastChunk) askForStates();
+            // Once a frame, however many lists it brings.
+            if (packet.readU8() == kLastChunk) scheduleOnce("askForStates", 0, [this] { askForStates(); });
             break;
         case msg::AchievementStates: onStates(packet); break;
         case msg::ClaimAchievement: onClaimReply(packet); break;
@@ -147,8 +148,11 @@ void LayerAchievement::onStates(Packet& packet) {
     m_tab = m_book.apply(readAchievementStates(packet)).value_or(m_tab);
     circlescene::hidecircle();
     m_cover->setVisible(false);
-    setTableType();
-    setAchievementProgress();
+    // Likewise the lists are rebuilt once a frame.
+    scheduleOnce("refreshLines", 0, [this] {
+        setTableType();
+        setAchievementProgress();
+    });
 }
 
 void LayerAchievement::onClaimReply(Packet& packet) {

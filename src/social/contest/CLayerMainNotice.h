@@ -7,6 +7,9 @@ namespace kavo {
 
 class CLayerMainNotice : public LayerDlg {
 public:
+    // The open notice is the scene's child with this tag; a later notice replaces its text rather than stacking.
+    static constexpr int kSceneTag = 7015;
+
     static Ref<CLayerMainNotice> create() { return makeInitialized<CLayerMainNotice>(); }
     bool init();
 

@@ -259,7 +259,7 @@ void LayerFriendList::onTakeReply(Packet& packet) {
 }
 
 void LayerFriendList::showLineup(Packet& packet) {
-    addChild(CLayerSouls::create(CLayerSouls::DlgType::OtherPlayer, readOtherPlayer(packet)), 6);
+    CLayerSouls::showOtherPlayer(*this, readOtherPlayer(packet), 6);
 }
 
 }  // namespace kavo

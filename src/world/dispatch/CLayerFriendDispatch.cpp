@@ -1,6 +1,7 @@
 #include "world/dispatch/CLayerFriendDispatch.h"
 
 #include "core/data/CMyInfo.h"
+#include "core/data/tables/FindRow.h"
 #include "core/data/tables/Levels.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/net/Requests.h"
@@ -96,6 +97,8 @@ void CLayerFriendDispatch::onFriendList() {
 void CLayerFriendDispatch::onFriendsTeam(Packet& packet) {
     circlescene::hidecircle();
     const othuserinfo lender = readOtherPlayer(packet);
+    // Only friends lend war souls; any other reply is for another screen.
+    if (!findRow(g_pMyInfo->friends, &friendcell::name, lender.name)) return;
     const bool isNew = m_friendsByName.emplace(lender.name, lender).second;
     if (!isNew || m_friendsByName.size() != g_pMyInfo->friends.size()) return;
     fillList(widget<TableView>(this, kFriendList), g_pMyInfo->friends,

@@ -169,7 +169,8 @@ void LayerTower::showSweep(const Activity_Tower::SweepReply& reply) {
     const std::uint32_t from = std::exchange(m_state.current, reply.current);
     m_state.best = std::max(m_state.best, reply.current);
     m_state.freeSweeps = reply.freeSweeps;
-    openModal(this, LayerAutoTower::create(from, reply.current, reply.rewards), {.z = 10});
+    if (const Ref<LayerAutoTower> shown = std::exchange(m_sweepShow, nullptr).lock()) shown->removeFromParent();
+    m_sweepShow = openModal(this, LayerAutoTower::create(from, reply.current, reply.rewards), {.z = 10});
 }
 
 }  // namespace kavo

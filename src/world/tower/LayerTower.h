@@ -9,6 +9,7 @@ namespace kavo {
 
 class CCheckBox;
 class CCNodePastry;
+class LayerAutoTower;
 
 class LayerTower : public LayerDlg, public DlgBase {
 public:
@@ -53,6 +54,8 @@ private:
 
     Activity_Tower::TowerState m_state;
     CCheckBox* m_autoBox = nullptr;
+    // One show at a time: a later sweep takes the place of the one under way.
+    WeakRef<LayerAutoTower> m_sweepShow;
 };
 
 }  // namespace kavo

@@ -1,0 +1,311 @@
+// A server may push the same kind of message without end: notices, mails with ever new ids, chunks of a list that
+// never ends. Each kind must leave at most one screen open and a model no larger than a real player's, keep every
+// frame short and the memory in bounds, and leave a game that still takes touches.
+#include <chrono>
+
+#include "core/data/CGameInfo.h"
+#include "core/data/CMyInfo.h"
+#include "core/data/MostOwned.h"
+#include "core/data/ccItemBags.h"
+#include "core/data/ccMailContainer.h"
+#include "main/lobby/CLayerLobby2.h"
+#include "main/system/CLayerMail.h"
+#include "roster/team/CLayerSouls.h"
+#include "scene/Scene.h"
+#include "server/player/Pushes.h"
+#include "social/contest/CLayerMainNotice.h"
+#include "support/HostileServer.h"
+#include "support/LongRun.h"
+#include "support/MainTest.h"
+#include "ui/layout/FindWidget.h"
+#include "ui/layout/Lists.h"
+#include "ui/overlays/BusyCircle.h"
+
+namespace kavo::test {
+namespace {
+
+using hostile::AllocationWatch;
+
+// Far more than anyone could ask for: pushes of each kind in `./check`, and in `./check --long`.
+int pushCount() {
+    return isLongRun() ? 20'000 : 2'000;
+}
+
+// Ids that no account of the practice server holds.
+constexpr std::uint32_t kFreshIds = 700'000;
+constexpr std::uint32_t kCity = 2001;
+constexpr int kAchievementButton = 17;
+constexpr int kDetailBackButton = 7030;
+constexpr int kNoticeCloseButton = 2;
+constexpr int kMailList = 62001;
+constexpr int kMailCloseButton = 62010;
+// The messages that one frame brings: as many as a server could pile up while a phone is busy.
+constexpr int kBurst = 2000;
+
+Packet contestNotice(int index) {
+    return Packet(msg::ContestNotice).writeString("Rival").writeU32(index).writeU32(kCity);
+}
+
+ccMailInstance mailNumbered(int index) {
+    return {.id = kFreshIds + static_cast<std::uint32_t>(index),
+            .date = "2024-05-15",
+            .summary = "Mail " + std::to_string(index),
+            .body = "More of the same.",
+            .rewards = {{RewardKind::Gold, 10, 1}}};
+}
+
+Packet newMail(int index) {
+    Packet packet(msg::NewMail);
+    server::writeMail(packet, mailNumbered(index));
+    return packet;
+}
+
+serverWeaponInfo weaponNumbered(int index) {
+    serverWeaponInfo weapon;
+    weapon.itemId = kFreshIds + static_cast<std::uint32_t>(index);
+    return weapon;
+}
+
+Packet changedWeapon(int index) {
+    Packet packet(msg::WeaponChanged);
+    server::writeWeapon(packet.writeU8(0), weaponNumbered(index));
+    return packet;
+}
+
+// A chunk that neither starts the list again nor ends it.
+Packet weaponChunk(int index) {
+    constexpr int kPerChunk = 50;
+    Packet packet = Packet(msg::WeaponList).writeU8(0).writeU32(kPerChunk);
+    for (int item = 0; item < kPerChunk; ++item) server::writeWeapon(packet, weaponNumbered(index * kPerChunk + item));
+    return packet;
+}
+
+Packet unitChunk(int index) {
+    constexpr int kPerChunk = 100;
+    Packet packet = Packet(msg::UnitList).writeU8(0).writeU32(kPerChunk);
+    for (int item = 0; item < kPerChunk; ++item) {
+        ObjectUnitInfo unit;
+        unit.uid = kFreshIds + static_cast<std::uint32_t>(index * kPerChunk + item);
+        unit.teamSlot = static_cast<std::uint32_t>(item % 5);
+        packet << unit;
+    }
+    return packet;
+}
+
+Packet firstHero(int index) {
+    ObjectUnitInfo unit;
+    unit.uid = kFreshIds + static_cast<std::uint32_t>(index);
+    return Packet(msg::ChooseFirstHero).writeU8(0) << unit;
+}
+
+Packet changedFragment(int index) {
+    return Packet(msg::FragmentChanged).writeU8(0).writeU32(kFreshIds + index).writeU32(1);
+}
+
+Packet changedItem(int index) {
+    return Packet(msg::ItemChanged).writeU8(0).writeU32(kFreshIds + index).writeU32(1).writeU32(1);
+}
+
+Packet divinedStone(int index) {
+    constexpr std::uint8_t kHpStone = 6;
+    Packet packet = Packet(msg::Divine).writeU8(0).writeU8(0).writeU8(1).writeU8(kHpStone).writeU8(1);
+    return packet.writeU32(kFreshIds + index).writeU32(g_pMyInfo->gold);
+}
+
+// Each ends the list, so that an open achievement screen asks for the states again.
+Packet achievements(int index) {
+    constexpr int kPerMessage = 10;
+    constexpr std::uint8_t kLastChunk = 1;
+    Packet packet = Packet(msg::Achievements).writeU8(kLastChunk).writeU8(kPerMessage);
+    for (int entry = 0; entry < kPerMessage; ++entry) {
+        packet.writeU16(index * kPerMessage + entry).writeU8(1).writeString("Feat").writeString("Do it again.");
+        packet.writeU8(5).writeU32(0).writeU32(0).writeU32(0);
+    }
+    return packet;
+}
+
+// Story results of stages that no map holds, ten new ones each time.
+Packet mapResults(int index) {
+    constexpr int kPerMessage = 10;
+    constexpr std::uint32_t kStages = 900'000;
+    Packet packet = Packet(msg::MapResults).writeU16(kPerMessage);
+    for (int entry = 0; entry < kPerMessage; ++entry) {
+        packet.writeU32(50'000 + static_cast<std::uint32_t>(index * kPerMessage + entry) % kStages).writeU8(1);
+    }
+    return packet;
+}
+
+Packet boardNotice(int index) {
+    return Packet(msg::NoticeBoard).writeU8(index % 2).writeU32(1).writeU32(index).writeString("Hear ye");
+}
+
+class PushPileTest;
+
+template <int button>
+void openFromLobby(PushPileTest& test);
+void openLineup(PushPileTest& test);
+void openHeroDetail(PushPileTest& test);
+
+struct PileCase {
+    const char* name;
+    Packet (*push)(int index);
+    // What the client keeps of the pushes, and the most that it may keep.
+    std::size_t (*held)();
+    std::size_t most;
+    // Opens a screen that shows them before they come; null for none.
+    void (*openScreen)(PushPileTest& test) = nullptr;
+    // Of a screen that covers the main bar.
+    int backButton = 0;
+    // How many come in one frame: a burst, or fewer of the messages that are whole chunks.
+    int perFrame = kBurst;
+};
+
+constexpr int kChunksPerFrame = 200;
+
+void PrintTo(const PileCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+std::size_t heldWeapons() {
+    return g_pMyInfo->weapons.size();
+}
+
+std::size_t heldUnits() {
+    return g_pMyInfo->units.size();
+}
+
+std::size_t heldItems() {
+    return g_pItemBag->items().size();
+}
+
+std::size_t heldAchievements() {
+    return g_pMyInfo->achievements.size();
+}
+
+std::size_t openNotices() {
+    const auto& children = mainState()->scene()->getChildren();
+    return static_cast<std::size_t>(std::ranges::count_if(
+        children, [](const Ref<Node>& child) { return dynamic_cast<CLayerMainNotice*>(child.get()) != nullptr; }));
+}
+
+const PileCase kCases[] = {
+    {"ContestNotice", contestNotice, openNotices, 1},
+    {"NewMail", newMail, [] { return g_pMailContainer->getCount(); }, ccMailContainer::kMostMails},
+    {"WeaponChanged", changedWeapon, heldWeapons, kMostOwned},
+    {"WeaponChunk", weaponChunk, heldWeapons, kMostOwned},
+    {"WeaponChunkInTheBag", weaponChunk, heldWeapons, kMostOwned, openFromLobby<CLayerLobby2::kEquipment>},
+    {"WeaponChunkInAHerosDetail", weaponChunk, heldWeapons, kMostOwned, openHeroDetail, kDetailBackButton},
+    {"UnitChunk", unitChunk, heldUnits, kMostOwned, nullptr, 0, kChunksPerFrame},
+    {"UnitChunkInTheLineup", unitChunk, heldUnits, kMostOwned, openLineup, 0, kChunksPerFrame},
+    {"FirstHero", firstHero, heldUnits, kMostOwned},
+    {"FragmentChanged", changedFragment, [] { return g_pMyInfo->fragments.size(); }, kMostOwned},
+    {"ItemChanged", changedItem, heldItems, kMostOwned},
+    {"ItemChangedInTheBag", changedItem, heldItems, kMostOwned, openFromLobby<CLayerLobby2::kItemBag>},
+    {"DivinedStone", divinedStone, [] { return g_pMyInfo->stones.list.size(); }, kMostOwned},
+    {"Achievements", achievements, heldAchievements, kMostOwned},
+    {"AchievementsOnTheirScreen", achievements, heldAchievements, kMostOwned, openFromLobby<kAchievementButton>},
+    {"MapResults", mapResults, [] { return g_pMyInfo->storyResults.size(); }, kMostOwned},
+    {"NoticeBoard", boardNotice, [] { return g_pGameInfo->boardQueue.size(); }, CGameInfo::kMostWaitingNotices},
+};
+
+class PushPileTest : public MainTest {
+protected:
+    // Generous for a build with sanitizers on a busy machine; a runaway took tens of seconds.
+    static constexpr double kLongestFrameSeconds = 5;
+
+    // Pushes `count` messages, `perFrame` in each frame, and gives the longest frame in seconds.
+    double pushMany(Packet (*push)(int index), int count, int perFrame = kBurst) {
+        double longest = 0;
+        for (int index = 0; index < count;) {
+            for (const int end = std::min(count, index + perFrame); index < end; ++index) server().push(push(index));
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            longest =
+                std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return longest;
+    }
+
+    void expectStillPlayable() {
+        tapBar(LAYER_SHOP);
+        waitUntil([&] { return state().currentTag() == LAYER_SHOP; });
+    }
+};
+
+template <int button>
+void openFromLobby(PushPileTest& test) {
+    test.tap(kavo::test::button(button).in<CLayerLobby2>());
+}
+
+void openLineup(PushPileTest& test) {
+    test.show(CLayerSouls::create(), 100);
+}
+
+void openHeroDetail(PushPileTest&) {
+    ASSERT_TRUE(EnterMainTest::state().createDetail(DetailMode::Own));
+    EnterMainTest::state().setDetail(*g_pMyInfo->unitInSlot(1));
+    EnterMainTest::state().show();
+}
+
+class PushPileKindTest : public PushPileTest, public testing::WithParamInterface<PileCase> {};
+
+TEST_P(PushPileKindTest, KeepsTheModelTheScreensAndTheFramesInBounds) {
+    const PileCase& kind = GetParam();
+    if (kind.openScreen) {
+        kind.openScreen(*this);
+        waitUntil([] { return BusyCircle::current() == nullptr; });
+    }
+    const std::size_t nodesBefore = Node::liveCount();
+    const AllocationWatch watch;
+    EXPECT_LT(pushMany(kind.push, pushCount(), kind.perFrame), kLongestFrameSeconds);
+    EXPECT_GE(kind.held(), std::min<std::size_t>(kind.most, 2));
+    EXPECT_LE(kind.held(), kind.most);
+    // An open screen shows a few nodes for each record.
+    EXPECT_LT(Node::liveCount(), nodesBefore + 500 + (kind.openScreen ? 20 * kind.most : 0));
+    EXPECT_LT(watch.growth(), std::ptrdiff_t{64} << 20);
+    if (openNotices() > 0) tap(button(kNoticeCloseButton).in<CLayerMainNotice>());
+    if (kind.backButton != 0) {
+        tap(button(kind.backButton));
+        waitUntilGone(button(kind.backButton));
+    }
+    expectStillPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PushPileKindTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PushPileTest, ALaterContestNoticeRewritesTheOpenOne) {
+    for (const int figure : {41, 42, 42}) push(contestNotice(figure));
+    EXPECT_EQ(openNotices(), 1u);
+    EXPECT_TRUE(sees(text("42").in<CLayerMainNotice>()));
+    EXPECT_FALSE(sees(text("41")));
+    tap(button(kNoticeCloseButton).in<CLayerMainNotice>());
+    waitUntilGone<CLayerMainNotice>();
+    push(contestNotice(43));
+    EXPECT_TRUE(sees(text("43").in<CLayerMainNotice>()));
+}
+
+// The list is sorted and rebuilt once a frame however many mails the frame brings, and a full box takes no new ids.
+TEST_F(PushPileTest, AnOpenMailboxListsAFloodOfMailOnce) {
+    tap(button(CLayerLobby2::kMail).in<CLayerLobby2>());
+    waitUntil([] { return BusyCircle::current() == nullptr; });
+    EXPECT_LT(pushMany(newMail, isLongRun() ? 200'000 : 4'000), kLongestFrameSeconds);
+    EXPECT_EQ(g_pMailContainer->getCount(), ccMailContainer::kMostMails);
+    auto* mailbox = find<CLayerMail>();
+    ASSERT_NE(mailbox, nullptr);
+    EXPECT_EQ(rowsOf(widget<TableView>(mailbox, kMailList))->GetCounts(), ccMailContainer::kMostMails);
+    // A mail that is held already still changes.
+    ccMailInstance changed = mailNumbered(0);
+    changed.read = true;
+    Packet packet(msg::NewMail);
+    server::writeMail(packet, changed);
+    push(packet);
+    ASSERT_NE(g_pMailContainer->findMailById(changed.id), nullptr);
+    EXPECT_TRUE(g_pMailContainer->findMailById(changed.id)->read);
+    tap(button(kMailCloseButton).in<CLayerMail>());
+    waitUntilGone<CLayerMail>();
+    expectStillPlayable();
+}
+
+}  // namespace
+}  // namespace kavo::test
