@@ -6,6 +6,7 @@
 #include <deque>
 #include <string_view>
 
+#include "PaySheet.h"
 #include "base/Random.h"
 #include "core/AppDelegate.h"
 #include "core/net/CNetMsgHandler.h"
@@ -144,7 +145,7 @@ private:
         switch (g_pStateMgr->currentId()) {
             case StateId::Login: logInAgain(); return;
             case StateId::Main: {
-                if (openedASpoilsBox(move)) return;
+                if (openedASpoilsBox(move) || closedThePaySheet()) return;
                 // Where the way out is now: a dialog that is closing may be gone before the finger arrives.
                 const std::vector<Point> exits = waysOut();
                 if (!exits.empty() && (move % 2 == 0 || !isMainUp() || !frame().takesBarTaps())) {
@@ -169,6 +170,19 @@ private:
         if (!find(boxButton)) return false;
         tap(boxButton);
         return true;
+    }
+
+    // The store's sheet belongs to the shell and has no pictures of the game's: a player cancels it, or closes its
+    // receipt.
+    bool closedThePaySheet() {
+        for (const char* caption : {"Cancel", "OK"}) {
+            const Query way = text(caption).in<desktop::PaySheet>();
+            if (find(way)) {
+                tap(way);
+                return true;
+            }
+        }
+        return false;
     }
 
     // The centres of the visible buttons that close something, in drawing order.
