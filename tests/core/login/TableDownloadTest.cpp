@@ -225,6 +225,53 @@ TEST_F(TableDownloadTest, AFolderWhereATableBelongsIsReplaced) {
     EXPECT_FALSE(std::filesystem::exists(onDevice(kUnitSlot) + ".pa"));
 }
 
+// A server that keeps a table coming without bringing it any closer holds the wait no longer than a silent one.
+enum class Stall { Restarts, Versions };
+
+class TableStallTest : public TableDownloadTest, public testing::WithParamInterface<Stall> {
+protected:
+    // The published versions, but for a stale unit table.
+    Packet versionsWithStaleUnits() const {
+        Packet versions(msg::TableVersions);
+        for (int slot = 0; slot < static_cast<int>(kTableCount); ++slot) {
+            versions.writeU32(slot == kUnitSlot ? ~0u : PackedFile::versionOf(*files::read(published(slot))));
+        }
+        return versions;
+    }
+};
+
+TEST_P(TableStallTest, AServerThatStartsOverAndOverEndsTheWait) {
+    playThroughLogin(*this);
+    restart();
+    server().ignoreNext(msg::ChooseServer);
+    server().ignoreNext(msg::RequestTable);
+    chooseServer();
+    const int chosenAt = frames();
+    server().push(versionsWithStaleUnits());
+    const std::string someBytes(DownFilePro::kChunkSize, 'x');
+    waitUntil(
+        [&] {
+            if ((frames() - chosenAt) % kFramesPerSecond == 0 && GetParam() == Stall::Versions) {
+                server().push(versionsWithStaleUnits());
+            } else if ((frames() - chosenAt) % kFramesPerSecond == 0) {
+                server().push(Packet(msg::TableChunk).writeU8(kUnitSlot).writeU8(0).writeU32(10 * someBytes.size()));
+                server().push(chunkMessage(kUnitSlot, 1, someBytes));
+            }
+            return find(textKey("connect_timeout")) != nullptr;
+        },
+        30 * kFramesPerSecond);
+    EXPECT_LT(frames() - chosenAt, 25 * kFramesPerSecond);
+    expectWaitEndsWith("connect_timeout");
+
+    enterChosenServer(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TableStallTest, testing::Values(Stall::Restarts, Stall::Versions),
+                         [](const testing::TestParamInfo<Stall>& info) {
+                             return info.param == Stall::Restarts ? "Restarts" : "Versions";
+                         });
+
 // However the link ends while the tables are awaited, the player hears of it and can try again.
 enum class Drop { Close, Reset, MidFrame, Silence };
 
