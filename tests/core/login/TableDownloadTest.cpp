@@ -184,6 +184,39 @@ TEST_F(TableDownloadTest, ATableThatWouldTakeTooMuchMemoryIsRefusedAndNotSaved) 
     }
 }
 
+// The largest count that a table's first list may state and still be read: each of its rows costs memory even when
+// the payload holds no more than the count.
+std::uint32_t largestReadableCount(const TableFile& table, const std::string& folder) {
+    const std::string path = folder + "/probe.bin";
+    std::uint32_t readable = 0;
+    for (std::uint32_t step = 1u << 31; step != 0; step >>= 1) {
+        files::replace(path, *PackedFile{0, word(readable + step)}.pack());
+        File7zStream file(File7zStream::Mode::ReadPath, path);
+        GameTables trial;
+        table.load(file, trial);
+        if (file.good()) readable += step;
+    }
+    return readable;
+}
+
+// Each of them is as large as a table may be, and the game still has room to play.
+TEST_F(TableDownloadTest, AllTablesAtTheirBoundLeaveRoomForTheGame) {
+    if (!isLongRun()) GTEST_SKIP() << "reads every table at its bound";
+    constexpr std::ptrdiff_t kTablesShare = std::ptrdiff_t{320} << 20;
+    playThroughLogin(*this);
+    const TempFolder probes;
+    for (int slot = 0; slot < static_cast<int>(kTableCount); ++slot) {
+        const std::int32_t version = PackedFile::versionOf(*files::read(published(slot))) + 1;
+        const std::uint32_t count = largestReadableCount(kTableFiles[slot], probes.path());
+        files::replace(published(slot), *PackedFile{version, word(count)}.pack());
+    }
+    restart();
+    const AllocationWatch watch;
+    playThroughLogin(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+    EXPECT_LT(watch.peakGrowth(), kTablesShare);
+}
+
 TEST_F(TableDownloadTest, ATableLongerThanItsChunksCanNumberIsRefused) {
     playThroughLogin(*this);
     raiseVersion(kSkillSlot);
