@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
@@ -380,6 +381,8 @@ TEST(DownFilePro, TakesChunksInTheirOrderOnly) {
     DownFilePro transfer(folder / "table.bin");
     const auto add = [&](Packet chunk) { return transfer.addbuff(chunk); };
 
+    // A pipe in place of the temporary file is replaced, not waited on.
+    ASSERT_EQ(mkfifo((folder / "table.bin.pa").c_str(), 0600), 0);
     const std::string exact = tableOfLength(10240);
     EXPECT_EQ(add(dataChunk(1, exact)), Result::NotOpen);
     EXPECT_EQ(add(startChunk(exact.size())), Result::Started);
