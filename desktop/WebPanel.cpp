@@ -16,6 +16,8 @@ constexpr Rgba kPaper{250, 244, 228, 255};
 constexpr Color kInk{58, 44, 32};
 constexpr float kMargin = 16;
 constexpr float kFontSize = 19;
+// Pages of many screens of news; a larger one would make a text too large to draw.
+constexpr std::size_t kMaxPageSize = 1 << 20;
 
 }  // namespace
 
@@ -37,12 +39,13 @@ WebPanel::WebPanel(const Rect& box) {
 void WebPanel::load(const std::string& url) {
     showText("Loading...");
     const auto request = CHttpUnit::download(url, files::writableFolder() + "webview.html", "webview");
+    request->maxSize = kMaxPageSize;
     request->onCompleted = guarded(this, [this](const CHttpHandle& download) { showPage(download); });
     CHttpMgr::getInstance()->send(request);
 }
 
 void WebPanel::showPage(const CHttpHandle& download) {
-    const auto html = download.succeeded ? files::read(download.unit->sourceName()) : std::nullopt;
+    const auto html = download.succeeded ? files::read(download.unit->sourceName(), kMaxPageSize) : std::nullopt;
     showText(html ? pageText(*html) : "This page could not be loaded.\n\n" + download.error);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -36,6 +37,7 @@ public:
         if (m_descriptor >= 0) ::close(m_descriptor);
     }
     int get() const { return m_descriptor; }
+    int release() { return std::exchange(m_descriptor, -1); }
 
 private:
     int m_descriptor;
@@ -118,6 +120,25 @@ bool replace(const std::string& path, std::string_view bytes, Access access) {
     logLine("cannot write ", path, ": ", std::strerror(errno));
     ::unlink(temporary.c_str());
     return false;
+}
+
+std::FILE* createFresh(const std::string& path) {
+    // A pipe would hold the writer until something read it.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
+        ::unlink(path.c_str());
+    }
+    return std::fopen(path.c_str(), "wbe");
+}
+
+std::FILE* openForAppending(const std::string& path) {
+    // Not blocking, so that a pipe without a reader fails at once instead of waiting for one.
+    Descriptor opened(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
+    struct stat status {};
+    if (opened.get() < 0 || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    std::FILE* file = ::fdopen(opened.get(), "a");
+    if (file) opened.release();
+    return file;
 }
 
 bool makeFolders(const std::string& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ enum class Access { Everyone, OwnerOnly };
 
 // Writes a temporary file, flushes it and renames it over `path`, so a failure leaves the old file whole.
 bool replace(const std::string& path, std::string_view bytes, Access access = Access::Everyone);
+
+// A temporary file, which only its writer uses, opened for writing from its start and made when it is missing. A pipe
+// in its place, or a link to one, is replaced rather than waited on. Null, with `errno` set, when it cannot be made.
+std::FILE* createFresh(const std::string& path);
+// A regular file opened for appending, made when it is missing. Null for a pipe, a device or a folder, which is
+// neither written nor waited for.
+std::FILE* openForAppending(const std::string& path);
 
 // Makes the folder and those above it; true when it exists afterwards.
 bool makeFolders(const std::string& path);

@@ -1,5 +1,9 @@
 #include "WebPanel.h"
 
+#include <httplib.h>
+
+#include <thread>
+
 #include "PageText.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/ClientSettings.h"
@@ -37,6 +41,21 @@ TEST_F(WebPanelTest, ShowsAPageOrWhyItCannot) {
 
     appShell().removeWebView();
     EXPECT_FALSE(sees<desktop::WebPanel>());
+}
+
+TEST_F(WebPanelTest, APageTooLargeToShowIsNotLoaded) {
+    httplib::Server site;
+    site.Get("/huge.html", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(std::size_t{2} << 20, 'a'), "text/html");
+    });
+    const int port = site.bind_to_any_port("127.0.0.1");
+    std::thread serving([&site] { site.listen_after_bind(); });
+    waitForState(StateId::Logo);
+    appShell().displayWebView(33, 83, 418, 300);
+    appShell().updateURL("http://127.0.0.1:" + std::to_string(port) + "/huge.html");
+    waitUntil([&] { return find(textWith("could not be loaded")) != nullptr; });
+    site.stop();
+    serving.join();
 }
 
 }  // namespace

@@ -71,6 +71,26 @@ TEST_F(FilesTest, OnlyRegularFilesWithinTheLimitAreReadWhole) {
     EXPECT_FALSE(assets::read("file"));
 }
 
+TEST_F(FilesTest, WritersNeitherWaitForAPipeNorWriteIntoOne) {
+    const std::string path = folder + "file";
+    for (const Unusable kind : {Unusable::Pipe, Unusable::Folder}) {
+        putUnusable(path, kind);
+        EXPECT_EQ(files::openForAppending(path), nullptr) << nameOf(kind);
+    }
+    putUnusable(path, Unusable::Pipe);
+    std::FILE* fresh = files::createFresh(path);
+    ASSERT_NE(fresh, nullptr);
+    std::fputs("new", fresh);
+    std::fclose(fresh);
+    EXPECT_EQ(files::read(path), "new");
+
+    std::FILE* appended = files::openForAppending(path);
+    ASSERT_NE(appended, nullptr);
+    std::fputs(" and more", appended);
+    std::fclose(appended);
+    EXPECT_EQ(files::read(path), "new and more");
+}
+
 TEST_F(FilesTest, SettingsStartEmptyWhenTheirFileIsUnusableAndReplaceIt) {
     const std::string path = folder + "downloaded/settings.xml";
     const auto reload = [this] {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <future>
@@ -184,6 +185,13 @@ TEST_F(Download, AFileOfTheExpectedSizeAndDigestGoesThrough) {
         EXPECT_TRUE(fetch(unit).succeeded);
         EXPECT_TRUE(files::read(m_target) == kBody);
     }
+}
+
+// What stands in the way of the temporary file is replaced, not waited on.
+TEST_F(Download, APipeAtTheTemporaryPathIsReplaced) {
+    ASSERT_EQ(mkfifo((m_target + ".kavo").c_str(), 0600), 0);
+    EXPECT_TRUE(fetch(request(m_site.url + "/file", m_target)).succeeded);
+    EXPECT_TRUE(files::read(m_target) == kBody);
 }
 
 TEST_F(Download, RefusesACertificateThatNobodyVouchesFor) {

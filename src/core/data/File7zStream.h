@@ -26,8 +26,9 @@ public:
     static constexpr std::int32_t kUnknownVersion = -1;
     // What the values read from one file may take in memory. A payload can unpack into far more than its own size
     // (an empty string is one byte of it and a few dozen of memory), so this bounds the values, not the bytes. A
-    // publisher's largest table takes a few megabytes, and all of them at this bound still fit in a phone's memory.
-    static constexpr std::size_t kMaxDecodedSize = 16 << 20;
+    // publisher's largest table takes a few megabytes, and all 35 tables at this bound, which a server can send in a
+    // few kilobytes each, still leave most of a phone's memory to the game.
+    static constexpr std::size_t kMaxDecodedSize = 8 << 20;
 
     File7zStream(Mode mode, std::string path, bool checkMarker = false);
     File7zStream(const File7zStream&) = delete;

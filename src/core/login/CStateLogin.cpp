@@ -89,6 +89,7 @@ void CStateLogin::startSdkLogin() {
 void CStateLogin::chooseServer(std::uint16_t serverId) {
     m_chosenServerId = serverId;
     m_awaitingTables = true;
+    m_awaitingVersions = true;
     m_silentSeconds = 0;
     sendWithCircle(chooseServerRequest(serverId), kTableWaitSeconds);
 }
@@ -113,7 +114,8 @@ void CStateLogin::handle(Packet& packet) {
             break;
         case msg::ServerList: onServerList(packet); break;
         case msg::TableVersions:
-            if (const auto versions = packet.read<TableVersions>(); m_awaitingTables && !packet.wasShort())
+            if (const auto versions = packet.read<TableVersions>();
+                m_awaitingTables && m_awaitingVersions && !packet.wasShort())
                 onTableVersions(versions);
             break;
         case msg::TableChunk:
@@ -166,6 +168,7 @@ void CStateLogin::onServerList(Packet& packet) {
 }
 
 void CStateLogin::onTableVersions(const TableVersions& versions) {
+    m_awaitingVersions = false;
     m_silentSeconds = 0;
     for (const std::size_t slot : m_tables.compare(versions)) {
         g_pNetMsgHandler->SendMsg(tableRequest(slot, m_chosenServerId));
@@ -178,15 +181,17 @@ void CStateLogin::onTableVersions(const TableVersions& versions) {
 }
 
 void CStateLogin::onTableChunk(Packet& packet) {
-    switch (m_tables.takeChunk(packet)) {
+    const DownFilePro::Result result = m_tables.takeChunk(packet);
+    // A server that starts its tables again and again would otherwise hold the wait for as long as its circle.
+    if (m_tables.cameCloser()) m_silentSeconds = 0;
+    switch (result) {
         case DownFilePro::Result::Failed: abandonTables("table_not_saved"); break;
         case DownFilePro::Result::Refused: abandonTables("table_refused"); break;
         case DownFilePro::Result::Complete:
-            m_silentSeconds = 0;
             if (m_tables.isDone()) enterServer();
             break;
         case DownFilePro::Result::Started:
-        case DownFilePro::Result::MoreToCome: m_silentSeconds = 0; break;
+        case DownFilePro::Result::MoreToCome:
         case DownFilePro::Result::NotOpen:
         case DownFilePro::Result::OutOfSequence: break;
     }

@@ -60,6 +60,8 @@ private:
     // From the choice of a server until its tables are in: versions and chunks that come at any other time answer
     // nothing that was asked.
     bool m_awaitingTables = false;
+    // Until the versions answer that choice. Each would ask for the tables again, and keep the wait alive.
+    bool m_awaitingVersions = false;
     // Since the tables last came closer, while they are awaited.
     float m_silentSeconds = 0;
 };

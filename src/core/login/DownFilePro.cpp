@@ -7,6 +7,7 @@
 
 #include "core/data/File7zStream.h"
 #include "core/net/Packet.h"
+#include "files/Files.h"
 
 namespace kavo {
 namespace {
@@ -46,7 +47,8 @@ DownFilePro::Result DownFilePro::start(std::uint32_t totalLength) {
     // Its sequence numbers would wrap, and a data chunk would pass for the start of another file.
     if (totalLength > kMaxLength) return Result::Refused;
     const std::string temporary = temporaryPath();
-    if (clearWayFor(temporary)) m_file.reset(std::fopen(temporary.c_str(), "wbe"));
+    // Not opened where it is: a pipe there would hold the game until something read it.
+    if (clearWayFor(temporary)) m_file.reset(files::createFresh(temporary));
     return m_file ? Result::Started : Result::Failed;
 }
 

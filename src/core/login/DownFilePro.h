@@ -40,6 +40,8 @@ public:
 
     // Takes a chunk message from its sequence number on.
     Result addbuff(Packet& chunk);
+    // The bytes of the current transfer so far, or of the last one.
+    std::uint32_t received() const { return m_received; }
 
 private:
     Result start(std::uint32_t totalLength);

@@ -40,14 +40,19 @@ std::vector<std::size_t> TableRefresh::compare(const TableVersions& serverVersio
         if (!loadTable(m_slots[slot].table, serverVersions[slot])) stale.push_back(slot);
     }
     m_pending = static_cast<int>(stale.size());
+    m_furthest.assign(m_slots.size(), 0);
     return stale;
 }
 
 DownFilePro::Result TableRefresh::takeChunk(Packet& chunk) {
     const std::uint8_t slot = chunk.readU8();
+    m_cameCloser = false;
     if (slot >= m_slots.size()) return DownFilePro::Result::NotOpen;
 
-    const DownFilePro::Result result = m_slots[slot].transfer.addbuff(chunk);
+    DownFilePro& transfer = m_slots[slot].transfer;
+    const DownFilePro::Result result = transfer.addbuff(chunk);
+    m_cameCloser = slot < m_furthest.size() && transfer.received() > m_furthest[slot];
+    if (m_cameCloser) m_furthest[slot] = transfer.received();
     if (result != DownFilePro::Result::Complete) return result;
     if (!loadTable(m_slots[slot].table)) return DownFilePro::Result::Refused;
     --m_pending;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/login/DownFilePro.h"
@@ -18,6 +19,9 @@ public:
     // Takes a chunk message, and loads its table if that was the last chunk. `Failed` or `Refused` when the table is
     // lost; `Complete` once it is loaded.
     DownFilePro::Result takeChunk(Packet& chunk);
+    // Whether the last chunk took its table further than any chunk before it since `compare`. One of a transfer that
+    // starts again comes no closer until it passes where the last one got to.
+    bool cameCloser() const { return m_cameCloser; }
 
     bool isDone() const { return m_pending <= 0; }
 
@@ -29,6 +33,9 @@ private:
     };
 
     std::vector<DownFileUnion> m_slots;
+    // The most bytes that each slot's transfers have reached.
+    std::vector<std::uint32_t> m_furthest;
+    bool m_cameCloser = false;
     int m_pending = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "core/Owned.h"
 #include "core/data/Md5.h"
 #include "core/platform/ClientSettings.h"
+#include "files/Files.h"
 
 namespace kavo {
 namespace {
@@ -133,7 +134,8 @@ CHttpHandle processGetTask(std::shared_ptr<CHttpUnit> unit, DownloadProgress pro
     const std::string& target = result.unit->sourceName();
     const std::string temporary = target + kTemporarySuffix;
 
-    if (const Owned<std::FILE, std::fclose> file{std::fopen(temporary.c_str(), "wbe")}) {
+    // A pipe in its place would hold the worker until something read it.
+    if (const Owned<std::FILE, std::fclose> file{files::createFresh(temporary)}) {
         transfer(file.get(), progress, result);
     } else {
         result.error = fileError(errno, CHttpHandle::kCreateFailed);

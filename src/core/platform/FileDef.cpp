@@ -3,11 +3,12 @@
 #include <cstdarg>
 
 #include "base/Clock.h"
+#include "files/Files.h"
 
 namespace kavo {
 
 std::FILE* FileDef::GetFileRef() {
-    if (!m_tried) m_file.reset(std::fopen(m_path.c_str(), "ae"));
+    if (!m_tried) m_file.reset(files::openForAppending(m_path));
     m_tried = true;
     return m_file.get();
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
@@ -184,6 +185,39 @@ TEST_F(TableDownloadTest, ATableThatWouldTakeTooMuchMemoryIsRefusedAndNotSaved) 
     }
 }
 
+// The largest count that a table's first list may state and still be read: each of its rows costs memory even when
+// the payload holds no more than the count.
+std::uint32_t largestReadableCount(const TableFile& table, const std::string& folder) {
+    const std::string path = folder + "/probe.bin";
+    std::uint32_t readable = 0;
+    for (std::uint32_t step = 1u << 31; step != 0; step >>= 1) {
+        files::replace(path, *PackedFile{0, word(readable + step)}.pack());
+        File7zStream file(File7zStream::Mode::ReadPath, path);
+        GameTables trial;
+        table.load(file, trial);
+        if (file.good()) readable += step;
+    }
+    return readable;
+}
+
+// Each of them is as large as a table may be, and the game still has room to play.
+TEST_F(TableDownloadTest, AllTablesAtTheirBoundLeaveRoomForTheGame) {
+    if (!isLongRun()) GTEST_SKIP() << "reads every table at its bound";
+    constexpr std::ptrdiff_t kTablesShare = std::ptrdiff_t{320} << 20;
+    playThroughLogin(*this);
+    const TempFolder probes;
+    for (int slot = 0; slot < static_cast<int>(kTableCount); ++slot) {
+        const std::int32_t version = PackedFile::versionOf(*files::read(published(slot))) + 1;
+        const std::uint32_t count = largestReadableCount(kTableFiles[slot], probes.path());
+        files::replace(published(slot), *PackedFile{version, word(count)}.pack());
+    }
+    restart();
+    const AllocationWatch watch;
+    playThroughLogin(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+    EXPECT_LT(watch.peakGrowth(), kTablesShare);
+}
+
 TEST_F(TableDownloadTest, ATableLongerThanItsChunksCanNumberIsRefused) {
     playThroughLogin(*this);
     raiseVersion(kSkillSlot);
@@ -224,6 +258,53 @@ TEST_F(TableDownloadTest, AFolderWhereATableBelongsIsReplaced) {
     for (const int slot : {kUnitSlot, kSkillSlot}) EXPECT_EQ(files::read(onDevice(slot)), files::read(published(slot)));
     EXPECT_FALSE(std::filesystem::exists(onDevice(kUnitSlot) + ".pa"));
 }
+
+// A server that keeps a table coming without bringing it any closer holds the wait no longer than a silent one.
+enum class Stall { Restarts, Versions };
+
+class TableStallTest : public TableDownloadTest, public testing::WithParamInterface<Stall> {
+protected:
+    // The published versions, but for a stale unit table.
+    Packet versionsWithStaleUnits() const {
+        Packet versions(msg::TableVersions);
+        for (int slot = 0; slot < static_cast<int>(kTableCount); ++slot) {
+            versions.writeU32(slot == kUnitSlot ? ~0u : PackedFile::versionOf(*files::read(published(slot))));
+        }
+        return versions;
+    }
+};
+
+TEST_P(TableStallTest, AServerThatStartsOverAndOverEndsTheWait) {
+    playThroughLogin(*this);
+    restart();
+    server().ignoreNext(msg::ChooseServer);
+    server().ignoreNext(msg::RequestTable);
+    chooseServer();
+    const int chosenAt = frames();
+    server().push(versionsWithStaleUnits());
+    const std::string someBytes(DownFilePro::kChunkSize, 'x');
+    waitUntil(
+        [&] {
+            if ((frames() - chosenAt) % kFramesPerSecond == 0 && GetParam() == Stall::Versions) {
+                server().push(versionsWithStaleUnits());
+            } else if ((frames() - chosenAt) % kFramesPerSecond == 0) {
+                server().push(Packet(msg::TableChunk).writeU8(kUnitSlot).writeU8(0).writeU32(10 * someBytes.size()));
+                server().push(chunkMessage(kUnitSlot, 1, someBytes));
+            }
+            return find(textKey("connect_timeout")) != nullptr;
+        },
+        30 * kFramesPerSecond);
+    EXPECT_LT(frames() - chosenAt, 25 * kFramesPerSecond);
+    expectWaitEndsWith("connect_timeout");
+
+    enterChosenServer(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TableStallTest, testing::Values(Stall::Restarts, Stall::Versions),
+                         [](const testing::TestParamInfo<Stall>& info) {
+                             return info.param == Stall::Restarts ? "Restarts" : "Versions";
+                         });
 
 // However the link ends while the tables are awaited, the player hears of it and can try again.
 enum class Drop { Close, Reset, MidFrame, Silence };
@@ -300,6 +381,8 @@ TEST(DownFilePro, TakesChunksInTheirOrderOnly) {
     DownFilePro transfer(folder / "table.bin");
     const auto add = [&](Packet chunk) { return transfer.addbuff(chunk); };
 
+    // A pipe in place of the temporary file is replaced, not waited on.
+    ASSERT_EQ(mkfifo((folder / "table.bin.pa").c_str(), 0600), 0);
     const std::string exact = tableOfLength(10240);
     EXPECT_EQ(add(dataChunk(1, exact)), Result::NotOpen);
     EXPECT_EQ(add(startChunk(exact.size())), Result::Started);

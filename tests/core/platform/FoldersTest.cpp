@@ -9,6 +9,7 @@
 #include "files/Assets.h"
 #include "files/Files.h"
 #include "support/SceneTest.h"
+#include "support/UnusableFile.h"
 
 namespace kavo::test {
 namespace {
@@ -67,6 +68,11 @@ TEST_F(FoldersTest, TheDebugLogAppendsDatedLinesAndDoesNotRetryAFailedOpen) {
     files::makeFolders(dataFolder() + "logs");
     CFileRW::saveFileInLocalFormat("lost too");
     EXPECT_FALSE(files::exists(path));
+
+    // Neither waits for a reader.
+    putUnusable(path, Unusable::Pipe);
+    g_FileDef = FileDef(path);
+    CFileRW::saveFileInLocalFormat("lost as well");
 
     files::replace(path, "old ");
     g_FileDef = FileDef(path);
