@@ -41,6 +41,8 @@ std::vector<std::size_t> TableRefresh::compare(const TableVersions& serverVersio
     }
     m_pending = static_cast<int>(stale.size());
     m_furthest.assign(m_slots.size(), 0);
+    m_awaited.assign(m_slots.size(), false);
+    for (const std::size_t slot : stale) m_awaited[slot] = true;
     return stale;
 }
 
@@ -55,7 +57,10 @@ DownFilePro::Result TableRefresh::takeChunk(Packet& chunk) {
     if (m_cameCloser) m_furthest[slot] = transfer.received();
     if (result != DownFilePro::Result::Complete) return result;
     if (!loadTable(m_slots[slot].table)) return DownFilePro::Result::Refused;
-    --m_pending;
+    if (slot < m_awaited.size() && m_awaited[slot]) {
+        m_awaited[slot] = false;
+        --m_pending;
+    }
     return result;
 }
 

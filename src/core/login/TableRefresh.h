@@ -35,6 +35,8 @@ private:
     std::vector<DownFileUnion> m_slots;
     // The most bytes that each slot's transfers have reached.
     std::vector<std::uint32_t> m_furthest;
+    // The slots asked for and not loaded yet: a table sent twice, or one not asked for, counts for none of them.
+    std::vector<bool> m_awaited;
     bool m_cameCloser = false;
     int m_pending = 0;
 };

@@ -106,6 +106,27 @@ protected:
         EXPECT_THAT(requestedSlots(), IsEmpty());
     }
 
+    // The published versions, but for the tables of these slots, which no device has.
+    Packet versionsWithStale(std::initializer_list<int> staleSlots) const {
+        Packet versions(msg::TableVersions);
+        for (int slot = 0; slot < static_cast<int>(kTableCount); ++slot) {
+            versions.writeU32(std::ranges::find(staleSlots, slot) != staleSlots.end()
+                                  ? ~0u
+                                  : PackedFile::versionOf(*files::read(published(slot))));
+        }
+        return versions;
+    }
+
+    // The published table, chunk by chunk, as the server sends it when asked.
+    void pushTable(int slot) {
+        const std::string bytes = *files::read(published(slot));
+        server().push(Packet(msg::TableChunk).writeU8(slot).writeU8(0).writeU32(bytes.size()));
+        int sequence = 1;
+        for (std::size_t at = 0; at < bytes.size(); at += DownFilePro::kChunkSize) {
+            server().push(chunkMessage(slot, sequence++, std::string_view(bytes).substr(at, DownFilePro::kChunkSize)));
+        }
+    }
+
     std::vector<int> requestedSlots() const {
         std::vector<int> slots;
         for (Packet& request : sent(msg::RequestTable)) slots.push_back(request.readU8());
@@ -264,14 +285,7 @@ enum class Stall { Restarts, Versions };
 
 class TableStallTest : public TableDownloadTest, public testing::WithParamInterface<Stall> {
 protected:
-    // The published versions, but for a stale unit table.
-    Packet versionsWithStaleUnits() const {
-        Packet versions(msg::TableVersions);
-        for (int slot = 0; slot < static_cast<int>(kTableCount); ++slot) {
-            versions.writeU32(slot == kUnitSlot ? ~0u : PackedFile::versionOf(*files::read(published(slot))));
-        }
-        return versions;
-    }
+    Packet versionsWithStaleUnits() const { return versionsWithStale({kUnitSlot}); }
 };
 
 TEST_P(TableStallTest, AServerThatStartsOverAndOverEndsTheWait) {
@@ -299,6 +313,25 @@ TEST_P(TableStallTest, AServerThatStartsOverAndOverEndsTheWait) {
 
     enterChosenServer(*this);
     EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+}
+
+// The client waits for every table that it asked for: one that comes twice stands for no other.
+TEST_F(TableDownloadTest, ATableSentTwiceDoesNotStandForOneThatNeverCame) {
+    playThroughLogin(*this);
+    restart();
+    server().ignoreNext(msg::ChooseServer);
+    server().ignoreNext(msg::RequestTable);
+    server().ignoreNext(msg::RequestTable);
+    chooseServer();
+    server().push(versionsWithStale({kUnitSlot, kSkillSlot}));
+    pushTable(kUnitSlot);
+    pushTable(kUnitSlot);
+    step(2 * kFramesPerSecond);
+    EXPECT_THAT(sent(msg::EnterServer), IsEmpty());
+    EXPECT_NE(BusyCircle::current(), nullptr);
+
+    pushTable(kSkillSlot);
+    waitUntil([this] { return !sent(msg::EnterServer).empty(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, TableStallTest, testing::Values(Stall::Restarts, Stall::Versions),
