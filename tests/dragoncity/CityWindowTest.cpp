@@ -5,6 +5,7 @@
 #include "dragoncity/city/StatusPage.h"
 #include "roster/team/CLayerSouls.h"
 #include "social/pvp/CLayerArena.h"
+#include "support/LongRun.h"
 #include "ui/overlays/BusyCircle.h"
 
 namespace kavo::test {
@@ -142,6 +143,24 @@ TEST_F(CityWindowTest, APortraitOpensThatPlayersTeam) {
     EXPECT_TRUE(sent(msg::DragonChallenge).empty());
     stepSeconds(1);
     screenshot("dragon_city_lineup");
+    tap(button(kLineupBackButton).in<CLayerSouls>());
+    waitUntilGone<CLayerSouls>();
+    EXPECT_TRUE(sees<CDragonCityUI>());
+}
+
+// A repeated look-up reply replaces the team shown, raised as the first was, and one back button closes it.
+TEST_F(CityWindowTest, ARepeatedLookUpReplyShowsOneTeam) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    tap(inCell(2, EnemyPage::kHeadButton));
+    const Point shownAt = waitFor(ofClass<CLayerSouls>().in<CDragonCityUI>()).getPosition();
+    for (int reply = 0; reply < (isLongRun() ? 20'000 : 2'000); ++reply) {
+        server().push(Packet(msg::OtherPlayer).writeString("Rival"));
+    }
+    step();
+    EXPECT_EQ(count(ofClass<CLayerSouls>()), 1u);
+    EXPECT_EQ(waitFor<CLayerSouls>().getPosition(), shownAt);
+    EXPECT_TRUE(sent(msg::DragonChallenge).empty());
     tap(button(kLineupBackButton).in<CLayerSouls>());
     waitUntilGone<CLayerSouls>();
     EXPECT_TRUE(sees<CDragonCityUI>());
