@@ -1,5 +1,7 @@
 #include "ui/circlescene.h"
 
+#include <utility>
+
 #include "actions/Actions.h"
 #include "core/net/CNetMsgHandler.h"
 #include "render/ColorLayer.h"
@@ -48,6 +50,17 @@ void showQuickTip(const std::string& text, int level, float heightAboveMiddle) {
     scene->addChild(tip, kQuickTipZ, kQuickTipTag);
 }
 
+// One purchase prompt at a time: a refusal that a server repeats brings a new one in place of the one open.
+WeakRef<Node> g_purchasePrompt;
+
+template <class Prompt>
+Prompt* openPurchasePrompt(const Ref<Prompt>& prompt) {
+    if (const Ref<Node> shown = std::exchange(g_purchasePrompt, nullptr).lock()) shown->removeFromParent();
+    Prompt* opened = openOnScene(prompt, kPurchasePromptModal);
+    g_purchasePrompt = opened;
+    return opened;
+}
+
 }  // namespace
 
 void showcircle(float seconds) {
@@ -83,19 +96,19 @@ void createzhandoulitip(int oldValue, int newValue) {
 
 void ShowGotoChongzhi(std::string_view currency, std::function<void()> onShopOpened) {
     if (currency == "jinbi") {
-        openOnScene(CLayerGoLianjin::create(), kPurchasePromptModal);
-    } else if (CLayerReChargeDlg* prompt = openOnScene(CLayerReChargeDlg::create(), kPurchasePromptModal)) {
+        openPurchasePrompt(CLayerGoLianjin::create());
+    } else if (CLayerReChargeDlg* prompt = openPurchasePrompt(CLayerReChargeDlg::create())) {
         prompt->setChongzhiCallback(std::move(onShopOpened));
         prompt->setString(currency);
     }
 }
 
 void QuickBuyTili() {
-    openOnScene(CLayerBuyTiliDlg::create(), kPurchasePromptModal);
+    openPurchasePrompt(CLayerBuyTiliDlg::create());
 }
 
 void QuickBuyBag() {
-    openOnScene(CLayerBuyBagDlg::create(), kPurchasePromptModal);
+    openPurchasePrompt(CLayerBuyBagDlg::create());
 }
 
 void ShowUserinfo(std::string_view name) {
