@@ -4,7 +4,9 @@
 #include "dragoncity/city/EnemyPage.h"
 #include "dragoncity/city/StatusPage.h"
 #include "roster/team/CLayerSouls.h"
+#include "server/battle/Duel.h"
 #include "social/pvp/CLayerArena.h"
+#include "social/pvp/FightBlock.h"
 #include "support/LongRun.h"
 #include "ui/overlays/BusyCircle.h"
 
@@ -174,6 +176,31 @@ TEST_F(CityWindowTest, AChallengeFadesIntoTheFight) {
     waitFor<CLayerArena>();
     EXPECT_FALSE(sees(loadingPicture()));
     EXPECT_FALSE(sees<CDragonCityUI>());
+}
+
+// A server that repeats the challenge's reply brings one fade and one playback, which plays the first fight alone.
+TEST_F(CityWindowTest, ARepeatedChallengeReplyPlaysTheFightOnce) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    tap(inCell(1, EnemyPage::kChallengeButton));
+    waitFor(loadingPicture());
+    const bool won = g_bWin;
+    const auto fought = [won] {
+        server::Duel duel{.won = !won};
+        for (auto& team : duel.teams) team.fill({.hp = 1000, .power = 2500});
+        Packet packet = Packet(msg::DragonChallenge).writeU8(0);
+        server::writeCountedFight(packet, duel);
+        return packet;
+    };
+    const int replies = isLongRun() ? 20'000 : 2'000;
+    for (int reply = 0; reply < replies; ++reply) server().push(fought());
+    step();
+    EXPECT_EQ(count(loadingPicture()), 1u);
+    waitFor<CLayerArena>();
+    for (int reply = 0; reply < replies; ++reply) server().push(fought());
+    step();
+    EXPECT_EQ(count(ofClass<CLayerArena>()), 1u);
+    EXPECT_EQ(g_bWin, won) << "the fight shown is the first";
 }
 
 TEST_F(CityWindowTest, LeavingDuringTheFadeLeavesNothingBehind) {
