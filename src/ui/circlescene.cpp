@@ -1,5 +1,7 @@
 #include "ui/circlescene.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "actions/Actions.h"
@@ -50,14 +52,15 @@ void showQuickTip(const std::string& text, int level, float heightAboveMiddle) {
     scene->addChild(tip, kQuickTipZ, kQuickTipTag);
 }
 
-// One purchase prompt at a time: a refusal that a server repeats brings a new one in place of the one open.
-WeakRef<Node> g_purchasePrompt;
+// One prompt of each kind and currency: a refusal that a server repeats brings a new one in place of the one open.
+std::map<std::string, WeakRef<Node>, std::less<>> g_purchasePrompts;
 
 template <class Prompt>
-Prompt* openPurchasePrompt(const Ref<Prompt>& prompt) {
-    if (const Ref<Node> shown = std::exchange(g_purchasePrompt, nullptr).lock()) shown->removeFromParent();
+Prompt* openPurchasePrompt(std::string_view kind, const Ref<Prompt>& prompt) {
+    WeakRef<Node>& slot = g_purchasePrompts[std::string(kind)];
+    if (const Ref<Node> shown = std::exchange(slot, nullptr).lock()) shown->removeFromParent();
     Prompt* opened = openOnScene(prompt, kPurchasePromptModal);
-    g_purchasePrompt = opened;
+    slot = opened;
     return opened;
 }
 
@@ -96,19 +99,19 @@ void createzhandoulitip(int oldValue, int newValue) {
 
 void ShowGotoChongzhi(std::string_view currency, std::function<void()> onShopOpened) {
     if (currency == "jinbi") {
-        openPurchasePrompt(CLayerGoLianjin::create());
-    } else if (CLayerReChargeDlg* prompt = openPurchasePrompt(CLayerReChargeDlg::create())) {
+        openPurchasePrompt(currency, CLayerGoLianjin::create());
+    } else if (CLayerReChargeDlg* prompt = openPurchasePrompt(currency, CLayerReChargeDlg::create())) {
         prompt->setChongzhiCallback(std::move(onShopOpened));
         prompt->setString(currency);
     }
 }
 
 void QuickBuyTili() {
-    openPurchasePrompt(CLayerBuyTiliDlg::create());
+    openPurchasePrompt("tili", CLayerBuyTiliDlg::create());
 }
 
 void QuickBuyBag() {
-    openPurchasePrompt(CLayerBuyBagDlg::create());
+    openPurchasePrompt("bag", CLayerBuyBagDlg::create());
 }
 
 void ShowUserinfo(std::string_view name) {

@@ -39,7 +39,7 @@ TEST_F(DragonRepliesTest, EachRefusalEndsTheWaitWithItsTip) {
     }
 }
 
-// A refusal that the server repeats brings one purchase prompt, the latest, however many come in a frame.
+// A refusal that the server repeats brings one purchase prompt of its kind, however many come in a frame.
 TEST_F(DragonRepliesTest, ARepeatedRefusalOffersOnePurchase) {
     openDragonCity(10100);
     const struct {
@@ -55,10 +55,11 @@ TEST_F(DragonRepliesTest, ARepeatedRefusalOffersOnePurchase) {
         for (int reply = 0; reply < replies; ++reply) server().push(Packet(id).writeU8(result));
         step();
         EXPECT_TRUE(sees(offered)) << result;
-        EXPECT_EQ(count(ofClass<CLayerBuyTiliDlg>()) + count(ofClass<CLayerReChargeDlg>()), 1u) << result;
+        EXPECT_EQ(count(offered), 1u) << result;
     }
-    tap(button("etc/knight_talent_cancel.png"));
+    tap(button("etc/knight_talent_cancel.png").in<CLayerReChargeDlg>());
     EXPECT_FALSE(sees<CLayerReChargeDlg>());
+    EXPECT_TRUE(sees<CLayerBuyTiliDlg>());
 }
 
 TEST_F(DragonRepliesTest, RepliesAreStoredWhileTheirWindowsAreClosed) {
