@@ -169,7 +169,7 @@ void CDragonMain::showLineup(const othuserinfo& player) {
     Node* window = m_windows.rankUI.isOpen() ? m_windows.rankUI.node() : m_windows.cityUI.node();
     if (!window) return;
     circlescene::hidecircle();
-    if (Node* lineup = window->addChild(CLayerSouls::create(CLayerSouls::DlgType::OtherPlayer, player), kLineupZ)) {
+    if (Node* lineup = CLayerSouls::showOtherPlayer(*window, player, kLineupZ)) {
         lineup->setPosition(lineup->getPosition() + Point{0, kLineupRise});
     }
 }

@@ -67,10 +67,14 @@ void onEnemies(CDragonMain& dragon, Packet& packet) {
 
 void onChallenge(CDragonMain& dragon, Packet& packet) {
     switch (packet.read<DragonResult>()) {
-        case Done:
+        case Done: {
+            CDragonCityUI* city = dragon.windows().cityUI.get();
+            // The fight under way is the challenge's: a repeated reply would refill its steps and play on.
+            if (dragon.windows().playback.isOpen() || (city && city->isFadingToFight())) break;
             readCountedFight(packet);
-            if (CDragonCityUI* city = dragon.windows().cityUI.get()) city->ShowLoading();
+            if (city) city->ShowLoading();
             break;
+        }
         case OutOfReach: endWaitWithTip("cannotchallenge"); break;
         case NoStamina:
             circlescene::hidecircle();

@@ -1,5 +1,9 @@
 #include "ui/circlescene.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "actions/Actions.h"
 #include "core/net/CNetMsgHandler.h"
 #include "render/ColorLayer.h"
@@ -48,6 +52,18 @@ void showQuickTip(const std::string& text, int level, float heightAboveMiddle) {
     scene->addChild(tip, kQuickTipZ, kQuickTipTag);
 }
 
+// One prompt of each kind and currency: a refusal that a server repeats brings a new one in place of the one open.
+std::map<std::string, WeakRef<Node>, std::less<>> g_purchasePrompts;
+
+template <class Prompt>
+Prompt* openPurchasePrompt(std::string_view kind, const Ref<Prompt>& prompt) {
+    WeakRef<Node>& slot = g_purchasePrompts[std::string(kind)];
+    if (const Ref<Node> shown = std::exchange(slot, nullptr).lock()) shown->removeFromParent();
+    Prompt* opened = openOnScene(prompt, kPurchasePromptModal);
+    slot = opened;
+    return opened;
+}
+
 }  // namespace
 
 void showcircle(float seconds) {
@@ -83,19 +99,19 @@ void createzhandoulitip(int oldValue, int newValue) {
 
 void ShowGotoChongzhi(std::string_view currency, std::function<void()> onShopOpened) {
     if (currency == "jinbi") {
-        openOnScene(CLayerGoLianjin::create(), kPurchasePromptModal);
-    } else if (CLayerReChargeDlg* prompt = openOnScene(CLayerReChargeDlg::create(), kPurchasePromptModal)) {
+        openPurchasePrompt(currency, CLayerGoLianjin::create());
+    } else if (CLayerReChargeDlg* prompt = openPurchasePrompt(currency, CLayerReChargeDlg::create())) {
         prompt->setChongzhiCallback(std::move(onShopOpened));
         prompt->setString(currency);
     }
 }
 
 void QuickBuyTili() {
-    openOnScene(CLayerBuyTiliDlg::create(), kPurchasePromptModal);
+    openPurchasePrompt("tili", CLayerBuyTiliDlg::create());
 }
 
 void QuickBuyBag() {
-    openOnScene(CLayerBuyBagDlg::create(), kPurchasePromptModal);
+    openPurchasePrompt("bag", CLayerBuyBagDlg::create());
 }
 
 void ShowUserinfo(std::string_view name) {

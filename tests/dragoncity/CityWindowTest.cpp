@@ -4,7 +4,10 @@
 #include "dragoncity/city/EnemyPage.h"
 #include "dragoncity/city/StatusPage.h"
 #include "roster/team/CLayerSouls.h"
+#include "server/battle/Duel.h"
 #include "social/pvp/CLayerArena.h"
+#include "social/pvp/FightBlock.h"
+#include "support/LongRun.h"
 #include "ui/overlays/BusyCircle.h"
 
 namespace kavo::test {
@@ -147,6 +150,24 @@ TEST_F(CityWindowTest, APortraitOpensThatPlayersTeam) {
     EXPECT_TRUE(sees<CDragonCityUI>());
 }
 
+// A repeated look-up reply replaces the team shown, raised as the first was, and one back button closes it.
+TEST_F(CityWindowTest, ARepeatedLookUpReplyShowsOneTeam) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    tap(inCell(2, EnemyPage::kHeadButton));
+    const Point shownAt = waitFor(ofClass<CLayerSouls>().in<CDragonCityUI>()).getPosition();
+    for (int reply = 0; reply < (isLongRun() ? 20'000 : 2'000); ++reply) {
+        server().push(Packet(msg::OtherPlayer).writeString("Rival"));
+    }
+    step();
+    EXPECT_EQ(count(ofClass<CLayerSouls>()), 1u);
+    EXPECT_EQ(waitFor<CLayerSouls>().getPosition(), shownAt);
+    EXPECT_TRUE(sent(msg::DragonChallenge).empty());
+    tap(button(kLineupBackButton).in<CLayerSouls>());
+    waitUntilGone<CLayerSouls>();
+    EXPECT_TRUE(sees<CDragonCityUI>());
+}
+
 TEST_F(CityWindowTest, AChallengeFadesIntoTheFight) {
     openDragonCity(kEastGate);
     openCity(kTidewatch);
@@ -155,6 +176,31 @@ TEST_F(CityWindowTest, AChallengeFadesIntoTheFight) {
     waitFor<CLayerArena>();
     EXPECT_FALSE(sees(loadingPicture()));
     EXPECT_FALSE(sees<CDragonCityUI>());
+}
+
+// A server that repeats the challenge's reply brings one fade and one playback, which plays the first fight alone.
+TEST_F(CityWindowTest, ARepeatedChallengeReplyPlaysTheFightOnce) {
+    openDragonCity(kEastGate);
+    openCity(kTidewatch);
+    tap(inCell(1, EnemyPage::kChallengeButton));
+    waitFor(loadingPicture());
+    const bool won = g_bWin;
+    const auto fought = [won] {
+        server::Duel duel{.won = !won};
+        for (auto& team : duel.teams) team.fill({.hp = 1000, .power = 2500});
+        Packet packet = Packet(msg::DragonChallenge).writeU8(0);
+        server::writeCountedFight(packet, duel);
+        return packet;
+    };
+    const int replies = isLongRun() ? 20'000 : 2'000;
+    for (int reply = 0; reply < replies; ++reply) server().push(fought());
+    step();
+    EXPECT_EQ(count(loadingPicture()), 1u);
+    waitFor<CLayerArena>();
+    for (int reply = 0; reply < replies; ++reply) server().push(fought());
+    step();
+    EXPECT_EQ(count(ofClass<CLayerArena>()), 1u);
+    EXPECT_EQ(g_bWin, won) << "the fight shown is the first";
 }
 
 TEST_F(CityWindowTest, LeavingDuringTheFadeLeavesNothingBehind) {

@@ -1,5 +1,8 @@
 #include "dragoncity/DragonFixture.h"
+#include "shop/prompts/CLayerBuyTiliDlg.h"
+#include "shop/prompts/CLayerReChargeDlg.h"
 #include "social/pvp/FightBlock.h"
+#include "support/LongRun.h"
 #include "ui/circlescene.h"
 #include "ui/overlays/BusyCircle.h"
 
@@ -34,6 +37,29 @@ TEST_F(DragonRepliesTest, EachRefusalEndsTheWaitWithItsTip) {
         EXPECT_FALSE(BusyCircle::current()) << tip;
         EXPECT_TRUE(sees(textKey(tip)));
     }
+}
+
+// A refusal that the server repeats brings one purchase prompt of its kind, however many come in a frame.
+TEST_F(DragonRepliesTest, ARepeatedRefusalOffersOnePurchase) {
+    openDragonCity(10100);
+    const struct {
+        MessageId id;
+        int result;
+        Query offered;
+    } refusals[] = {
+        {msg::DragonChallenge, 4, ofClass<CLayerBuyTiliDlg>()},
+        {msg::DragonOpenBox, 6, ofClass<CLayerReChargeDlg>()},
+    };
+    const int replies = isLongRun() ? 20'000 : 2'000;
+    for (const auto& [id, result, offered] : refusals) {
+        for (int reply = 0; reply < replies; ++reply) server().push(Packet(id).writeU8(result));
+        step();
+        EXPECT_TRUE(sees(offered)) << result;
+        EXPECT_EQ(count(offered), 1u) << result;
+    }
+    tap(button("etc/knight_talent_cancel.png").in<CLayerReChargeDlg>());
+    EXPECT_FALSE(sees<CLayerReChargeDlg>());
+    EXPECT_TRUE(sees<CLayerBuyTiliDlg>());
 }
 
 TEST_F(DragonRepliesTest, RepliesAreStoredWhileTheirWindowsAreClosed) {

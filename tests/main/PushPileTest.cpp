@@ -307,5 +307,34 @@ TEST_F(PushPileTest, AnOpenMailboxListsAFloodOfMailOnce) {
     expectStillPlayable();
 }
 
+// A box as full as it may be redraws in a short frame, makes only the rows in view and still lists every mail,
+// unread ones first.
+TEST_F(PushPileTest, AFullMailboxRedrawsInAShortFrame) {
+    const std::size_t nodesBefore = Node::liveCount();
+    tap(button(CLayerLobby2::kMail).in<CLayerLobby2>());
+    waitUntil([] { return BusyCircle::current() == nullptr; });
+    pushMany(newMail, static_cast<int>(ccMailContainer::kMostMails));
+    auto* mailbox = find<CLayerMail>();
+    ASSERT_NE(mailbox, nullptr);
+    EXPECT_EQ(rowsOf(widget<TableView>(mailbox, kMailList))->GetCounts(), ccMailContainer::kMostMails);
+    EXPECT_LT(Node::liveCount(), nodesBefore + 2 * ccMailContainer::kMostMails);
+    EXPECT_TRUE(sees(text("Mail 0").in<CLayerMail>()));
+
+    ccMailInstance changed = mailNumbered(0);
+    changed.read = true;
+    Packet packet(msg::NewMail);
+    server::writeMail(packet, changed);
+    server().push(packet);
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kLongestFrameSeconds);
+    EXPECT_FALSE(sees(text("Mail 0").in<CLayerMail>())) << "a read mail follows the unread ones";
+    EXPECT_TRUE(sees(text("Mail 1").in<CLayerMail>()));
+    // Rows are made as they come into view.
+    scrollTo(text("Mail 12").in<CLayerMail>());
+    tap(button(kMailCloseButton).in<CLayerMail>());
+    waitUntilGone<CLayerMail>();
+}
+
 }  // namespace
 }  // namespace kavo::test

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/net/CNetMsgHandler.h"
+#include "core/state/LoadingPictures.h"
 #include "main/CLayerMain.h"
 #include "roster/team/CLayerSouls.h"
+#include "server/battle/Duel.h"
 #include "server/contest/Strongholds.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
 #include "social/LayerSheJiao.h"
@@ -15,8 +17,11 @@
 #include "social/contest/CNoticeDlg.h"
 #include "social/friends/LayerFriendList.h"
 #include "social/pvp/CLayerArena.h"
+#include "social/pvp/FightBlock.h"
+#include "support/LongRun.h"
 #include "support/MainTest.h"
 #include "ui/layout/Lists.h"
+#include "ui/overlays/BusyCircle.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "widgets/EditBox.h"
 #include "world/CLayerIntroDlg.h"
@@ -147,6 +152,31 @@ TEST_F(ContestTest, AWonDuelIsReplayedAndOpensTheCity) {
     tap(button(kConfirmButton).in<CLayerDuelWin>());
     waitUntilGone<CLayerDuelWin>();
     EXPECT_TRUE(holds(mainCityId(kHeldChapter)));
+}
+
+// A server that repeats the duel's reply brings one fade and one playback, of the first fight.
+TEST_F(ContestTest, ARepeatedDuelReplyPlaysTheFightOnce) {
+    followNotice();
+    tapMainCity(kHeldChapter);
+    waitUntil([] { return BusyCircle::current() == nullptr; });
+    const auto fought = [](bool won) {
+        server::Duel duel{.won = won};
+        for (auto& team : duel.teams) team.fill({.hp = 1000, .power = 2500});
+        Packet packet = Packet(msg::ContestDuel).writeU8(0);
+        server::writeOpenFight(packet, duel);
+        return packet;
+    };
+    const int replies = isLongRun() ? 20'000 : 2'000;
+    server().push(fought(true));
+    for (int reply = 1; reply < replies; ++reply) server().push(fought(false));
+    stepSeconds(0.5f);
+    EXPECT_EQ(count(picture(kMainLoadingPicture)), 1u);
+    waitFor<CLayerArena>();
+    for (int reply = 0; reply < replies; ++reply) server().push(fought(false));
+    stepSeconds(1);
+    EXPECT_EQ(count(ofClass<CLayerArena>()), 1u);
+    EXPECT_FALSE(sees<CDeulDlg>());
+    EXPECT_TRUE(g_bWin) << "the fight shown is the first";
 }
 
 TEST_F(ContestTest, RefusedDuelsSayWhy) {

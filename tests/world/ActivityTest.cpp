@@ -4,6 +4,7 @@
 #include "render/Label.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "scene/Director.h"
+#include "support/LongRun.h"
 #include "ui/layout/FindWidget.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "world/CLayerIntroDlg.h"
@@ -164,6 +165,20 @@ TEST_F(ActivityTest, TheScheduleTheRewardsAndTheEnemyCanBeLookedAt) {
     EXPECT_TRUE(sees<CSixPoly>());
     touches.touchEnded(kHead);
     EXPECT_FALSE(sees<CSixPoly>());
+}
+
+// A server that repeats the entry reply brings one map choice, which still leads to a stage.
+TEST_F(ActivityTest, ARepeatedEntryReplyOpensOneMapChoice) {
+    openActivity(kAncientTomb);
+    start();
+    waitFor<Choice>();
+    for (int reply = 0; reply < (isLongRun() ? 20'000 : 2'000); ++reply) {
+        server().push(Packet(msg::EnterActivity).writeU8(0).writeU8(kAncientTomb).writeU8(0));
+    }
+    step();
+    EXPECT_EQ(count(ofClass<Choice>()), 1u);
+    tap(button(1).in<Choice>());
+    waitFor<Entry>();
 }
 
 TEST_F(ActivityTest, TwoChallengesAreBoughtEachAtItsOwnPrice) {

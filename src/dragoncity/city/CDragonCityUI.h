@@ -44,6 +44,7 @@ public:
 
     // Covers the screen, then has the controller start the fight.
     void ShowLoading();
+    bool isFadingToFight() const { return static_cast<bool>(m_loadingPicture); }
 
     void update(float dt) override;
 

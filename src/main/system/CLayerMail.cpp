@@ -31,6 +31,7 @@ bool CLayerMail::init() {
     hideWidget(this, kSpareItem);
     bindButton(
         this, kCloseButton, [this] { OnBtnBackClick(); }, sound::kCancel);
+    rowsOf(widget<TableView>(this, kMailList))->SetTableNewSelector([this](unsigned index) { fillRow(index); });
     sendWithCircle(Packet(msg::MailList));
     return true;
 }
@@ -38,8 +39,19 @@ bool CLayerMail::init() {
 void CLayerMail::RefreshView() {
     std::vector<ccMailInstance>& mails = g_pMailContainer->mails();
     std::stable_sort(mails.begin(), mails.end(), isListedBefore);
-    fillList(widget<TableView>(this, kMailList), mails,
-             [this](const ccMailInstance& mail) { return makeMailRow(mail); });
+    m_listed.clear();
+    std::vector<Ref<Node>> rows;
+    for (const ccMailInstance& mail : mails) {
+        m_listed.push_back(mail.id);
+        rows.push_back(Node::create());
+    }
+    setRows(widget<TableView>(this, kMailList), rows);
+}
+
+void CLayerMail::fillRow(unsigned index) {
+    Node* row = rowsOf(widget<TableView>(this, kMailList))->GetItem(index);
+    if (!row || !row->getChildren().empty() || index >= m_listed.size()) return;
+    if (const ccMailInstance* mail = g_pMailContainer->findMailById(m_listed[index])) row->addChild(makeMailRow(*mail));
 }
 
 Ref<Node> CLayerMail::makeMailRow(const ccMailInstance& mail) {

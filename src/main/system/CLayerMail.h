@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "ui/DlgBase.h"
 #include "ui/LayerDlg.h"
@@ -19,7 +20,9 @@ public:
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
 
 private:
+    // A box holds up to two thousand mails, so a row is made only when it first comes into view.
     void RefreshView();
+    void fillRow(unsigned index);
     Ref<Node> makeMailRow(const ccMailInstance& mail);
     void OnBtnMailDetailClick(std::uint32_t mailId);
     void OnBtnDelClick(std::uint32_t mailId);
@@ -30,6 +33,8 @@ private:
 
     // The replies name no mail. A claim shows no busy circle, so several may be under way.
     std::deque<std::uint32_t> m_claimsUnderWay;
+    // The ids of the rows, in the order listed.
+    std::vector<std::uint32_t> m_listed;
     std::uint32_t m_mailBeingDeleted = 0;
 };
 

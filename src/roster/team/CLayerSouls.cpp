@@ -70,10 +70,10 @@ Ref<CLayerSouls> CLayerSouls::create(DlgType type, const othuserinfo& player) {
     return makeInitialized<CLayerSouls>(type, player);
 }
 
-void CLayerSouls::showOtherPlayer(Node& screen, const othuserinfo& player, int zOrder) {
+CLayerSouls* CLayerSouls::showOtherPlayer(Node& screen, const othuserinfo& player, int zOrder) {
     constexpr int kOtherPlayerTag = 12346;
     screen.removeChildByTag(kOtherPlayerTag);
-    screen.addChild(create(DlgType::OtherPlayer, player), zOrder, kOtherPlayerTag);
+    return screen.addChild(create(DlgType::OtherPlayer, player), zOrder, kOtherPlayerTag);
 }
 
 bool CLayerSouls::init(DlgType type, const othuserinfo& player) {

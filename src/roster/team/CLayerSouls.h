@@ -22,7 +22,7 @@ public:
     static Ref<CLayerSouls> create(DlgType type, const othuserinfo& player);
     bool init(DlgType type, const othuserinfo& player);
     // Shows another player's lineup over the screen, in place of the one shown already: a later reply replaces it.
-    static void showOtherPlayer(Node& screen, const othuserinfo& player, int zOrder);
+    static CLayerSouls* showOtherPlayer(Node& screen, const othuserinfo& player, int zOrder);
 
     // As the main screen it has no back button.
     void setMainDlg();

@@ -117,6 +117,8 @@ void CDeulDlg::onDuelReply(Packet& packet) {
     };
     switch (packet.read<DuelResult>()) {
         case DuelResult::Fought:
+            // The fight under way is the duel's; a repeated reply would fill its globals anew and play again.
+            if (m_handingOver) return;
             if (readOpenFight(packet)) {
                 fadeToPlayback();
             } else {
@@ -138,6 +140,7 @@ void CDeulDlg::onDuelReply(Packet& packet) {
 void CDeulDlg::fadeToPlayback() {
     // The circle goes on blocking touches, so that nothing closes this dialog meanwhile.
     circlescene::hidecircle2();
+    m_handingOver = true;
     Sprite* cover = addSprite(runningScene(), kMainLoadingPicture, {.at = kDesignSize.center(), .z = 256});
     cover->setOpacity(0);
     cover->runAction(act::sequence({act::fadeIn(1), act::delay(0.5f), act::call(circlescene::hidecircle),

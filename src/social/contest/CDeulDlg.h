@@ -29,6 +29,8 @@ private:
     BattleDetail m_city;
     othuserinfo m_opponent;
     Node* m_lineup = nullptr;
+    // From the fade to the playback on: the dialog then closes, and the duel is fought once.
+    bool m_handingOver = false;
 };
 
 }  // namespace kavo

@@ -1,5 +1,7 @@
 #include "world/activity/CLayerActivity.h"
 
+#include <utility>
+
 #include "core/data/tables/MapTables.h"
 #include "core/net/Requests.h"
 #include "roster/team/CLayerSouls.h"
@@ -182,7 +184,9 @@ void CLayerActivity::openMapChoice(std::uint32_t typeNumber, std::uint32_t diffi
     // Any other code has no layout, and so no button to leave by.
     if (!isActivityType(static_cast<int>(typeNumber) - 1) || difficulty < 1 || difficulty > kActivityDifficulties)
         return;
+    if (const Ref<ClayerActivityDetail> shown = std::exchange(m_mapChoice, nullptr).lock()) shown->removeFromParent();
     ClayerActivityDetail* choice = addChild(ClayerActivityDetail::create(row), kActivityDialogZ);
+    m_mapChoice = choice;
     choice->SetMapCode(typeNumber, difficulty);
     choice->SetName(name);
 }

@@ -12,6 +12,8 @@
 
 namespace kavo {
 
+class ClayerActivityDetail;
+
 class CLayerActivity : public LayerDlg, public DlgBase {
 public:
     enum Tag {
@@ -59,6 +61,8 @@ private:
     std::vector<WeakRef<Node>> m_rowMarkers;
     Node* m_rewardNode = nullptr;
     RewardPreview m_rewards;
+    // One map choice at a time: a later entry reply takes the place of the one open.
+    WeakRef<ClayerActivityDetail> m_mapChoice;
 };
 
 }  // namespace kavo
