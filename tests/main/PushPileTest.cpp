@@ -1,7 +1,8 @@
 // A server may push the same kind of message without end: notices, mails with ever new ids, chunks of a list that
 // never ends. Each kind must leave at most one screen open and a model no larger than a real player's, keep every
 // frame short and the memory in bounds, and leave a game that still takes touches.
-#include <chrono>
+#include <ctime>
+#include <functional>
 
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
@@ -210,18 +211,28 @@ const PileCase kCases[] = {
 
 class PushPileTest : public MainTest {
 protected:
-    // Generous for a build with sanitizers on a busy machine; a runaway took tens of seconds.
+    // Generous for a build with sanitizers; a runaway took tens of seconds.
     static constexpr double kLongestFrameSeconds = 5;
 
-    // Pushes `count` messages, `perFrame` in each frame, and gives the longest frame in seconds.
+    // What one frame costs this thread, where the game runs: a busy machine stretches the time on the clock, not the
+    // work done.
+    static double secondsOfWork(const std::function<void()>& frame) {
+        const auto now = [] {
+            timespec spent{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+            return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+        };
+        const double start = now();
+        frame();
+        return now() - start;
+    }
+
+    // Pushes `count` messages, `perFrame` in each frame, and gives the longest frame's work in seconds.
     double pushMany(Packet (*push)(int index), int count, int perFrame = kBurst) {
         double longest = 0;
         for (int index = 0; index < count;) {
             for (const int end = std::min(count, index + perFrame); index < end; ++index) server().push(push(index));
-            const auto start = std::chrono::steady_clock::now();
-            step();
-            longest =
-                std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            longest = std::max(longest, secondsOfWork([this] { step(); }));
         }
         return longest;
     }
@@ -325,9 +336,7 @@ TEST_F(PushPileTest, AFullMailboxRedrawsInAShortFrame) {
     Packet packet(msg::NewMail);
     server::writeMail(packet, changed);
     server().push(packet);
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kLongestFrameSeconds);
+    EXPECT_LT(secondsOfWork([this] { step(); }), kLongestFrameSeconds);
     EXPECT_FALSE(sees(text("Mail 0").in<CLayerMail>())) << "a read mail follows the unread ones";
     EXPECT_TRUE(sees(text("Mail 1").in<CLayerMail>()));
     // Rows are made as they come into view.

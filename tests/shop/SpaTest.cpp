@@ -133,7 +133,7 @@ TEST_F(SpaTest, AReturnAfterTheBathShowsItTakenWithoutClaimingStaminaAgain) {
     advanceHours(2);
     openSpa();
     for (int taps = 0; taps < kTapsToBathe; ++taps) tapGirl();
-    waitUntil([this] { return spa().isDone; });
+    waitUntil([] { return spa().isDone; });
     leave();
 
     openSpa();

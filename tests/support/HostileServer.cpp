@@ -37,13 +37,13 @@ std::atomic<std::size_t> g_largestBlock{0};
 std::atomic<std::size_t> g_startBytes{0};
 std::atomic<std::size_t> g_peakBytes{0};
 
+#ifdef KAVO_WATCHES_ALLOCATIONS
 void raiseTo(std::atomic<std::size_t>& highest, std::size_t value) {
     std::size_t seen = highest.load(std::memory_order_relaxed);
     while (value > seen && !highest.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
     }
 }
 
-#ifdef KAVO_WATCHES_ALLOCATIONS
 // The heap is at its fullest just after a large block: there the total is worth asking for.
 constexpr std::size_t kLargeBlock = std::size_t{1} << 20;
 
