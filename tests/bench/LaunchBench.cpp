@@ -1,14 +1,13 @@
 // From the launch of the game, its practice server included, to its first frame on the screen. Each launch runs in a
 // process of its own, as on the phone, so that none finds what an earlier one loaded.
 #include <GLES2/gl2.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "bench/FrameTimes.h"
 #include "support/GameTest.h"
+#include "support/OwnProcess.h"
 #include "support/TempFolder.h"
 
 namespace kavo::test {
@@ -28,7 +27,7 @@ protected:
     double m_start = 0;
 };
 
-// Run only by the test below, once for each launch.
+// The body of one launch: disabled, so that only the test below runs it, in a new process each time.
 TEST_F(OneLaunch, DISABLED_ToTheFirstFrame) {
     device().surface();
     step();
@@ -40,16 +39,8 @@ TEST_F(OneLaunch, DISABLED_ToTheFirstFrame) {
 
 // The time of one launch in a new process; none when it failed.
 std::optional<double> launchOnce(const std::string& report) {
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=OneLaunch.DISABLED_ToTheFirstFrame";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    std::string brief = "--gtest_brief=1";
-    char* arguments[] = {program.data(), filter.data(), disabled.data(), brief.data(), nullptr};
     ::setenv(kReportVariable, report.c_str(), 1);
-    pid_t child = 0;
-    int status = 0;
-    const bool ran = ::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
-                     ::waitpid(child, &status, 0) == child && status == 0;
+    const bool ran = passesInOwnProcess("OneLaunch.DISABLED_ToTheFirstFrame");
     ::unsetenv(kReportVariable);
     double taken = 0;
     if (!ran || !(std::ifstream(report) >> taken)) return std::nullopt;

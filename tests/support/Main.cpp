@@ -1,24 +1,16 @@
 // Runs each selected test in a process of its own, because the game keeps much of its state in globals.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
 
+#include "support/OwnProcess.h"
+
 namespace {
 
 bool passesAlone(const std::string& test) {
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=" + test;
-    std::string brief = "--gtest_brief=1";
-    char* arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
     std::cout << "[ RUN      ] " << test << std::endl;
-    pid_t child = 0;
-    int status = 0;
-    return ::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
-           ::waitpid(child, &status, 0) == child && status == 0;
+    return kavo::test::passesInOwnProcess(test);
 }
 
 class OneProcessPerTest : public testing::EmptyTestEventListener {
