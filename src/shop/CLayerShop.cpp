@@ -209,6 +209,8 @@ void CLayerShop::onSummoned(Packet& packet) {
     const SummonReply reply = readSummonReply(packet);
     switch (reply.result) {
         case SummonReply::kSummoned:
+            // A repeated result, or one after its draw is shown, changes nothing and asks for nothing.
+            if (!m_summon->takesResult(reply.unit)) break;
             m_summon->noteDraw(Altar{reply.altar}, reply.paid);
             m_summon->SetUnitInfo(reply.unit);
             showTabBar(false);
