@@ -322,6 +322,20 @@ TEST_F(SummonTest, TenDrawsTakeEachHeroOnceHoweverOftenItComes) {
     EXPECT_EQ(std::ranges::count(sounds(), "music/summon.mp3"), 1);
 }
 
+// Of the codes, only a cut-short reply brings the altars back: another one that the game does not know of leaves
+// them hidden, though it be the code once used for a cut-short reply.
+TEST_F(SummonTest, AnUnknownCodeIsNoCutShortReply) {
+    server().forceReply(msg::Summon, {summonReply(255)});
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    stepSeconds(1);
+    EXPECT_FALSE(sees(paneButton(AltarView::kJobButton)));
+    EXPECT_TRUE(sent(msg::UnitUpdate).empty());
+    EXPECT_EQ(audio::musicVolume(), 1);
+    tapBar(LAYER_DRAGON);
+    tapBar(LAYER_SHOP);
+    EXPECT_TRUE(sees(paneButton(AltarView::kJobButton)));
+}
+
 TEST_F(SummonTest, AfterATimeOutTheBackButtonLeadsToTheAltars) {
     server().ignoreNext(msg::Summon);
     draw(AltarView::kHighButton, AltarDlg::kSingleButton);
