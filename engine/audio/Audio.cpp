@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "base/Log.h"
 #include "files/Assets.h"
+#include "files/Files.h"
 
 namespace kavo::audio {
 namespace {
@@ -24,9 +26,16 @@ void logUnplayable(std::string_view file) {
 
 using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
-// The stream is closed here, because the mixer forgets to when the sound is corrupt.
+// An effect is decoded whole, so its file is read through the checked reader: a pipe is not waited for, and a file
+// over the limit is taken for a damaged one. The stream is closed here, because the mixer forgets to when the sound
+// is corrupt.
 Effect loadEffect(const std::string& path) {
-    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    const std::optional<std::string> bytes = files::read(path, kMaxEffectSize);
+    if (!bytes) {
+        logLine("cannot play \"", path, "\": not a sound file of at most ", kMaxEffectSize, " bytes");
+        return {nullptr, Mix_FreeChunk};
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     Effect effect(stream ? Mix_LoadWAV_RW(stream, SDL_FALSE) : nullptr, Mix_FreeChunk);
     if (!effect) logUnplayable(path);
     if (stream) SDL_RWclose(stream);

@@ -2,6 +2,7 @@
 // but is silent; a missing file is reported either way. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,11 @@ const std::string& currentMusic();
 void setMusicVolume(float volume);
 float musicVolume();
 
-// The decoded sound is kept until it is unloaded.
+// What an effect's file may hold: three quarters of a minute of uncompressed stereo, or eight minutes at a common rate
+// of compressed sound, far longer than any effect, yet too little to become gigabytes once decoded.
+inline constexpr std::size_t kMaxEffectSize = std::size_t{8} << 20;
+
+// The decoded sound is kept until it is unloaded. A file over the limit is not played, as a corrupt one.
 void playEffect(std::string_view file);
 void unloadEffect(std::string_view file);
 void stopAllEffects();

@@ -43,7 +43,7 @@ SummonReply readSummonReply(Packet& packet) {
     packet >> reply.altar >> reply.paid >> reply.result;
     if (reply.result != 0) return reply;
     packet >> reply.unit;
-    if (packet.wasShort()) reply.result = SummonReply::kCutShort;
+    reply.cutShort = packet.wasShort();
     packet >> reply.crystals >> reply.summonTickets;
     return reply;
 }

@@ -30,12 +30,13 @@ struct LineupReply {
 };
 
 struct SummonReply {
-    // A reply that ends before its hero is whole is of no listed kind, so that nobody takes it for a hero.
-    enum Result : std::uint8_t { kSummoned = 0, kNoCrystals = 3, kNoTickets = 7, kAltarClosed = 9, kCutShort = 255 };
+    enum Result : std::uint8_t { kSummoned = 0, kNoCrystals = 3, kNoTickets = 7, kAltarClosed = 9 };
 
     std::uint8_t altar = 0;
     std::uint8_t paid = 0;  // 1 paid in crystals, 0 free
     std::uint8_t result = 0;
+    // The reply ends before its hero is whole, so whatever its code says there is no hero to take.
+    bool cutShort = false;
     ObjectUnitInfo unit;
     std::uint32_t crystals = 0;
     std::uint32_t summonTickets = 0;

@@ -207,8 +207,16 @@ void CLayerShop::onAltars(Packet& packet) {
 void CLayerShop::onSummoned(Packet& packet) {
     circlescene::hidecircle();
     const SummonReply reply = readSummonReply(packet);
+    const auto bringBackAltars = [this] {
+        m_summon->resetbtn();
+        m_summon->showSummon();
+    };
+    // No hero to reveal, so the altars come back as after a refusal.
+    if (reply.cutShort) return bringBackAltars();
     switch (reply.result) {
         case SummonReply::kSummoned:
+            // A repeated result, or one after its draw is shown, changes nothing and asks for nothing.
+            if (!m_summon->takesResult(reply.unit)) break;
             m_summon->noteDraw(Altar{reply.altar}, reply.paid);
             m_summon->SetUnitInfo(reply.unit);
             showTabBar(false);
@@ -217,11 +225,7 @@ void CLayerShop::onSummoned(Packet& packet) {
             break;
         case SummonReply::kAltarClosed: showTip("shop_noopen"); [[fallthrough]];
         case SummonReply::kNoCrystals:
-        case SummonReply::kNoTickets:
-        case SummonReply::kCutShort:  // no hero to reveal, so the altars come back as after a refusal
-            m_summon->resetbtn();
-            m_summon->showSummon();
-            break;
+        case SummonReply::kNoTickets: bringBackAltars(); break;
         default: break;
     }
 }

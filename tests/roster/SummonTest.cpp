@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "audio/Audio.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/tables/UnitTables.h"
+#include "roster/RosterMessages.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/summon/AltarDlg.h"
 #include "roster/summon/CLayerSummon.h"
@@ -11,6 +14,8 @@
 #include "shop/CLayerShop.h"
 #include "shop/CLayerUpInfo.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
+#include "support/HostileServer.h"
+#include "support/LongRun.h"
 #include "support/MainTest.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/widgets/CAvtIcon.h"
@@ -26,8 +31,18 @@ Query itemTab() {
     return tag(CLayerShop::kFirstTabBox + int{CLayerShop::kItemTab});
 }
 
-Packet refusal(std::uint8_t code) {
+// A reply to a draw at the high altar, without its hero.
+Packet summonReply(std::uint8_t code) {
     return Packet(msg::Summon).writeU8(Altar::High).writeU8(1).writeU8(code);
+}
+
+Packet summoned(const ObjectUnitInfo& hero) {
+    return summonReply(SummonReply::kSummoned) << hero << g_pMyInfo->crystals << g_pMyInfo->summonTickets;
+}
+
+// As many as a server could pile up while a phone is busy, and in `./check --long` ten times more.
+int floodCount() {
+    return isLongRun() ? 20'000 : 2'000;
 }
 
 class SummonTest : public MainTest {
@@ -234,7 +249,7 @@ TEST_F(SummonTest, WithoutCrystalsNothingIsSent) {
 
 TEST_F(SummonTest, ARefusedTenDrawDoesNotSwallowTheNextSingleOne) {
     draw(AltarView::kHighButton, AltarDlg::kSingleButton);
-    server().forceReply(msg::SummonTen, {refusal(9)});
+    server().forceReply(msg::SummonTen, {summonReply(SummonReply::kAltarClosed)});
     tap(paneButton(CLayerSummon::kTenButton));
     EXPECT_TRUE(sees(textKey("shop_noopen")));
     EXPECT_TRUE(sees(itemTab()));
@@ -259,6 +274,66 @@ TEST_F(SummonTest, AReplyThatEndsBeforeItsHeroRevealsNothing) {
     screenshot("summon_after_cut_short_reply");
     draw(AltarView::kHighButton, AltarDlg::kSingleButton);
     waitFor(paneButton(CLayerSummon::kBackButton));
+}
+
+// The server repeats the result, all in one frame and then in each frame of the reveal and after it.
+TEST_F(SummonTest, ARepeatedResultRevealsTheFirstHeroOnce) {
+    const ObjectUnitInfo first = account().units.at(0);
+    const ObjectUnitInfo other = account().units.at(1);
+    const auto othersFor = [&](float seconds) {
+        for (int frame = 0; frame < seconds * 30; ++frame) {
+            server().push(summoned(other));
+            step();
+        }
+    };
+    server().forceReply(msg::Summon, std::vector<Packet>(floodCount(), summoned(first)));
+    const hostile::AllocationWatch watch;
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    othersFor(1.5f);
+    waitFor(paneButton(CLayerSummon::kBackButton));
+    othersFor(1);
+    EXPECT_LT(watch.peakGrowth(), std::ptrdiff_t{64} << 20);
+    EXPECT_EQ(std::ranges::count(sounds(), "music/summon.mp3"), 1);
+    EXPECT_EQ(sent(msg::UnitUpdate).size(), 1u);
+    EXPECT_EQ(frame().tutorialUnit(), first.uid) << "the hero shown is the first";
+
+    // The next draw takes a result again.
+    server().forceReply(msg::Summon, {summoned(other)});
+    tap(paneButton(CLayerSummon::kAgainButton));
+    waitFor(paneButton(CLayerSummon::kBackButton));
+    EXPECT_EQ(frame().tutorialUnit(), other.uid);
+}
+
+// Each hero of ten comes many times over, and an eleventh after them: the draw shows the ten, each once.
+TEST_F(SummonTest, TenDrawsTakeEachHeroOnceHoweverOftenItComes) {
+    std::vector<ObjectUnitInfo> heroes(kTenDraws + 1, account().units.at(0));
+    for (std::size_t hero = 0; hero < heroes.size(); ++hero) heroes[hero].uid = 900'000 + hero;
+    std::vector<Packet> replies;
+    for (const ObjectUnitInfo& hero : heroes) replies.insert(replies.end(), floodCount() / 10, summoned(hero));
+    server().forceReply(msg::SummonTen, std::move(replies));
+    draw(AltarView::kHighButton, AltarDlg::kTenButton);
+    waitFor(paneButton(CLayerSummon::kTenAgainButton));
+    EXPECT_EQ(count(ofClass<CAvtIcon>()), 10u);
+    std::vector<std::uint32_t> asked;
+    for (Packet request : sent(msg::UnitUpdate)) asked.push_back(request.readU32());
+    std::vector<std::uint32_t> drawn;
+    for (std::size_t hero = 0; hero < kTenDraws; ++hero) drawn.push_back(heroes[hero].uid);
+    EXPECT_EQ(asked, drawn);
+    EXPECT_EQ(std::ranges::count(sounds(), "music/summon.mp3"), 1);
+}
+
+// Of the codes, only a cut-short reply brings the altars back: another one that the game does not know of leaves
+// them hidden, though it be the code once used for a cut-short reply.
+TEST_F(SummonTest, AnUnknownCodeIsNoCutShortReply) {
+    server().forceReply(msg::Summon, {summonReply(255)});
+    draw(AltarView::kHighButton, AltarDlg::kSingleButton);
+    stepSeconds(1);
+    EXPECT_FALSE(sees(paneButton(AltarView::kJobButton)));
+    EXPECT_TRUE(sent(msg::UnitUpdate).empty());
+    EXPECT_EQ(audio::musicVolume(), 1);
+    tapBar(LAYER_DRAGON);
+    tapBar(LAYER_SHOP);
+    EXPECT_TRUE(sees(paneButton(AltarView::kJobButton)));
 }
 
 TEST_F(SummonTest, AfterATimeOutTheBackButtonLeadsToTheAltars) {

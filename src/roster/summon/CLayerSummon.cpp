@@ -143,7 +143,7 @@ void CLayerSummon::requestDraw(DrawKind kind, Altar altar, bool paid) {
     m_phase = Phase::Idle;
     m_waiting = true;
     m_bOverTime = false;
-    if (kind == DrawKind::Ten) m_reveal.reset(kind);
+    m_reveal.await(kind);
     g_pNetMsgHandler->SendMsg(summonRequest(kind, altar, paid));
     hideSummon();
 }
@@ -169,6 +169,7 @@ void CLayerSummon::resetbtn() {
 }
 
 void CLayerSummon::SetUnitInfo(const ObjectUnitInfo& unit) {
+    if (!takesResult(unit)) return;
     guides().finish(kGuideSummon);
     guides().sendState(kGuideSummon);
     circlescene::hidecircle();

@@ -28,6 +28,8 @@ public:
 
     void setFreeDraws(const FreeDraws& draws);
     void noteDraw(Altar altar, std::uint8_t paidFlag) { m_freeDraws.noteDraw(altar, paidFlag); }
+    // Whether a drawn war soul belongs to the draw under way; the server may repeat a result, or send one unasked.
+    bool takesResult(const ObjectUnitInfo& unit) const { return m_reveal.takes(unit); }
     // One drawn war soul. The reveal starts when the draw is complete.
     void SetUnitInfo(const ObjectUnitInfo& unit);
     // After a refusal these two bring back the crystal altars and the job altar.

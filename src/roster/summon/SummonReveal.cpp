@@ -1,5 +1,7 @@
 #include "roster/summon/SummonReveal.h"
 
+#include <algorithm>
+
 #include "actions/Actions.h"
 #include "armature/CEffect.h"
 #include "battle/figures/CAvatar.h"
@@ -62,9 +64,20 @@ void SummonReveal::clearStage() {
     }
 }
 
+void SummonReveal::await(DrawKind kind) {
+    if (kind == DrawKind::Ten) reset(kind);
+    m_begun = false;
+}
+
+bool SummonReveal::takes(const ObjectUnitInfo& unit) const {
+    if (m_begun) return false;
+    return m_kind != DrawKind::Ten ||
+           std::ranges::none_of(m_collected, [&](const ObjectUnitInfo& held) { return held.uid == unit.uid; });
+}
+
 bool SummonReveal::collect(const ObjectUnitInfo& unit) {
+    if (!takes(unit)) return false;
     if (m_kind == DrawKind::Ten) {
-        if (m_collected.size() == kTenDraws) return false;
         if (m_collected.empty() || qualityOf(unit) >= qualityOf(m_shown)) m_shown = unit;
         m_collected.push_back(unit);
         if (m_collected.size() < kTenDraws) return false;
@@ -76,6 +89,7 @@ bool SummonReveal::collect(const ObjectUnitInfo& unit) {
 }
 
 void SummonReveal::start() {
+    m_begun = true;
     clearStage();
     m_pane.refreshAnimLayer();
     m_kind == DrawKind::Ten ? addIcons() : addFigure();

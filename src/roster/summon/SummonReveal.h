@@ -27,8 +27,12 @@ public:
     // Forgets the draw and takes its figure or icons away. The next draw is of this kind.
     void reset(DrawKind next = DrawKind::Single);
     DrawKind kind() const { return m_kind; }
+    // A draw of this kind has been asked for: its results are taken until its show begins.
+    void await(DrawKind kind);
 
-    // True when this unit completes the draw, whose show has then begun.
+    // Whether the unit is a result of the draw still to come: a repeated one, or one after the show has begun, is not.
+    bool takes(const ObjectUnitInfo& unit) const;
+    // True when this unit completes the draw, whose show has then begun. A unit that it does not take is ignored.
     bool collect(const ObjectUnitInfo& unit);
     // True when this event ends the show.
     bool onMovementComplete(const CAnim* anim, std::string_view movement);
@@ -66,6 +70,8 @@ private:
     WeakRef<CAnim> m_figure;
 
     DrawKind m_kind = DrawKind::Single;
+    // From the start of the show until the next draw is asked for, so that a server repeating a result plays it once.
+    bool m_begun = false;
     std::vector<ObjectUnitInfo> m_collected;
     ObjectUnitInfo m_shown;
 };
