@@ -222,6 +222,22 @@ TEST_F(Connection, TheEndOfAReplacedLinkLeavesTheNewOneUp) {
     EXPECT_TRUE(m_client.isConnected());
 }
 
+// Such as a table list that the server sends just after the client stopped waiting for it.
+TEST_F(Connection, WhatALinkGivenUpBringsIsNotTakenForAnAnswerOnTheNext) {
+    connect();
+    m_client.markLinkLost();
+    const std::unique_ptr<ODSocket> givenUp = std::move(m_peer);
+    givenUp->Send(frameOf(1));
+    // Time enough for the reader to take that frame off the old link before the next one replaces it.
+    std::this_thread::sleep_for(50ms);
+
+    m_client.SendMsg(Packet(kFirst));
+    acceptHello();
+    m_peer->Send(frameOf(2));
+    ASSERT_TRUE(hasQueued(1));
+    EXPECT_THAT(delivered(), ElementsAre(2));
+}
+
 TEST_F(Connection, StaysDownWithoutAServer) {
     m_client.markLinkLost();
     m_client.SendMsg(Packet(kFirst));

@@ -48,8 +48,8 @@ void LinkReader::ReadThreadFunc() {
     while (const std::shared_ptr<Link> link = waitForLink()) {
         std::optional<Packet> message = link->receive();
         const std::lock_guard lock(m_mutex);
-        // A straggler of a replaced link would be taken for an answer on the new one.
-        if (!message || link != m_link) continue;
+        // A straggler of a link given up or replaced would be taken for an answer on the next one.
+        if (!message || link != m_link || !link->isUp()) continue;
         // Its bytes and its place in the queue.
         const std::size_t size = sizeof(Packet) + message->getSize();
         if (m_queuedBytes + size > kMaxQueuedBytes) {
