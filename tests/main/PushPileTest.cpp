@@ -14,7 +14,10 @@
 #include "roster/team/CLayerSouls.h"
 #include "scene/Scene.h"
 #include "server/player/Pushes.h"
+#include "social/FriendMessages.h"
+#include "social/LayerSheJiao.h"
 #include "social/contest/CLayerMainNotice.h"
+#include "social/friends/LayerFriendList.h"
 #include "support/HostileServer.h"
 #include "support/LongRun.h"
 #include "support/MainTest.h"
@@ -136,6 +139,12 @@ Packet mapResults(int index) {
     return packet;
 }
 
+// Each a player who was not a friend before.
+Packet newFriend(int index) {
+    Packet packet = Packet(msg::AddFriend).writeString("Stranger " + std::to_string(index)).writeU8(kNowFriends);
+    return packet.writeU8(1).writeU8(0).writeU32(0).writeU32(0).writeString("");
+}
+
 Packet boardNotice(int index) {
     return Packet(msg::NoticeBoard).writeU8(index % 2).writeU32(1).writeU32(index).writeString("Hear ye");
 }
@@ -145,6 +154,7 @@ class PushPileTest;
 template <int button>
 void openFromLobby(PushPileTest& test);
 void openLineup(PushPileTest& test);
+void openFriends(PushPileTest& test);
 void openHeroDetail(PushPileTest& test);
 
 struct PileCase {
@@ -159,6 +169,8 @@ struct PileCase {
     int backButton = 0;
     // How many come in one frame: a burst, or fewer of the messages that are whole chunks.
     int perFrame = kBurst;
+    // The nodes that the open screen shows for each record.
+    std::size_t nodesPerRecord = 20;
 };
 
 constexpr int kChunksPerFrame = 200;
@@ -206,6 +218,10 @@ const PileCase kCases[] = {
     {"Achievements", achievements, heldAchievements, kMostOwned},
     {"AchievementsOnTheirScreen", achievements, heldAchievements, kMostOwned, openFromLobby<kAchievementButton>},
     {"MapResults", mapResults, [] { return g_pMyInfo->storyResults.size(); }, kMostOwned},
+    {"NewFriend", newFriend, [] { return g_pMyInfo->friends.size(); }, kMostOwned},
+    // A friend's row holds its buttons.
+    {"NewFriendOnTheList", newFriend, [] { return g_pMyInfo->friends.size(); }, kMostOwned, openFriends,
+     LayerFriendList::kBackButton, kBurst, 30},
     {"NoticeBoard", boardNotice, [] { return g_pGameInfo->boardQueue.size(); }, CGameInfo::kMostWaitingNotices},
 };
 
@@ -252,6 +268,15 @@ void openLineup(PushPileTest& test) {
     test.show(CLayerSouls::create(), 100);
 }
 
+void openFriends(PushPileTest& test) {
+    test.tapBar(LAYER_SOCIAL);
+    Node* entry = rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))
+                      ->GetItem(LayerSheJiao::kFriends);
+    ASSERT_NE(entry, nullptr);
+    test.tap(node(*entry));
+    test.waitFor<LayerFriendList>();
+}
+
 void openHeroDetail(PushPileTest&) {
     ASSERT_TRUE(EnterMainTest::state().createDetail(DetailMode::Own));
     EnterMainTest::state().setDetail(*g_pMyInfo->unitInSlot(1));
@@ -271,8 +296,7 @@ TEST_P(PushPileKindTest, KeepsTheModelTheScreensAndTheFramesInBounds) {
     EXPECT_LT(pushMany(kind.push, pushCount(), kind.perFrame), kLongestFrameSeconds);
     EXPECT_GE(kind.held(), std::min<std::size_t>(kind.most, 2));
     EXPECT_LE(kind.held(), kind.most);
-    // An open screen shows a few nodes for each record.
-    EXPECT_LT(Node::liveCount(), nodesBefore + 500 + (kind.openScreen ? 20 * kind.most : 0));
+    EXPECT_LT(Node::liveCount(), nodesBefore + 500 + (kind.openScreen ? kind.nodesPerRecord * kind.most : 0));
     EXPECT_LT(watch.growth(), std::ptrdiff_t{64} << 20);
     if (openNotices() > 0) tap(button(kNoticeCloseButton).in<CLayerMainNotice>());
     if (kind.backButton != 0) {

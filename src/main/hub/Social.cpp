@@ -81,8 +81,10 @@ void removeByName(std::vector<friendcell>& players, const std::string& name) {
     std::erase_if(players, [&](const friendcell& player) { return player.name == name; });
 }
 
+// A list of friends comes with a count of one byte; one far longer than that takes no new names.
 void befriend(const friendcell& player) {
-    if (!findRow(g_pMyInfo->friends, &friendcell::name, player.name)) g_pMyInfo->friends.push_back(player);
+    std::vector<friendcell>& friends = g_pMyInfo->friends;
+    if (!findRow(friends, &friendcell::name, player.name) && hasRoom(friends.size())) friends.push_back(player);
     removeByName(g_pMyInfo->friendRequests, player.name);
 }
 
