@@ -30,9 +30,10 @@ namespace {
 
 using hostile::AllocationWatch;
 
-// Far more than anyone could ask for: pushes of each kind in `./check`, and in `./check --long`.
+// Far more than anyone could ask for, and more than any list may hold: pushes of each kind in `./check`, and in
+// `./check --long`.
 int pushCount() {
-    return isLongRun() ? 20'000 : 2'000;
+    return isLongRun() ? 20'000 : static_cast<int>(kMostOwned) + 500;
 }
 
 // Ids that no account of the practice server holds.
