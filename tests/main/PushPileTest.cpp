@@ -4,6 +4,8 @@
 #include <ctime>
 #include <functional>
 
+#include "core/CSingleton.h"
+#include "core/data/CBag.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/MostOwned.h"
@@ -111,6 +113,10 @@ Packet changedItem(int index) {
     return Packet(msg::ItemChanged).writeU8(0).writeU32(kFreshIds + index).writeU32(1).writeU32(1);
 }
 
+Packet changedItemCount(int index) {
+    return Packet(msg::ItemCountChanged).writeU32(kFreshIds + index).writeU32(1);
+}
+
 Packet divinedStone(int index) {
     constexpr std::uint8_t kHpStone = 6;
     Packet packet = Packet(msg::Divine).writeU8(0).writeU8(0).writeU8(1).writeU8(kHpStone).writeU8(1);
@@ -192,6 +198,14 @@ std::size_t heldItems() {
     return g_pItemBag->items().size();
 }
 
+std::size_t heldItemCounts() {
+    std::size_t held = 0;
+    for (int index = 0; index < pushCount(); ++index) {
+        if (CSingleton<CBag>::getInstance()->getItemCount(kFreshIds + index) != 0) ++held;
+    }
+    return held;
+}
+
 std::size_t heldAchievements() {
     return g_pMyInfo->achievements.size();
 }
@@ -215,6 +229,7 @@ const PileCase kCases[] = {
     {"FragmentChanged", changedFragment, [] { return g_pMyInfo->fragments.size(); }, kMostOwned},
     {"ItemChanged", changedItem, heldItems, kMostOwned},
     {"ItemChangedInTheBag", changedItem, heldItems, kMostOwned, openFromLobby<CLayerLobby2::kItemBag>},
+    {"ItemCountChanged", changedItemCount, heldItemCounts, kMostOwned},
     {"DivinedStone", divinedStone, [] { return g_pMyInfo->stones.list.size(); }, kMostOwned},
     {"Achievements", achievements, heldAchievements, kMostOwned},
     {"AchievementsOnTheirScreen", achievements, heldAchievements, kMostOwned, openFromLobby<kAchievementButton>},
