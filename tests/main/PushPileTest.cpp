@@ -18,6 +18,7 @@
 #include "server/player/Pushes.h"
 #include "social/FriendMessages.h"
 #include "social/LayerSheJiao.h"
+#include "social/achievements/LayerAchievement.h"
 #include "social/contest/CLayerMainNotice.h"
 #include "social/friends/LayerFriendList.h"
 #include "support/HostileServer.h"
@@ -132,6 +133,18 @@ Packet achievements(int index) {
         packet.writeU16(index * kPerMessage + entry).writeU8(1).writeString("Feat").writeString("Do it again.");
         packet.writeU8(5).writeU32(0).writeU32(0).writeU32(0);
     }
+    return packet;
+}
+
+// As many states as a message holds, of achievements that are held and of others, and between them rewards collected.
+Packet achievementReplies(int index) {
+    if (index % 2 != 0) {
+        Packet claim = Packet(msg::ClaimAchievement).writeU16(index % 1000).writeU8(2);
+        return claim.writeU32(g_pMyInfo->gold).writeU32(g_pMyInfo->crystals);
+    }
+    constexpr int kPerMessage = 5000;
+    Packet packet = Packet(msg::AchievementStates).writeU16(kPerMessage);
+    for (int entry = 0; entry < kPerMessage; ++entry) packet.writeU16(entry).writeU8(255).writeU8(index % 4 / 2);
     return packet;
 }
 
@@ -334,6 +347,16 @@ TEST_F(PushPileTest, ALaterContestNoticeRewritesTheOpenOne) {
     waitUntilGone<CLayerMainNotice>();
     push(contestNotice(43));
     EXPECT_TRUE(sees(text("43").in<CLayerMainNotice>()));
+}
+
+// The screen finds each state's achievement at once and puts the lines in order once a frame, so that states and
+// rewards sent without end keep the frames short.
+TEST_F(PushPileTest, AchievementRepliesFloodingTheirScreenKeepTheFramesShort) {
+    pushMany(achievements, static_cast<int>(kMostOwned) / 10);
+    tap(button(kAchievementButton).in<CLayerLobby2>());
+    waitUntil([] { return BusyCircle::current() == nullptr; });
+    EXPECT_LT(pushMany(achievementReplies, kBurst, kChunksPerFrame), kLongestFrameSeconds);
+    EXPECT_TRUE(sees<LayerAchievement>());
 }
 
 // The list is sorted and rebuilt once a frame however many mails the frame brings, and a full box takes no new ids.
