@@ -19,6 +19,7 @@
 #include "social/FriendMessages.h"
 #include "social/LayerSheJiao.h"
 #include "social/achievements/LayerAchievement.h"
+#include "social/chat/CLayerChat.h"
 #include "social/contest/CLayerMainNotice.h"
 #include "social/friends/LayerFriendList.h"
 #include "support/HostileServer.h"
@@ -165,6 +166,17 @@ Packet newFriend(int index) {
     return packet.writeU8(1).writeU8(0).writeU32(0).writeU32(0).writeString("");
 }
 
+Packet chatLine(int index) {
+    return Packet(msg::Chat)
+        .writeU8(0)
+        .writeString("Line " + std::to_string(index))
+        .writeString("Rival")
+        .writeU8(1)
+        .writeU8(0)
+        .writeU32(0)
+        .writeU32(0);
+}
+
 Packet boardNotice(int index) {
     return Packet(msg::NoticeBoard).writeU8(index % 2).writeU32(1).writeU32(index).writeString("Hear ye");
 }
@@ -175,6 +187,7 @@ template <int button>
 void openFromLobby(PushPileTest& test);
 void openLineup(PushPileTest& test);
 void openFriends(PushPileTest& test);
+void openChat(PushPileTest& test);
 void openHeroDetail(PushPileTest& test);
 
 struct PileCase {
@@ -251,6 +264,8 @@ const PileCase kCases[] = {
     // A friend's row holds its buttons.
     {"NewFriendOnTheList", newFriend, [] { return g_pMyInfo->friends.size(); }, kMostOwned, openFriends,
      LayerFriendList::kBackButton, kBurst, 30},
+    {"ChatInTheOpenPanel", chatLine, [] { return g_pGameInfo->chatLog.size(); }, CGameInfo::kChatLogLines, openChat,
+     CLayerChat::kFootCollapseButton},
     {"NoticeBoard", boardNotice, [] { return g_pGameInfo->boardQueue.size(); }, CGameInfo::kMostWaitingNotices},
 };
 
@@ -304,6 +319,10 @@ void openFriends(PushPileTest& test) {
     ASSERT_NE(entry, nullptr);
     test.tap(node(*entry));
     test.waitFor<LayerFriendList>();
+}
+
+void openChat(PushPileTest&) {
+    EnterMainTest::state().ShowLayerChat();
 }
 
 void openHeroDetail(PushPileTest&) {

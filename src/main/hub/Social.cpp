@@ -43,7 +43,7 @@ bool isOwnLink(const ChatInfo& line) {
 
 void onChat(CStateMain& state, Packet& packet) {
     if (CLayerChat* panel = state.chatPanel()) {
-        panel->refreshChatContent();
+        panel->refreshChatContentSoon();
     } else {
         state.frame().StartNewChat(true);
     }
@@ -52,7 +52,7 @@ void onChat(CStateMain& state, Packet& packet) {
 
 void onOfflineChat(CStateMain& state, Packet& packet) {
     if (packet.readU16() == 0) return;
-    if (CLayerChat* panel = state.chatPanel()) panel->refreshChatContent();
+    if (CLayerChat* panel = state.chatPanel()) panel->refreshChatContentSoon();
     state.frame().StartNewChat(true);
 }
 
