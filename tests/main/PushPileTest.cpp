@@ -69,6 +69,16 @@ Packet newMail(int index) {
     return packet;
 }
 
+// As many mails as one list holds, each time the same.
+Packet fullMailList(int) {
+    constexpr std::uint32_t kMails = 1700;
+    Packet packet = Packet(msg::MailList).writeU32(kMails);
+    for (std::uint32_t mail = 0; mail < kMails; ++mail) {
+        packet.writeU32(kFreshIds + mail).writeU8(0).writeString("").writeString("").writeString("").writeU8(0);
+    }
+    return packet;
+}
+
 serverWeaponInfo weaponNumbered(int index) {
     serverWeaponInfo weapon;
     weapon.itemId = kFreshIds + static_cast<std::uint32_t>(index);
@@ -187,6 +197,7 @@ template <int button>
 void openFromLobby(PushPileTest& test);
 void openLineup(PushPileTest& test);
 void openFriends(PushPileTest& test);
+void openMailbox(PushPileTest& test);
 void openChat(PushPileTest& test);
 void openHeroDetail(PushPileTest& test);
 
@@ -245,6 +256,8 @@ std::size_t openNotices() {
 const PileCase kCases[] = {
     {"ContestNotice", contestNotice, openNotices, 1},
     {"NewMail", newMail, [] { return g_pMailContainer->getCount(); }, ccMailContainer::kMostMails},
+    {"MailListInTheMailbox", fullMailList, [] { return g_pMailContainer->getCount(); }, ccMailContainer::kMostMails,
+     openMailbox, kMailCloseButton, kChunksPerFrame},
     {"WeaponChanged", changedWeapon, heldWeapons, kMostOwned},
     {"WeaponChunk", weaponChunk, heldWeapons, kMostOwned},
     {"WeaponChunkInTheBag", weaponChunk, heldWeapons, kMostOwned, openFromLobby<CLayerLobby2::kEquipment>},
@@ -319,6 +332,10 @@ void openFriends(PushPileTest& test) {
     ASSERT_NE(entry, nullptr);
     test.tap(node(*entry));
     test.waitFor<LayerFriendList>();
+}
+
+void openMailbox(PushPileTest& test) {
+    test.tap(button(CLayerLobby2::kMail).in<CLayerLobby2>());
 }
 
 void openChat(PushPileTest&) {

@@ -27,8 +27,7 @@ namespace kavo::hub {
 namespace {
 
 void onMailList(CStateMain&, Packet& packet) {
-    g_pMailContainer->clearAll();
-    for (ccMailInstance& mail : packet.readList(packet.readU32(), readMail)) g_pMailContainer->addMail(std::move(mail));
+    g_pMailContainer->replaceAll(packet.readList(packet.readU32(), readMail));
     refreshNewMail();
 }
 
