@@ -1,6 +1,5 @@
 #include "shop/CLayerUpInfo.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/data/tables/UnitTables.h"
@@ -45,7 +44,8 @@ bool CLayerUpInfo::init() {
 
 void CLayerUpInfo::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
     if (packet.id() != msg::FeaturedSummons) return;
-    std::ranges::copy(packet.readList(packet.readU32(), readFeaturedUnit), std::back_inserter(m_featured));
+    // A later list takes the place of the one shown.
+    m_featured = packet.readList(packet.readU32(), readFeaturedUnit);
     SetPlayerInfo();
 }
 

@@ -151,6 +151,22 @@ TEST_F(StonesTest, EachDivinationEffectPlaysItsOwnMovement) {
     plays("fuwenxingxing_eft");
 }
 
+// However many yields a server repeats, a few icons fly at a time and every yield arrives.
+TEST_F(StonesTest, RepeatedDivinationsFlyAFewIconsAtATime) {
+    open(kDivineTab);
+    const std::uint32_t gold = g_pMyInfo->gold;
+    for (int reply = 0; reply < 500; ++reply) {
+        server().push(Packet(msg::Divine).writeU8(0).writeU8(0).writeU8(1).writeU8(kStoneChip).writeU8(0).writeU32(0)
+                      << gold);
+    }
+    step();
+    EXPECT_EQ(stones().chips, account().stoneChips + 500);
+    EXPECT_GT(count(picture("stoneicon/chip.png")), 0u);
+    EXPECT_LE(count(picture("stoneicon/chip.png")), 20u);
+    stepSeconds(3);
+    EXPECT_FALSE(sees(picture("stoneicon/chip.png")));
+}
+
 TEST_F(StonesTest, CrystalsJumpToTheFifthCard) {
     open(kDivineTab);
     tap(button(kJump));

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <functional>
 
+#include "core/CSingleton.h"
+#include "core/data/CBag.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/MostOwned.h"
@@ -14,7 +16,12 @@
 #include "roster/team/CLayerSouls.h"
 #include "scene/Scene.h"
 #include "server/player/Pushes.h"
+#include "social/FriendMessages.h"
+#include "social/LayerSheJiao.h"
+#include "social/achievements/LayerAchievement.h"
+#include "social/chat/CLayerChat.h"
 #include "social/contest/CLayerMainNotice.h"
+#include "social/friends/LayerFriendList.h"
 #include "support/HostileServer.h"
 #include "support/LongRun.h"
 #include "support/MainTest.h"
@@ -27,9 +34,10 @@ namespace {
 
 using hostile::AllocationWatch;
 
-// Far more than anyone could ask for: pushes of each kind in `./check`, and in `./check --long`.
+// Far more than anyone could ask for, and more than any list may hold: pushes of each kind in `./check`, and in
+// `./check --long`.
 int pushCount() {
-    return isLongRun() ? 20'000 : 2'000;
+    return isLongRun() ? 20'000 : static_cast<int>(kMostOwned) + 500;
 }
 
 // Ids that no account of the practice server holds.
@@ -58,6 +66,16 @@ ccMailInstance mailNumbered(int index) {
 Packet newMail(int index) {
     Packet packet(msg::NewMail);
     server::writeMail(packet, mailNumbered(index));
+    return packet;
+}
+
+// As many mails as one list holds, each time the same.
+Packet fullMailList(int) {
+    constexpr std::uint32_t kMails = 1700;
+    Packet packet = Packet(msg::MailList).writeU32(kMails);
+    for (std::uint32_t mail = 0; mail < kMails; ++mail) {
+        packet.writeU32(kFreshIds + mail).writeU8(0).writeString("").writeString("").writeString("").writeU8(0);
+    }
     return packet;
 }
 
@@ -107,6 +125,10 @@ Packet changedItem(int index) {
     return Packet(msg::ItemChanged).writeU8(0).writeU32(kFreshIds + index).writeU32(1).writeU32(1);
 }
 
+Packet changedItemCount(int index) {
+    return Packet(msg::ItemCountChanged).writeU32(kFreshIds + index).writeU32(1);
+}
+
 Packet divinedStone(int index) {
     constexpr std::uint8_t kHpStone = 6;
     Packet packet = Packet(msg::Divine).writeU8(0).writeU8(0).writeU8(1).writeU8(kHpStone).writeU8(1);
@@ -125,6 +147,18 @@ Packet achievements(int index) {
     return packet;
 }
 
+// As many states as a message holds, of achievements that are held and of others, and between them rewards collected.
+Packet achievementReplies(int index) {
+    if (index % 2 != 0) {
+        Packet claim = Packet(msg::ClaimAchievement).writeU16(index % 1000).writeU8(2);
+        return claim.writeU32(g_pMyInfo->gold).writeU32(g_pMyInfo->crystals);
+    }
+    constexpr int kPerMessage = 5000;
+    Packet packet = Packet(msg::AchievementStates).writeU16(kPerMessage);
+    for (int entry = 0; entry < kPerMessage; ++entry) packet.writeU16(entry).writeU8(255).writeU8(index % 4 / 2);
+    return packet;
+}
+
 // Story results of stages that no map holds, ten new ones each time.
 Packet mapResults(int index) {
     constexpr int kPerMessage = 10;
@@ -136,6 +170,23 @@ Packet mapResults(int index) {
     return packet;
 }
 
+// Each a player who was not a friend before.
+Packet newFriend(int index) {
+    Packet packet = Packet(msg::AddFriend).writeString("Stranger " + std::to_string(index)).writeU8(kNowFriends);
+    return packet.writeU8(1).writeU8(0).writeU32(0).writeU32(0).writeString("");
+}
+
+Packet chatLine(int index) {
+    return Packet(msg::Chat)
+        .writeU8(0)
+        .writeString("Line " + std::to_string(index))
+        .writeString("Rival")
+        .writeU8(1)
+        .writeU8(0)
+        .writeU32(0)
+        .writeU32(0);
+}
+
 Packet boardNotice(int index) {
     return Packet(msg::NoticeBoard).writeU8(index % 2).writeU32(1).writeU32(index).writeString("Hear ye");
 }
@@ -145,6 +196,9 @@ class PushPileTest;
 template <int button>
 void openFromLobby(PushPileTest& test);
 void openLineup(PushPileTest& test);
+void openFriends(PushPileTest& test);
+void openMailbox(PushPileTest& test);
+void openChat(PushPileTest& test);
 void openHeroDetail(PushPileTest& test);
 
 struct PileCase {
@@ -159,6 +213,8 @@ struct PileCase {
     int backButton = 0;
     // How many come in one frame: a burst, or fewer of the messages that are whole chunks.
     int perFrame = kBurst;
+    // The nodes that the open screen shows for each record.
+    std::size_t nodesPerRecord = 20;
 };
 
 constexpr int kChunksPerFrame = 200;
@@ -179,6 +235,14 @@ std::size_t heldItems() {
     return g_pItemBag->items().size();
 }
 
+std::size_t heldItemCounts() {
+    std::size_t held = 0;
+    for (int index = 0; index < pushCount(); ++index) {
+        if (CSingleton<CBag>::getInstance()->getItemCount(kFreshIds + index) != 0) ++held;
+    }
+    return held;
+}
+
 std::size_t heldAchievements() {
     return g_pMyInfo->achievements.size();
 }
@@ -192,6 +256,8 @@ std::size_t openNotices() {
 const PileCase kCases[] = {
     {"ContestNotice", contestNotice, openNotices, 1},
     {"NewMail", newMail, [] { return g_pMailContainer->getCount(); }, ccMailContainer::kMostMails},
+    {"MailListInTheMailbox", fullMailList, [] { return g_pMailContainer->getCount(); }, ccMailContainer::kMostMails,
+     openMailbox, kMailCloseButton, kChunksPerFrame},
     {"WeaponChanged", changedWeapon, heldWeapons, kMostOwned},
     {"WeaponChunk", weaponChunk, heldWeapons, kMostOwned},
     {"WeaponChunkInTheBag", weaponChunk, heldWeapons, kMostOwned, openFromLobby<CLayerLobby2::kEquipment>},
@@ -202,10 +268,17 @@ const PileCase kCases[] = {
     {"FragmentChanged", changedFragment, [] { return g_pMyInfo->fragments.size(); }, kMostOwned},
     {"ItemChanged", changedItem, heldItems, kMostOwned},
     {"ItemChangedInTheBag", changedItem, heldItems, kMostOwned, openFromLobby<CLayerLobby2::kItemBag>},
+    {"ItemCountChanged", changedItemCount, heldItemCounts, kMostOwned},
     {"DivinedStone", divinedStone, [] { return g_pMyInfo->stones.list.size(); }, kMostOwned},
     {"Achievements", achievements, heldAchievements, kMostOwned},
     {"AchievementsOnTheirScreen", achievements, heldAchievements, kMostOwned, openFromLobby<kAchievementButton>},
     {"MapResults", mapResults, [] { return g_pMyInfo->storyResults.size(); }, kMostOwned},
+    {"NewFriend", newFriend, [] { return g_pMyInfo->friends.size(); }, kMostOwned},
+    // A friend's row holds its buttons.
+    {"NewFriendOnTheList", newFriend, [] { return g_pMyInfo->friends.size(); }, kMostOwned, openFriends,
+     LayerFriendList::kBackButton, kBurst, 30},
+    {"ChatInTheOpenPanel", chatLine, [] { return g_pGameInfo->chatLog.size(); }, CGameInfo::kChatLogLines, openChat,
+     CLayerChat::kFootCollapseButton},
     {"NoticeBoard", boardNotice, [] { return g_pGameInfo->boardQueue.size(); }, CGameInfo::kMostWaitingNotices},
 };
 
@@ -252,6 +325,23 @@ void openLineup(PushPileTest& test) {
     test.show(CLayerSouls::create(), 100);
 }
 
+void openFriends(PushPileTest& test) {
+    test.tapBar(LAYER_SOCIAL);
+    Node* entry = rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))
+                      ->GetItem(LayerSheJiao::kFriends);
+    ASSERT_NE(entry, nullptr);
+    test.tap(node(*entry));
+    test.waitFor<LayerFriendList>();
+}
+
+void openMailbox(PushPileTest& test) {
+    test.tap(button(CLayerLobby2::kMail).in<CLayerLobby2>());
+}
+
+void openChat(PushPileTest&) {
+    EnterMainTest::state().ShowLayerChat();
+}
+
 void openHeroDetail(PushPileTest&) {
     ASSERT_TRUE(EnterMainTest::state().createDetail(DetailMode::Own));
     EnterMainTest::state().setDetail(*g_pMyInfo->unitInSlot(1));
@@ -271,8 +361,7 @@ TEST_P(PushPileKindTest, KeepsTheModelTheScreensAndTheFramesInBounds) {
     EXPECT_LT(pushMany(kind.push, pushCount(), kind.perFrame), kLongestFrameSeconds);
     EXPECT_GE(kind.held(), std::min<std::size_t>(kind.most, 2));
     EXPECT_LE(kind.held(), kind.most);
-    // An open screen shows a few nodes for each record.
-    EXPECT_LT(Node::liveCount(), nodesBefore + 500 + (kind.openScreen ? 20 * kind.most : 0));
+    EXPECT_LT(Node::liveCount(), nodesBefore + 500 + (kind.openScreen ? kind.nodesPerRecord * kind.most : 0));
     EXPECT_LT(watch.growth(), std::ptrdiff_t{64} << 20);
     if (openNotices() > 0) tap(button(kNoticeCloseButton).in<CLayerMainNotice>());
     if (kind.backButton != 0) {
@@ -294,6 +383,16 @@ TEST_F(PushPileTest, ALaterContestNoticeRewritesTheOpenOne) {
     waitUntilGone<CLayerMainNotice>();
     push(contestNotice(43));
     EXPECT_TRUE(sees(text("43").in<CLayerMainNotice>()));
+}
+
+// The screen finds each state's achievement at once and puts the lines in order once a frame, so that states and
+// rewards sent without end keep the frames short.
+TEST_F(PushPileTest, AchievementRepliesFloodingTheirScreenKeepTheFramesShort) {
+    pushMany(achievements, static_cast<int>(kMostOwned) / 10);
+    tap(button(kAchievementButton).in<CLayerLobby2>());
+    waitUntil([] { return BusyCircle::current() == nullptr; });
+    EXPECT_LT(pushMany(achievementReplies, kBurst, kChunksPerFrame), kLongestFrameSeconds);
+    EXPECT_TRUE(sees<LayerAchievement>());
 }
 
 // The list is sorted and rebuilt once a frame however many mails the frame brings, and a full box takes no new ids.

@@ -96,6 +96,17 @@ TEST_F(FragmentsTest, DecomposingGivesFragmentsAndComposingGivesTheHero) {
     EXPECT_EQ(g_pMyInfo->units.back().base.unitId, 20007u);
 }
 
+// Results that the server repeats, each after the last has been shown, leave one notice: the last.
+TEST_F(FragmentsTest, RepeatedResultsShowOneNotice) {
+    for (const std::uint32_t fragments : {3, 4, 5}) {
+        push(Packet(msg::DecomposeUnit).writeU8(0).writeU32(m_tiger).writeU32(fragments));
+        waitFor(textKey("fenjiehuode", fragments));
+    }
+    EXPECT_EQ(count(ofClass<CFenjieNotice>()), 1u);
+    tap(okButton());
+    EXPECT_FALSE(sees<CFenjieNotice>());
+}
+
 TEST_F(FragmentsTest, LeavingThePickerWithoutAPickKeepsTheChosenHero) {
     constexpr int kPickerBack = 100020;
     constexpr int kPickerOk = 100021;

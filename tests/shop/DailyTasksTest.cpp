@@ -134,5 +134,18 @@ TEST_F(DailyTasksTest, TheSummaryListsOnlyWhatWasGranted) {
     screenshot("daily_summary");
 }
 
+// A grant that the server repeats leaves one summary, of the last.
+TEST_F(DailyTasksTest, ARepeatedGrantShowsOneSummary) {
+    open();
+    waitFor<CLayerDaily>();
+    using Grant = std::array<std::uint32_t, 7>;
+    for (std::uint32_t gold = 1; gold <= 500; ++gold) {
+        server().push(Packet(msg::DailyTaskReward).writeU32(30).writeU8(0) << Grant{gold, 0, 0, 0, 0, 0, 0});
+    }
+    step();
+    EXPECT_EQ(count(ofClass<CDlgReSureTip>()), 1u);
+    EXPECT_EQ(waitFor<CDlgReSureTip>().getNodePastry()->getString(), "Gold: 500\n");
+}
+
 }  // namespace
 }  // namespace kavo::test

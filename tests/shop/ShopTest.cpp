@@ -8,6 +8,7 @@
 #include "shop/store/PackDetailDlg.h"
 #include "shop/store/PacketTab.h"
 #include "ui/Modal.h"
+#include "ui/layout/Lists.h"
 #include "ui/overlays/BusyCircle.h"
 #include "ui/widgets/CAvtIcon.h"
 
@@ -176,6 +177,24 @@ TEST_F(ShopTest, TheFeaturedListShowsWholeBonusesOfKnownHeroes) {
     tap(textKey("lead_up_zhanhun1", third.name, 0));
     waitFor<CLayerDetail>();
     EXPECT_TRUE(sees(text(third.name).in<CLayerDetail>()));
+}
+
+// However often the server sends the list, the pop-up shows it once.
+TEST_F(ShopTest, ARepeatedFeaturedListIsShownOnce) {
+    tapBar(LAYER_SHOP);
+    auto* featured = openOnScene(CLayerUpInfo::create(), {.z = 1000});
+    waitFor(textKey("lead_up_zhanhun1", g_tables.unit(20010)->name, 2));
+    const auto list = [] {
+        Packet reply = Packet(msg::FeaturedSummons).writeU32(2);
+        for (const std::uint32_t unitId : {10001U, 10002U}) {
+            (reply << unitId << 100.f).writeString("a").writeString("b");
+        }
+        return reply;
+    };
+    for (int reply = 0; reply < 500; ++reply) server().push(list());
+    step();
+    EXPECT_EQ(rowsOf(widget<TableView>(featured, CLayerUpInfo::kList))->GetCounts(), 2u);
+    EXPECT_TRUE(sees(textKey("lead_up_zhanhun1", g_tables.unit(10001)->name, 1)));
 }
 
 }  // namespace kavo::test

@@ -264,7 +264,8 @@ TEST_F(MvpTest, ShortAndOversizedRecordsChangeNothingButTheRowsThatFit) {
     EXPECT_TRUE(sees(text("12345")));
     EXPECT_FALSE(sees(text("Cut")));
     EXPECT_FALSE(sees(text("Aurelia")));
-    EXPECT_EQ(count(picture("map/mapquest/map_star.png").in<CLayerMVPPlayer>()), 8u + 3u);
+    // The first row is drawn anew: three stars for nine, in place of the first player's three.
+    EXPECT_EQ(count(picture("map/mapquest/map_star.png").in<CLayerMVPPlayer>()), 8u);
 
     copy.rewind();
     const std::vector<ClearRecord> records = readClearRecords(copy);
@@ -273,6 +274,25 @@ TEST_F(MvpTest, ShortAndOversizedRecordsChangeNothingButTheRowsThatFit) {
     push(Packet(msg::ClearRecords).writeU32(0));
     push(Packet(msg::ClearRecords));
     EXPECT_TRUE(sees(text("Dolores")));
+}
+
+// However often the records come, each row shows its badge, stars and war souls once.
+TEST_F(MvpTest, RepeatedRecordsDrawEachRowOnce) {
+    openOverview();
+    openActivity(0);
+    tap(kRecords.in<CLayerTimeActivity>());
+    waitFor(text("Aurelia"));
+    const auto record = [] {
+        Packet records(msg::ClearRecords);
+        records.writeU32(1).writeU32(0).writeString("Dolores").writeU8(1).writeU32(0).writeU8(2);
+        return records << ObjectUnitInfo{.base = {.unitId = 10009}} << ObjectUnitInfo{} << ObjectUnitInfo{}
+                       << ObjectUnitInfo{};
+    };
+    for (int reply = 0; reply < 500; ++reply) server().push(record());
+    step();
+    EXPECT_EQ(count(picture("map/mapquest/map_star.png").in<CLayerMVPPlayer>()), 8u - 3u + 2u);
+    EXPECT_EQ(count(ofClass<CAvtIcon>().in<CLayerMVPPlayer>()), 12u - 4u + 1u);
+    EXPECT_EQ(count(picture("main/interface_up_vip_1.png").in<CLayerMVPPlayer>()), 1u);
 }
 
 }  // namespace

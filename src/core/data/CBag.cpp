@@ -1,5 +1,6 @@
 #include "core/data/CBag.h"
 
+#include "core/data/MostOwned.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/MessageIds.h"
 
@@ -27,7 +28,8 @@ void CBag::parseMsg(Packet& packet, std::uint8_t sub) {
         for (const auto& [id, count] : packet.readList(packet.readU8(), readIdAndCount)) m_counts[id] = count;
     } else if (sub == msg::ItemCountChanged.sub) {
         const auto [id, count] = readIdAndCount(packet);
-        m_counts[id] = count;
+        // The list has a count of one byte; one far longer than that takes no items that it does not count yet.
+        if (m_counts.contains(id) || hasRoom(m_counts.size())) m_counts[id] = count;
     }
 }
 

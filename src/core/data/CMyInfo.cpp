@@ -205,8 +205,9 @@ void CMyInfo::insertMapRes(std::uint32_t mapId, std::uint8_t stars) {
     }
 }
 
+// Each list of results starts the activity results afresh, so they hold no more than one message brings.
 void CMyInfo::insertActMapRes(std::uint32_t mapId, std::uint8_t stars) {
-    if (hasRoom(activityResults.size())) activityResults.push_back({mapId, stars});
+    activityResults.push_back({mapId, stars});
 }
 
 std::uint8_t CMyInfo::GetStarByMapid(std::uint32_t mapId) const {

@@ -1,6 +1,7 @@
 #include "core/data/ccMailContainer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/data/tables/FindRow.h"
 #include "core/net/Packet.h"
@@ -33,6 +34,16 @@ void ccMailContainer::addMail(ccMailInstance mail) {
         return;
     }
     m_mails.push_back(std::move(mail));
+}
+
+// A list holds a thousand mails and more: each is looked for at once, not in those before it.
+void ccMailContainer::replaceAll(std::vector<ccMailInstance> list) {
+    std::unordered_map<std::uint32_t, std::size_t> lastPlace;
+    for (std::size_t place = 0; place < list.size(); ++place) lastPlace[list[place].id] = place;
+    m_mails.clear();
+    for (std::size_t place = 0; place < list.size() && m_mails.size() < kMostMails; ++place) {
+        if (lastPlace[list[place].id] == place) m_mails.push_back(std::move(list[place]));
+    }
 }
 
 void ccMailContainer::removeMailById(std::uint32_t id) {

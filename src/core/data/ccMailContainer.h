@@ -38,6 +38,8 @@ public:
 
     // Replaces a mail with the same id; either way the new one comes last. A new id finds no room in a full box.
     void addMail(ccMailInstance mail);
+    // Empties the box and takes the mails of a list in its order; a mail listed twice is kept where it comes last.
+    void replaceAll(std::vector<ccMailInstance> list);
     void removeMailById(std::uint32_t id);
     void clearAll() { m_mails.clear(); }
 

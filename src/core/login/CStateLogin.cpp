@@ -119,7 +119,9 @@ void CStateLogin::handle(Packet& packet) {
                 onTableVersions(versions);
             break;
         case msg::TableChunk:
-            if (m_awaitingTables) onTableChunk(packet);
+            // Until the versions have come no table has been asked for, and the count of those awaited is not yet
+            // this wait's.
+            if (m_awaitingTables && !m_awaitingVersions) onTableChunk(packet);
             break;
         case msg::EnterServer: onServerEntered(packet); break;
         case msg::Register:

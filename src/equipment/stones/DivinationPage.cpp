@@ -164,8 +164,11 @@ void DivinationPage::showYield(const StoneInfo& stone, int position) {
     card.flash->play(kFlash, CAnim::kOnce);
 }
 
-// The icons of ten divinations gather on the button and leave it one after the other.
+// The icons of ten divinations gather on the button and leave it one after the other. Beyond what two batches of ten
+// could bring, a yield arrives without flying, so that replies that the server repeats pile up no icons.
 void DivinationPage::fly(std::string_view picture, int position, Point tab, void (DivinationPage::*onArrival)()) {
+    constexpr std::size_t kMostInFlight = 20;
+    if (m_inFlight.size() >= kMostInFlight) return (this->*onArrival)();
     const int ahead = static_cast<int>(m_inFlight.size());
     const Point start = widget(m_screen, kFirstCard + position)->getPosition();
     Node* icon = m_inFlight.emplace_back(addSprite(m_screen, picture, {.at = start, .z = kTopIconZ - ahead}));

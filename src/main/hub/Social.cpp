@@ -27,8 +27,7 @@ namespace kavo::hub {
 namespace {
 
 void onMailList(CStateMain&, Packet& packet) {
-    g_pMailContainer->clearAll();
-    for (ccMailInstance& mail : packet.readList(packet.readU32(), readMail)) g_pMailContainer->addMail(std::move(mail));
+    g_pMailContainer->replaceAll(packet.readList(packet.readU32(), readMail));
     refreshNewMail();
 }
 
@@ -43,7 +42,7 @@ bool isOwnLink(const ChatInfo& line) {
 
 void onChat(CStateMain& state, Packet& packet) {
     if (CLayerChat* panel = state.chatPanel()) {
-        panel->refreshChatContent();
+        panel->refreshChatContentSoon();
     } else {
         state.frame().StartNewChat(true);
     }
@@ -52,7 +51,7 @@ void onChat(CStateMain& state, Packet& packet) {
 
 void onOfflineChat(CStateMain& state, Packet& packet) {
     if (packet.readU16() == 0) return;
-    if (CLayerChat* panel = state.chatPanel()) panel->refreshChatContent();
+    if (CLayerChat* panel = state.chatPanel()) panel->refreshChatContentSoon();
     state.frame().StartNewChat(true);
 }
 
@@ -81,8 +80,10 @@ void removeByName(std::vector<friendcell>& players, const std::string& name) {
     std::erase_if(players, [&](const friendcell& player) { return player.name == name; });
 }
 
+// A list of friends comes with a count of one byte; one far longer than that takes no new names.
 void befriend(const friendcell& player) {
-    if (!findRow(g_pMyInfo->friends, &friendcell::name, player.name)) g_pMyInfo->friends.push_back(player);
+    std::vector<friendcell>& friends = g_pMyInfo->friends;
+    if (!findRow(friends, &friendcell::name, player.name) && hasRoom(friends.size())) friends.push_back(player);
     removeByName(g_pMyInfo->friendRequests, player.name);
 }
 

@@ -48,6 +48,11 @@ void CLayerMail::RefreshView() {
     setRows(widget<TableView>(this, kMailList), rows);
 }
 
+// A frame may bring many: the list is sorted and rebuilt once, after them.
+void CLayerMail::refreshAfterMessages() {
+    scheduleOnce("refreshMails", 0, [this] { RefreshView(); });
+}
+
 void CLayerMail::fillRow(unsigned index) {
     Node* row = rowsOf(widget<TableView>(this, kMailList))->GetItem(index);
     if (!row || !row->getChildren().empty() || index >= m_listed.size()) return;
@@ -100,12 +105,10 @@ void CLayerMail::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
     switch (MessageId{main, sub}) {
         case msg::MailList:
             circlescene::hidecircle();
-            RefreshView();
+            refreshAfterMessages();
             break;
-        case msg::NewMail:
-            // The hub has stored it. A frame may bring many: the list is sorted and rebuilt once, after them.
-            scheduleOnce("refreshMails", 0, [this] { RefreshView(); });
-            break;
+        // The hub has stored it.
+        case msg::NewMail: refreshAfterMessages(); break;
         case msg::ClaimMail: onClaimReply(packet); break;
         case msg::DeleteMail: onDeleteReply(packet); break;
         case msg::MoneyOutdated:
@@ -125,14 +128,14 @@ void CLayerMail::onClaimReply(Packet& packet) {
     if (result != MailResult::Done) return;
     sendRequests({msg::Money, msg::Stamina, msg::UnitList, msg::WeaponList});
     if (mail) mail->read = true;
-    RefreshView();
+    refreshAfterMessages();
     showTip("mail_read_succeed");
 }
 
 void CLayerMail::onDeleteReply(Packet& packet) {
     if (packet.read<MailResult>() != MailResult::Done) return;
     g_pMailContainer->removeMailById(m_mailBeingDeleted);
-    RefreshView();
+    refreshAfterMessages();
     showTip("mail_del");
     circlescene::hidecircle();
 }

@@ -22,6 +22,7 @@ public:
 private:
     // A box holds up to two thousand mails, so a row is made only when it first comes into view.
     void RefreshView();
+    void refreshAfterMessages();
     void fillRow(unsigned index);
     Ref<Node> makeMailRow(const ccMailInstance& mail);
     void OnBtnMailDetailClick(std::uint32_t mailId);

@@ -1,5 +1,7 @@
 #include "roster/fragments/CLayerFrag.h"
 
+#include <utility>
+
 #include "armature/CEffect.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/UnitTables.h"
@@ -114,7 +116,9 @@ void CLayerFrag::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
 void CLayerFrag::callback_anim(CAnim* anim, std::string_view type, std::string_view) {
     if (anim != m_effect || !CAnim::isComplete(type)) return;
     m_effect->setVisible(false);
-    CFenjieNotice::open(*this, CFenjieNotice::kResult, formatKey("fenjiehuode", m_fragmentsGained));
+    // One result at a time: a later decomposition's takes the place of the one shown.
+    if (const Ref<CFenjieNotice> shown = std::exchange(m_resultNotice, nullptr).lock()) shown->removeFromParent();
+    m_resultNotice = &CFenjieNotice::open(*this, CFenjieNotice::kResult, formatKey("fenjiehuode", m_fragmentsGained));
 }
 
 }  // namespace kavo

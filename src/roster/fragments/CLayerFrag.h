@@ -7,6 +7,7 @@
 
 namespace kavo {
 
+class CFenjieNotice;
 class CLayerSoulList;
 
 class CLayerFrag : public FragmentPage {
@@ -43,6 +44,7 @@ private:
     std::size_t m_nextCandidate = 0;
     std::uint32_t m_chosenUid = 0;
     std::uint32_t m_fragmentsGained = 0;
+    WeakRef<CFenjieNotice> m_resultNotice;
 };
 
 }  // namespace kavo

@@ -1,5 +1,7 @@
 #include "shop/daily/CLayerDaily.h"
 
+#include <utility>
+
 #include "armature/CEffect.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/tables/FindRow.h"
@@ -142,7 +144,8 @@ void CLayerDaily::onRewardGranted(Packet& packet) {
     switch (RewardResult{packet.readU8()}) {
         case RewardResult::Granted:
             if (reward) reward->claimed = 1;
-            addChild(makeTaskSummary(packet.read<TaskGrant>()), 100);
+            if (const Ref<CDlgReSureTip> shown = std::exchange(m_summary, nullptr).lock()) shown->removeFromParent();
+            m_summary = addChild(makeTaskSummary(packet.read<TaskGrant>()), 100);
             resetBoxType();
             break;
         case RewardResult::TooFewPoints: showTip("qmv_dlg_daily_2"); break;

@@ -7,6 +7,8 @@
 
 namespace kavo {
 
+class CDlgReSureTip;
+
 class CLayerDaily : public LayerDlg, public DlgBase {
 public:
     enum Tag {
@@ -40,6 +42,8 @@ private:
     CEffect* m_claimEffect = nullptr;
     std::int64_t m_points = 0;
     std::int32_t m_openActivity = -1;
+    // One summary at a time: a later grant takes the place of the one shown.
+    WeakRef<CDlgReSureTip> m_summary;
 };
 
 }  // namespace kavo

@@ -34,6 +34,7 @@ bool CLayerMVPPlayer::init() {
     bindButton(
         this, kBackButton, [this] { onBackClick(); }, sound::kCancel);
     for (int row = 0; row < kRows; ++row) setText(this, kFirstLevel + row, "", kLevelColor);
+    for (Node*& pictures : m_rowPictures) pictures = addChild(Node::create());
     return true;
 }
 
@@ -52,23 +53,27 @@ void CLayerMVPPlayer::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t s
     }
 }
 
+// A row that a later reply brings again is drawn anew, not over what it showed.
 void CLayerMVPPlayer::showRow(int row, const ClearRecord& record) {
     const float rowY = -kRowPitch * static_cast<float>(row);
+    Node* pictures = m_rowPictures[row];
+    pictures->removeAllChildren();
     setText(this, kFirstName + row, record.name);
     if (record.vipLevel <= kMaxVipLevel) {
-        addSprite(this, formatText("main/interface_up_vip_%d.png", record.vipLevel),
+        addSprite(pictures, formatText("main/interface_up_vip_%d.png", record.vipLevel),
                   {.at = {300, 630 + rowY}, .z = 2, .scale = 1.1f});
     }
     setText(this, kFirstLevel + row, formatText("Lv. %d", ExpToLevel(record.exp)), kLevelColor);
     for (int star = 0; star < std::min<int>(record.stars, kMostStars); ++star) {
-        addSprite(this, "map/mapquest/map_star.png", {.at = {325 + 35.0f * static_cast<float>(star), kStarRows[row]}});
+        addSprite(pictures, "map/mapquest/map_star.png",
+                  {.at = {325 + 35.0f * static_cast<float>(star), kStarRows[row]}});
     }
     setNumberText(this, kFirstPower + row, teamPower(record));
     for (std::size_t slot = 0; slot < std::size(kUnitColumns); ++slot) {
         const ObjectUnitInfo& unit = record.team[slot];
         if (!GetUnitInfoByid(unit.base.unitId)) continue;
         const unsigned level = UnitTransformExp(unit.exp, unit.base.quality).level;
-        addAt(this, CAvtIcon::create(unit.base.unitId, level), {.at = {kUnitColumns[slot], 552 + rowY}});
+        addAt(pictures, CAvtIcon::create(unit.base.unitId, level), {.at = {kUnitColumns[slot], 552 + rowY}});
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "core/data/tables/FindRow.h"
 #include "core/net/Packet.h"
@@ -31,6 +33,8 @@ std::vector<AchievementUpdate> readAchievementStates(Packet& packet) {
 
 void AchievementBook::resetvector(const std::vector<achievementInfo>& achievements) {
     m_tabs = {};
+    // In the order of the player's achievements until states come.
+    m_sorted = true;
     for (const achievementInfo& achievement : achievements) {
         if (achievement.category >= std::size(kTabOfCategory)) continue;
         m_tabs[kTabOfCategory[achievement.category]].push_back({achievement, {}});
@@ -38,20 +42,31 @@ void AchievementBook::resetvector(const std::vector<achievementInfo>& achievemen
 }
 
 std::optional<std::size_t> AchievementBook::apply(const std::vector<AchievementUpdate>& updates) {
+    // A message holds thousands of states: each finds its line at once, the first with its id.
+    std::unordered_map<std::uint16_t, Place> places;
+    for (std::size_t tab = 0; tab < kTabCount; ++tab) {
+        for (achievementunion& line : m_tabs[tab]) places.emplace(line.id, Place{tab, &line});
+    }
     std::optional<std::size_t> preferred;
     for (const AchievementUpdate& update : updates) {
-        const auto [tab, line] = find(update.id);
-        if (!line) continue;
+        const auto found = places.find(update.id);
+        if (found == places.end()) continue;
+        const auto [tab, line] = found->second;
         static_cast<AchievementState&>(*line) = update.state;
         if (line->canCollect() && tab != kBlankTab) preferred = std::min(tab, preferred.value_or(tab));
     }
-    sort();
+    m_sorted = false;
     return preferred;
 }
 
 void AchievementBook::markCollected(std::uint16_t id) {
     if (achievementunion* line = find(id).line) line->collected = 1;
+    m_sorted = false;
+}
+
+const std::vector<achievementunion>& AchievementBook::lines(std::size_t tab) const {
     sort();
+    return m_tabs.at(tab);
 }
 
 AchievementBook::Points AchievementBook::points() const {
@@ -72,7 +87,8 @@ AchievementBook::Place AchievementBook::find(std::uint16_t id) {
     return {};
 }
 
-void AchievementBook::sort() {
+void AchievementBook::sort() const {
+    if (std::exchange(m_sorted, true)) return;
     for (auto& lines : m_tabs) std::ranges::sort(lines, comparewuqi);
 }
 

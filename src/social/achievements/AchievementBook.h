@@ -48,7 +48,8 @@ public:
     std::optional<std::size_t> apply(const std::vector<AchievementUpdate>& updates);
     void markCollected(std::uint16_t id);
 
-    const std::vector<achievementunion>& lines(std::size_t tab) const { return m_tabs.at(tab); }
+    // In their order, which changes are put into only when the lines are next read: a frame may bring many.
+    const std::vector<achievementunion>& lines(std::size_t tab) const;
     Points points() const;
 
 private:
@@ -58,9 +59,10 @@ private:
     };
 
     Place find(std::uint16_t id);
-    void sort();
+    void sort() const;
 
-    std::array<std::vector<achievementunion>, kTabCount> m_tabs;
+    mutable std::array<std::vector<achievementunion>, kTabCount> m_tabs;
+    mutable bool m_sorted = true;
 };
 
 }  // namespace kavo

@@ -148,7 +148,11 @@ void LayerAchievement::onStates(Packet& packet) {
     m_tab = m_book.apply(readAchievementStates(packet)).value_or(m_tab);
     circlescene::hidecircle();
     m_cover->setVisible(false);
-    // Likewise the lists are rebuilt once a frame.
+    refreshAfterReplies();
+}
+
+// Once a frame, however many replies it brings.
+void LayerAchievement::refreshAfterReplies() {
     scheduleOnce("refreshLines", 0, [this] {
         setTableType();
         setAchievementProgress();
@@ -168,8 +172,7 @@ void LayerAchievement::onClaimReply(Packet& packet) {
         default: return;
     }
     m_book.markCollected(id);
-    resettableviewui();
-    setAchievementProgress();
+    refreshAfterReplies();
 }
 
 void LayerAchievement::callback_anim(CAnim* anim, std::string_view type, std::string_view) {

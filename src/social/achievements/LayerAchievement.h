@@ -44,6 +44,7 @@ private:
     void onBackClicked();
     void onStates(Packet& packet);
     void onClaimReply(Packet& packet);
+    void refreshAfterReplies();
 
     AchievementBook m_book;
     AchievementRows m_rows;

@@ -33,6 +33,8 @@ public:
     bool init();
 
     void refreshChatContent() { m_lines.refresh(!m_isWholeShown); }
+    // The same once this frame's messages are in, however many lines they bring.
+    void refreshChatContentSoon() { m_needRefresh = true; }
     // Changes to private mode; an empty name keeps the partner.
     void StartWhisper(const std::string& name);
     // Closes at once, without folding up.

@@ -48,6 +48,8 @@ private:
     void showEmptyNotes();
 
     void refalshUI();
+    // After the replies of this frame, however many it brings.
+    void refreshAfterReplies();
     void showGifts();
     Ref<Node> makeFriendRow(const friendcell& player);
     Ref<Node> makeGiftRow(const friendcell& giver) const;

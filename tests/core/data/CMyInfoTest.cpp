@@ -157,6 +157,13 @@ TEST_F(MyInfo, ActivityResultsAreKeptApartAndReplaced) {
     EXPECT_EQ(me.GetMaxActivityidByType(2, 1), 2010002U);
     EXPECT_EQ(me.GetTotalActivityStar(2, 1), 4U);
     EXPECT_EQ(me.GetMaxActivityidByType(2, 3), 0U);
+
+    // However many one list of results holds, all of them count.
+    constexpr std::uint32_t kFullList = 4000;
+    std::vector<CMyInfo::mapres> many;
+    for (std::uint32_t stage = 1; stage <= kFullList; ++stage) many.push_back({2010000 + stage, 1});
+    me.storeMapResults(many);
+    EXPECT_EQ(me.GetTotalActivityStar(2, 1), kFullList);
 }
 
 }  // namespace

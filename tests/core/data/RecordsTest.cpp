@@ -44,6 +44,16 @@ TEST(Mails, AMailSentAgainReplacesTheOldOneAndComesLast) {
     EXPECT_TRUE(box.hasUnread());
 }
 
+TEST(Mails, AListTakesThePlaceOfTheBoxAndKeepsAMailListedTwiceWhereItComesLast) {
+    ccMailContainer box;
+    box.addMail({.id = 9});
+    box.replaceAll({{.id = 1}, {.id = 2, .summary = "old"}, {.id = 3}, {.id = 2, .summary = "new"}, {.id = 4}});
+    EXPECT_THAT(box.mails(), ElementsAre(Field(&ccMailInstance::id, 1), Field(&ccMailInstance::id, 3),
+                                         Field(&ccMailInstance::summary, "new"), Field(&ccMailInstance::id, 4)));
+    box.replaceAll({});
+    EXPECT_EQ(box.getCount(), 0u);
+}
+
 TEST(RewardTexts, KeepOnlyRewardsWithTheExpectedNumberOfFields) {
     EXPECT_THAT(stringToMailType("0,0,100;;6,2001,3;0,0;2,abc,1x;"),
                 ElementsAre(mailType{RewardKind::Gold, 0, 100}, mailType{RewardKind::Item, 2001, 3},

@@ -334,6 +334,21 @@ TEST_F(TableDownloadTest, ATableSentTwiceDoesNotStandForOneThatNeverCame) {
     waitUntil([this] { return !sent(msg::EnterServer).empty(); });
 }
 
+// Before the versions the client has asked for no table: one that comes then stands for none.
+TEST_F(TableDownloadTest, ATableBeforeTheVersionsDoesNotEndTheWait) {
+    playThroughLogin(*this);
+    restart();
+    server().ignoreNext(msg::ChooseServer);
+    chooseServer();
+    pushTable(kUnitSlot);
+    step(2 * kFramesPerSecond);
+    EXPECT_THAT(sent(msg::EnterServer), IsEmpty());
+    EXPECT_NE(BusyCircle::current(), nullptr);
+
+    server().push(versionsWithStale({}));
+    waitUntil([this] { return !sent(msg::EnterServer).empty(); });
+}
+
 INSTANTIATE_TEST_SUITE_P(, TableStallTest, testing::Values(Stall::Restarts, Stall::Versions),
                          [](const testing::TestParamInfo<Stall>& info) {
                              return info.param == Stall::Restarts ? "Restarts" : "Versions";
