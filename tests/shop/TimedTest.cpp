@@ -242,6 +242,29 @@ TEST_F(MvpTest, ASoulShowsTheLevelThatItsExperienceGivesAtItsOwnQuality) {
     EXPECT_TRUE(sees(picture("icons/main_icon_7.png").in(icon)));
 }
 
+// A server that repeats the records shows each row's badge, stars and team once, in place of the ones before.
+TEST_F(MvpTest, RepeatedRecordsShowEachRowOnce) {
+    openOverview();
+    openActivity(0);
+    tap(kRecords.in<CLayerTimeActivity>());
+    waitFor(text("Aurelia"));
+    const ObjectUnitInfo soul{.uid = 5, .base = {.unitId = 10009, .quality = kQualityC}};
+    Packet records(msg::ClearRecords);
+    records.writeU32(CLayerMVPPlayer::kRows);
+    for (int row = 0; row < CLayerMVPPlayer::kRows; ++row) {
+        records.writeU32(0).writeString("Dolores").writeU8(1).writeU32(0).writeU8(1) << soul;
+        records << ObjectUnitInfo{} << ObjectUnitInfo{} << ObjectUnitInfo{};
+    }
+    const std::size_t nodesBefore = Node::liveCount();
+    for (int reply = 0; reply < 2000; ++reply) server().push(records);
+    step();
+    EXPECT_EQ(count(picture("map/mapquest/map_star.png").in<CLayerMVPPlayer>()), 3u);
+    EXPECT_EQ(count(ofClass<CAvtIcon>().in<CLayerMVPPlayer>()), 3u);
+    EXPECT_EQ(count(picture("main/interface_up_vip_1.png").in<CLayerMVPPlayer>()), 3u);
+    EXPECT_LT(Node::liveCount(), nodesBefore + 100);
+    EXPECT_FALSE(sees(text("Aurelia")));
+}
+
 TEST_F(MvpTest, ShortAndOversizedRecordsChangeNothingButTheRowsThatFit) {
     openOverview();
     openActivity(0);
@@ -264,7 +287,8 @@ TEST_F(MvpTest, ShortAndOversizedRecordsChangeNothingButTheRowsThatFit) {
     EXPECT_TRUE(sees(text("12345")));
     EXPECT_FALSE(sees(text("Cut")));
     EXPECT_FALSE(sees(text("Aurelia")));
-    EXPECT_EQ(count(picture("map/mapquest/map_star.png").in<CLayerMVPPlayer>()), 8u + 3u);
+    // The first row's three stars are now those of Dolores.
+    EXPECT_EQ(count(picture("map/mapquest/map_star.png").in<CLayerMVPPlayer>()), 8u);
 
     copy.rewind();
     const std::vector<ClearRecord> records = readClearRecords(copy);

@@ -23,6 +23,7 @@ constexpr float kRowPitch = 161;
 constexpr int kMostStars = 3;
 constexpr float kStarRows[CLayerMVPPlayer::kRows] = {607, 445, 283};
 constexpr float kUnitColumns[] = {106, 193, 280, 367};
+constexpr int kRowPicturesZ = 2;
 
 }  // namespace
 
@@ -31,6 +32,7 @@ bool CLayerMVPPlayer::init() {
     buildScreen({.file = "starreward/passplayerinfo/passinfo.xml", .animLayer = "LayerMVPPlayer", .menuZ = 20});
     setTextKey(this, kHint, "lead_get_mvpplayerinfo");
     hideWidget(this, kHint);
+    for (Node*& pictures : m_rowPictures) pictures = addChild(makeRef<Node>(), kRowPicturesZ);
     bindButton(
         this, kBackButton, [this] { onBackClick(); }, sound::kCancel);
     for (int row = 0; row < kRows; ++row) setText(this, kFirstLevel + row, "", kLevelColor);
@@ -54,21 +56,25 @@ void CLayerMVPPlayer::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t s
 
 void CLayerMVPPlayer::showRow(int row, const ClearRecord& record) {
     const float rowY = -kRowPitch * static_cast<float>(row);
+    // A later reply shows its own badge, stars and team in the row, not over those of the one before.
+    Node* pictures = m_rowPictures[row];
+    pictures->removeAllChildren();
     setText(this, kFirstName + row, record.name);
     if (record.vipLevel <= kMaxVipLevel) {
-        addSprite(this, formatText("main/interface_up_vip_%d.png", record.vipLevel),
-                  {.at = {300, 630 + rowY}, .z = 2, .scale = 1.1f});
+        addSprite(pictures, formatText("main/interface_up_vip_%d.png", record.vipLevel),
+                  {.at = {300, 630 + rowY}, .scale = 1.1f});
     }
     setText(this, kFirstLevel + row, formatText("Lv. %d", ExpToLevel(record.exp)), kLevelColor);
     for (int star = 0; star < std::min<int>(record.stars, kMostStars); ++star) {
-        addSprite(this, "map/mapquest/map_star.png", {.at = {325 + 35.0f * static_cast<float>(star), kStarRows[row]}});
+        addSprite(pictures, "map/mapquest/map_star.png",
+                  {.at = {325 + 35.0f * static_cast<float>(star), kStarRows[row]}});
     }
     setNumberText(this, kFirstPower + row, teamPower(record));
     for (std::size_t slot = 0; slot < std::size(kUnitColumns); ++slot) {
         const ObjectUnitInfo& unit = record.team[slot];
         if (!GetUnitInfoByid(unit.base.unitId)) continue;
         const unsigned level = UnitTransformExp(unit.exp, unit.base.quality).level;
-        addAt(this, CAvtIcon::create(unit.base.unitId, level), {.at = {kUnitColumns[slot], 552 + rowY}});
+        addAt(pictures, CAvtIcon::create(unit.base.unitId, level), {.at = {kUnitColumns[slot], 552 + rowY}});
     }
 }
 

@@ -2,6 +2,7 @@
 // and its four war souls.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "ui/DlgBase.h"
@@ -33,6 +34,8 @@ private:
     void onBackClick();
 
     std::function<void()> m_showOwnerButtons;
+    // What each row shows beside its labels: the VIP badge, the stars and the team.
+    std::array<Node*, kRows> m_rowPictures{};
 };
 
 // The mode of the latest request.
