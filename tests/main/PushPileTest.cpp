@@ -14,6 +14,8 @@
 #include "roster/team/CLayerSouls.h"
 #include "scene/Scene.h"
 #include "server/player/Pushes.h"
+#include "social/FriendMessages.h"
+#include "social/LayerSheJiao.h"
 #include "social/contest/CLayerMainNotice.h"
 #include "support/HostileServer.h"
 #include "support/LongRun.h"
@@ -141,12 +143,19 @@ Packet boardNotice(int index) {
     return Packet(msg::NoticeBoard).writeU8(index % 2).writeU32(1).writeU32(index).writeString("Hear ye");
 }
 
+// A request to be friends that someone else accepted, each from a new player.
+Packet newFriend(int index) {
+    Packet packet = Packet(msg::AcceptFriend).writeString("Knight " + std::to_string(index)).writeU8(kAccepted);
+    return packet.writeU8(1).writeU8(1).writeU32(1000).writeU32(0).writeString("Clan");
+}
+
 class PushPileTest;
 
 template <int button>
 void openFromLobby(PushPileTest& test);
 void openLineup(PushPileTest& test);
 void openHeroDetail(PushPileTest& test);
+void openFriends(PushPileTest& test);
 
 struct PileCase {
     const char* name;
@@ -160,6 +169,8 @@ struct PileCase {
     int backButton = 0;
     // How many come in one frame: a burst, or fewer of the messages that are whole chunks.
     int perFrame = kBurst;
+    // The nodes that an open screen shows for each record.
+    int nodesPerRecord = 20;
 };
 
 constexpr int kChunksPerFrame = 200;
@@ -178,6 +189,10 @@ std::size_t heldUnits() {
 
 std::size_t heldItems() {
     return g_pItemBag->items().size();
+}
+
+std::size_t heldFriends() {
+    return g_pMyInfo->friends.size();
 }
 
 std::size_t heldAchievements() {
@@ -208,6 +223,9 @@ const PileCase kCases[] = {
     {"AchievementsOnTheirScreen", achievements, heldAchievements, kMostOwned, openFromLobby<kAchievementButton>},
     {"MapResults", mapResults, [] { return g_pMyInfo->storyResults.size(); }, kMostOwned},
     {"NoticeBoard", boardNotice, [] { return g_pGameInfo->boardQueue.size(); }, CGameInfo::kMostWaitingNotices},
+    {"NewFriend", newFriend, heldFriends, kMostOwned},
+    // A friend's row has buttons to look, whisper, delete and give stamina.
+    {"NewFriendOnTheFriendList", newFriend, heldFriends, kMostOwned, openFriends, 0, kBurst, 30},
 };
 
 class PushPileTest : public MainTest {
@@ -253,6 +271,12 @@ void openLineup(PushPileTest& test) {
     test.show(CLayerSouls::create(), 100);
 }
 
+void openFriends(PushPileTest& test) {
+    test.tapBar(LAYER_SOCIAL);
+    auto* entries = widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList);
+    test.tap(node(*rowsOf(entries)->GetItem(LayerSheJiao::kFriends)));
+}
+
 void openHeroDetail(PushPileTest&) {
     ASSERT_TRUE(EnterMainTest::state().createDetail(DetailMode::Own));
     EnterMainTest::state().setDetail(*g_pMyInfo->unitInSlot(1));
@@ -273,7 +297,7 @@ TEST_P(PushPileKindTest, KeepsTheModelTheScreensAndTheFramesInBounds) {
     EXPECT_GE(kind.held(), std::min<std::size_t>(kind.most, 2));
     EXPECT_LE(kind.held(), kind.most);
     // An open screen shows a few nodes for each record.
-    EXPECT_LT(Node::liveCount(), nodesBefore + 500 + (kind.openScreen ? 20 * kind.most : 0));
+    EXPECT_LT(Node::liveCount(), nodesBefore + 500 + (kind.openScreen ? kind.nodesPerRecord * kind.most : 0));
     EXPECT_LT(watch.growth(), std::ptrdiff_t{64} << 20);
     if (openNotices() > 0) tap(button(kNoticeCloseButton).in<CLayerMainNotice>());
     if (kind.backButton != 0) {

@@ -82,7 +82,8 @@ void removeByName(std::vector<friendcell>& players, const std::string& name) {
 }
 
 void befriend(const friendcell& player) {
-    if (!findRow(g_pMyInfo->friends, &friendcell::name, player.name)) g_pMyInfo->friends.push_back(player);
+    std::vector<friendcell>& friends = g_pMyInfo->friends;
+    if (!findRow(friends, &friendcell::name, player.name) && hasRoom(friends.size())) friends.push_back(player);
     removeByName(g_pMyInfo->friendRequests, player.name);
 }
 

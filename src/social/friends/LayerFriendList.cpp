@@ -133,6 +133,10 @@ void LayerFriendList::refalshUI() {
     showEmptyNotes();
 }
 
+void LayerFriendList::refreshAfterReplies() {
+    scheduleOnce("refreshLists", 0, [this] { refalshUI(); });
+}
+
 void LayerFriendList::showGifts() {
     fillTable(widget<TableView>(this, kGiftTable), m_gifts.givers(), m_giftRow,
               [this](const friendcell& giver) { return makeGiftRow(giver); });
@@ -209,7 +213,7 @@ void LayerFriendList::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t s
 void LayerFriendList::onFriendList() {
     m_gifts.collectFrom(g_pMyInfo->friends);
     setNumberText(this, kTakesLeft, g_pMyInfo->staminaTakesLeft);
-    refalshUI();
+    refreshAfterReplies();
 }
 
 void LayerFriendList::onAcceptReply(Packet& packet) {
@@ -221,14 +225,14 @@ void LayerFriendList::onAcceptReply(Packet& packet) {
         case kNoRoomToAccept: showTip("dlg_max_friend"); return;
         default: return;
     }
-    refalshUI();
+    refreshAfterReplies();
 }
 
 void LayerFriendList::onAddReply(Packet& packet) {
     const auto [name, result] = readFriendReply(packet);
     if (result == kRequestSent) showTip("add_friend", name);
     if (const std::string_view key = addFriendTipKey(result); !key.empty()) showTip(key);
-    if (result <= kNowFriends && result != kNoRoomToAdd) refalshUI();
+    if (result <= kNowFriends && result != kNoRoomToAdd) refreshAfterReplies();
 }
 
 void LayerFriendList::onRemoveReply(Packet& packet) {
@@ -241,7 +245,7 @@ void LayerFriendList::onRemoveReply(Packet& packet) {
         case kRemovedByOther: showTip("dlg_no_friend"); break;
         default: return;
     }
-    refalshUI();
+    refreshAfterReplies();
 }
 
 void LayerFriendList::onTakeReply(Packet& packet) {
@@ -255,7 +259,7 @@ void LayerFriendList::onTakeReply(Packet& packet) {
     setNumberText(this, kTakesLeft, g_pMyInfo->staminaTakesLeft);
     sendRequest(msg::Stamina);
     m_gifts.useUp(name, *g_pMyInfo);
-    refalshUI();
+    refreshAfterReplies();
 }
 
 void LayerFriendList::showLineup(Packet& packet) {

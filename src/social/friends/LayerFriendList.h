@@ -48,6 +48,8 @@ private:
     void showEmptyNotes();
 
     void refalshUI();
+    // A frame may bring many replies: the lists are rebuilt once, after them.
+    void refreshAfterReplies();
     void showGifts();
     Ref<Node> makeFriendRow(const friendcell& player);
     Ref<Node> makeGiftRow(const friendcell& giver) const;
