@@ -28,6 +28,7 @@
 #include "ui/layout/FindWidget.h"
 #include "ui/layout/Lists.h"
 #include "ui/overlays/BusyCircle.h"
+#include "world/map/CLayerMap.h"
 
 namespace kavo::test {
 namespace {
@@ -414,6 +415,24 @@ TEST_F(PushPileTest, AnOpenMailboxListsAFloodOfMailOnce) {
     EXPECT_TRUE(g_pMailContainer->findMailById(changed.id)->read);
     tap(button(kMailCloseButton).in<CLayerMail>());
     waitUntilGone<CLayerMail>();
+    expectStillPlayable();
+}
+
+// The open map redraws once a frame however many results the frame brings.
+TEST_F(PushPileTest, AnOpenMapRedrawsOnceForRepeatedResults) {
+    tapBar(LAYER_MAP);
+    waitFor<CLayerMap>();
+    waitUntil([] { return BusyCircle::current() == nullptr; });
+    const std::vector<CMyInfo::mapres> held = g_pMyInfo->storyResults;
+    Packet results(msg::MapResults);
+    results.writeList<std::uint16_t>(
+        held, [](Packet& out, const CMyInfo::mapres& result) { out.writeU32(result.mapId).writeU8(result.stars); });
+    // A redraw for each of them took several times the limit.
+    constexpr int kReplies = 4000;
+    for (int reply = 0; reply < kReplies; ++reply) server().push(results);
+    EXPECT_LT(secondsOfWork([this] { step(); }), kLongestFrameSeconds);
+    EXPECT_EQ(g_pMyInfo->storyResults.size(), held.size());
+    EXPECT_TRUE(sees<CLayerMap>());
     expectStillPlayable();
 }
 

@@ -40,6 +40,7 @@ constexpr int kMenuPriority = 1;
 constexpr int kTouchPriority = -129;
 
 constexpr std::string_view kPollTimer = "pollMapResults";
+constexpr std::string_view kRefreshTimer = "refreshMap";
 constexpr float kPollSeconds = 3;
 constexpr float kDragDistance = 5;
 constexpr float kSwipeDistance = 50;
@@ -152,7 +153,8 @@ void CLayerMap::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
 }
 
 void CLayerMap::onMapResults() {
-    RefreshMap();
+    // A frame may bring many results: the map is redrawn once, after them.
+    scheduleOnce(kRefreshTimer, 0, [this] { RefreshMap(); });
     m_resultsAccepted = true;
 }
 
