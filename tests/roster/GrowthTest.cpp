@@ -132,7 +132,14 @@ TEST_F(GrowthPanelTest, AnEvolutionIntoAKindThatTheTableLacksStillEmptiesThePane
 
 class GrowthScreenTest : public SoulListFixture {
 protected:
-    enum PageButton { kTarget = 73001, kStart = 73003, kFirstSlot = 73103, kAuto = 73701, kClose = 60020 };
+    enum PageButton {
+        kTarget = 73001,
+        kStart = 73003,
+        kFirstSlot = 73103,
+        kRules = 73700,
+        kAuto = 73701,
+        kClose = 60020
+    };
 
     void chooseTarget(std::uint32_t uid) {
         if (!sees<CLayerEvolve>()) state().OpenSoulLevelup();
@@ -162,6 +169,33 @@ TEST_F(GrowthScreenTest, ASuccessCardGivesAGreatSuccess) {
     EXPECT_FALSE(owns(clover) || owns(spareC[0]));
     tap(button(kClose));
     EXPECT_FALSE(sees<CLayerEvolve>());
+}
+
+TEST_F(GrowthScreenTest, TheAutomaticChoicePassesOverWarSoulsPickedByHand) {
+    state().OpenSoulLevelup();
+    EXPECT_EQ(count(picture("icons/main_icon2.png").in<CLayerEvolve>()), 6u);
+    EXPECT_FALSE(sees(picture("knight/evolve/main_forbid.png")));
+    screenshot("growth_empty");
+
+    // Without a target a material slot only hides the rules, until a target comes.
+    tap(button(kFirstSlot));
+    EXPECT_FALSE(sees<CLayerSoulList>());
+    EXPECT_FALSE(sees(button(kRules)));
+    chooseTarget(twinB[0]);
+    EXPECT_TRUE(sees(button(kRules)));
+
+    tap(button(kFirstSlot));
+    tap(cell(spareC[0]));
+    tap(button(kOk));
+    tap(button(kAuto));
+    tap(button(kStart));
+    waitUntil([this] { return !sent(msg::LevelUpUnit).empty(); });
+    Packet request = sent(msg::LevelUpUnit).front();
+    EXPECT_EQ(request.readU32(), twinB[0]);
+    std::vector<std::uint32_t> materials;
+    for (int slot = 0; slot < 6; ++slot) materials.push_back(request.readU32());
+    EXPECT_NE(materials[0], 0u);
+    EXPECT_FALSE(holdsUid(materials, spareC[0]));
 }
 
 TEST_F(GrowthScreenTest, AMaterialThatBecomesTheTargetLeavesItsSlot) {

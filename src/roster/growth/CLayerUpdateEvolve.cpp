@@ -93,15 +93,19 @@ void CLayerUpdateEvolve::OnBtnLeftClick() {
 }
 
 void CLayerUpdateEvolve::OnBtnRightClick() {
-    if (!m_target) return;
+    hideWidget(this, kRulesButton);
+    g_vecSeluid.clear();
     m_materials.clear();
+    if (!m_target) return;
     m_pickingTarget = false;
     openPicker(unitToSpare(), kMaterialSlots, PickRules::Materials, 3);
 }
 
 void CLayerUpdateEvolve::OnBtnAutoClick() {
     if (!m_target) return;
-    g_vecSeluid = {m_target->uid};
+    m_materials.clear();
+    m_pickingTarget = false;
+    // Those picked by hand are still in the chosen ids, so the choice passes them over.
     std::vector<std::uint32_t> materials = AutoSelectLv(m_target->uid);
     if (materials.empty()) return OnBtnRightClick();
     setMaterials(std::move(materials));
@@ -137,6 +141,8 @@ void CLayerUpdateEvolve::refreshlayer() {
         setMaterials(std::move(picks));
     } else if (!picks.empty()) {
         setTarget(picks.front());
+    } else {
+        show();
     }
 }
 
@@ -162,12 +168,13 @@ void CLayerUpdateEvolve::setMaterials(std::vector<std::uint32_t> materials) {
 }
 
 void CLayerUpdateEvolve::show() {
-    m_stage->showSlots(m_target ? GrowthStage::Slots::Open : GrowthStage::Slots::Locked, ownedUnits(m_materials));
+    m_stage->showSlots(m_target ? GrowthStage::Slots::Open : GrowthStage::Slots::Waiting, ownedUnits(m_materials));
     m_stage->showValue(kLevelLabel, m_target ? levelOf(*m_target) : 0);
     m_stage->showValue(kLevelCapLabel, m_target ? m_target->base.level : 0);
     SetProgress();
 
     const bool atCap = m_target && levelOf(*m_target) >= m_target->base.level;
+    showWidget(this, kRulesButton);
     showWidget(this, kLevelCapSign, atCap);
     auto* start = widget<MenuItem>(this, kStartButton);
     start->setVisible(!atCap);

@@ -58,7 +58,8 @@ void GrowthStage::showSlots(Slots state, const std::vector<ObjectUnitInfo>& mate
         Node* ring = widget(m_screen, m_setup.firstRing + slot);
         Node* placeholder = widget(m_screen, m_setup.firstPlaceholder + slot);
         for (Node* part : {ring, placeholder}) part->setVisible(state != Slots::Hidden && !filled);
-        setSpriteTexture(placeholder, state == Slots::Open ? "icons/main_icon2.png" : "knight/evolve/main_forbid.png");
+        const bool locked = state == Slots::Locked || state == Slots::Hidden;
+        setSpriteTexture(placeholder, locked ? "knight/evolve/main_forbid.png" : "icons/main_icon2.png");
         state == Slots::Open ? SetSelectSoulAction(ring) : ring->stopAllActions();
     }
 }

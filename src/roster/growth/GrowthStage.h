@@ -23,8 +23,8 @@ public:
         int firstPlaceholder;
     };
 
-    // Slots are locked until there is a target.
-    enum class Slots { Hidden, Locked, Open };
+    // Until there is a target the panels' slots are locked, and the page's wait empty with their rings at rest.
+    enum class Slots { Hidden, Locked, Waiting, Open };
 
     GrowthStage(ILayer& screen, const Setup& setup);
 
