@@ -4,6 +4,7 @@
 #include "roster/growth/CLayerEvolve.h"
 #include "roster/growth/GrowthPanels.h"
 #include "shop/prompts/CLayerGoLianjin.h"
+#include "ui/guide/CLayerLead.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/widgets/CAvtIcon.h"
 
@@ -196,6 +197,20 @@ TEST_F(GrowthScreenTest, TheAutomaticChoicePassesOverWarSoulsPickedByHand) {
     for (int slot = 0; slot < 6; ++slot) materials.push_back(request.readU32());
     EXPECT_NE(materials[0], 0u);
     EXPECT_FALSE(holdsUid(materials, spareC[0]));
+}
+
+TEST_F(GrowthScreenTest, TheGuidePointsAtTheTargetSlotWithItsTextAtTheTop) {
+    guides().setCurrentId(kGuideHeroLevelUp);
+    guides().create(kGuideHeroLevelUp, 10, 2);
+    state().OpenSoulLevelup();
+    waitUntil([] { return guides().isStepShowing(); });
+    EXPECT_EQ(guides().currentStep(), 2);
+    EXPECT_EQ(widget(guides().overlay(), CLayerLead::kTextBox)->getPosition().y, 634);
+    EXPECT_TRUE(guides().isLeadTouchInRect({119, 446}));
+    EXPECT_FALSE(guides().isLeadTouchInRect({119, 510}));
+    screenshot("growth_guide");
+    tap(button(kTarget));
+    EXPECT_TRUE(sees<CLayerSoulList>());
 }
 
 TEST_F(GrowthScreenTest, AMaterialThatBecomesTheTargetLeavesItsSlot) {

@@ -9,12 +9,13 @@
 #include "roster/growth/AutoSelect.h"
 #include "roster/growth/CLayerEvolve.h"
 #include "roster/growth/GrowthMessages.h"
-#include "roster/growth/LevelUpGuide.h"
 #include "roster/list/CLayerSoulList.h"
 #include "ui/circlescene.h"
+#include "ui/guide/CLeadMgr.h"
 #include "ui/layout/Buttons.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 #include "widgets/Menu.h"
 
 namespace kavo {
@@ -58,6 +59,12 @@ Ref<Action> fillBar(float from, float to) {
     return act::sequence({act::scaleTo(0, from, 1), act::scaleTo(std::abs(to - from) * kBarSecondsPerPoint, to, 1)});
 }
 
+// The page's steps point at a control to tap, so that their text keeps to the top of the screen.
+void pointGuideAt(int step, Rect control, std::string_view textKey) {
+    guides().declare(kGuideHeroLevelUp, step, control, {}, {}, getStringByName(textKey));
+    guides().next(kGuideHeroLevelUp, step);
+}
+
 // A guide keeps the player from feeding the best war soul to another one.
 std::uint32_t unitToSpare() {
     const std::vector<ObjectUnitInfo>& units = g_pMyInfo->units;
@@ -83,7 +90,7 @@ bool CLayerUpdateEvolve::init() {
     bindButton(this, kRulesButton, [] { openRules(RuleType::SoulLevelUp); });
     hideWidget(this, kTargetQuality);
     show();
-    advanceLevelUpGuide(2, {76, 403, 86, 86}, "yd_pt4");
+    pointGuideAt(2, {76, 403, 86, 86}, "yd_pt4");
     return true;
 }
 
@@ -158,13 +165,13 @@ void CLayerUpdateEvolve::setTarget(std::uint32_t uid) {
     m_stage->showQuality(kTargetQuality, unit->base.quality);
     setBarWidth(m_expBar, levelFill(*unit, kFullBar));
     show();
-    advanceLevelUpGuide(5, {251, 460, 98, 103}, "yd_pt6");
+    pointGuideAt(5, {251, 460, 98, 103}, "yd_pt6");
 }
 
 void CLayerUpdateEvolve::setMaterials(std::vector<std::uint32_t> materials) {
     m_materials = std::move(materials);
     show();
-    advanceLevelUpGuide(8, GetNodeRect(widget(this, kStartButton)), "yd_cc7");
+    pointGuideAt(8, GetNodeRect(widget(this, kStartButton)), "yd_cc7");
 }
 
 void CLayerUpdateEvolve::show() {
