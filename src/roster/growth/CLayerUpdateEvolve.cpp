@@ -201,7 +201,7 @@ void CLayerUpdateEvolve::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_
     const MessageId id{main, sub};
     if (id == msg::LevelUpUnit && m_request == Request::Sent) {
         onLevelUpReply(packet);
-    } else if (id == msg::UnitUpdate && m_request == Request::Accepted) {
+    } else if (id == msg::UnitUpdate && m_request == Request::Accepted && !m_picker) {
         m_request = Request::None;
         Finish();
     }
