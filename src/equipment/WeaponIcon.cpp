@@ -65,14 +65,21 @@ void drawLevel(CCNodePastry& text, unsigned level, bool grey) {
     text.end();
 }
 
-}  // namespace
-
-Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row) {
+Ref<Sprite> withJobBadge(Ref<Sprite> icon, const WeaponCell& row) {
     constexpr float kJobBadgeScale = 0.7f;
-    Ref<Sprite> icon = Sprite::createOrBlank("weaponicon/" + row.icon);
     addSprite(icon, jobSymbolPicture(row.job()),
               {.at = {5, icon->getContentSize().height - 5}, .scale = kJobBadgeScale});
     return icon;
+}
+
+}  // namespace
+
+Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row) {
+    return withJobBadge(Sprite::createOrBlank("weaponicon/" + row.icon), row);
+}
+
+Ref<Sprite> makeWeaponIconOfId(const WeaponCell& row) {
+    return withJobBadge(Sprite::createOrBlank(formatText("weaponicon/%d.png", row.id)), row);
 }
 
 void reSetWeaponIcon(NodePtr sprite, std::uint32_t cellId, unsigned /*stage*/, unsigned level, EquipMark mark,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/EquipmentTables.h"
@@ -298,6 +300,12 @@ TEST_F(GiftsTest, AGiftCodeWorksOnceAndLeavesNothingInTheSlots) {
     EXPECT_TRUE(sees(text("77")));
     EXPECT_FALSE(sees(ofClass<CAvtIcon>().in<CLayerCDKey>()));
     EXPECT_EQ(sent(msg::Stamina).size(), 1u);
+
+    // Equipment shows the picture of its id, whatever icon its row names.
+    std::ranges::find(g_tables.weapons, 54011u, &WeaponCell::id)->icon = "52011.png";
+    push(Packet(msg::RedeemCode).writeU8(0).writeU32(1).writeU8(5).writeU32(54011));
+    EXPECT_TRUE(sees(picture("weaponicon/54011.png").in<CLayerCDKey>()));
+    EXPECT_FALSE(sees(picture("weaponicon/52011.png")));
 }
 
 TEST(GiftCodeReplyTest, KeepsTheFirstFourKnownRewards) {

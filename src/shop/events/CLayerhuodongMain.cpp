@@ -80,21 +80,26 @@ bool CLayerhuodongMain::init() {
     m_list = widget<TableView>(this, kEntryList);
     rowsOf(m_list)->SetTableSelector([this](TableViewCell& cell) { tableCellHDTouched(cell); });
     RefreshHD();
+    selectEntry(0);
     initFirstDlg();
     return true;
 }
 
+// The new rows are all plain, whichever screen is open.
 void CLayerhuodongMain::RefreshHD() {
     m_listed = runningActivities(*g_pGameInfo);
     fillList(m_list, m_listed, makeEntry, ListScroll::Keep);
 
     const bool closesWhenUsedUp = m_open == Activity::FirstRecharge || m_open == Activity::GrowthFund;
     if (closesWhenUsedUp && std::ranges::count(m_listed, *m_open) == 0) initFirstDlg();
-    markOpenEntry();
 }
 
 void CLayerhuodongMain::initFirstDlg() {
     m_list->scrollToTop();
+    if (Node* first = rowsOf(m_list)->GetItem(0)) {
+        first->stopAllActions();
+        pulse(*first, kPulseScale);
+    }
     if (m_listed.front() == Activity::MysteryShop) {
         // Making these two asks the server about their events.
         openPanel(Activity::RechargeGifts);
@@ -104,6 +109,7 @@ void CLayerhuodongMain::initFirstDlg() {
 }
 
 void CLayerhuodongMain::GotoSM() {
+    selectEntry(static_cast<unsigned>(std::ranges::find(m_listed, Activity::MysteryShop) - m_listed.begin()));
     if (m_open == Activity::MysteryShop) return;
     openPanel(Activity::MysteryShop);
     m_list->setContentOffset({-45.0f * static_cast<float>(m_listed.size()), 0});
@@ -111,16 +117,16 @@ void CLayerhuodongMain::GotoSM() {
 
 void CLayerhuodongMain::tableCellHDTouched(const TableViewCell& cell) {
     playSound(sound::kConfirm);
-    if (cell.getIdx() < m_listed.size()) openPanel(m_listed[cell.getIdx()]);
+    if (cell.getIdx() >= m_listed.size()) return;
+    selectEntry(cell.getIdx());
+    openPanel(m_listed[cell.getIdx()]);
 }
 
 void CLayerhuodongMain::openPanel(Activity activity) {
-    if (m_open != activity) {
-        deleteallLayer();
-        m_panel = addChild(entryOf(activity).createPanel(), ActivityPanel::kZOrder);
-        m_open = activity;
-    }
-    markOpenEntry();
+    if (m_open == activity) return;
+    deleteallLayer();
+    m_panel = addChild(entryOf(activity).createPanel(), ActivityPanel::kZOrder);
+    m_open = activity;
 }
 
 void CLayerhuodongMain::deleteallLayer() {
@@ -128,15 +134,14 @@ void CLayerhuodongMain::deleteallLayer() {
     m_open.reset();
 }
 
-void CLayerhuodongMain::markOpenEntry() {
+void CLayerhuodongMain::selectEntry(unsigned chosen) {
     for (unsigned index = 0; index < m_listed.size(); ++index) {
         Node* row = rowsOf(m_list)->GetItem(index);
         const Entry& entry = entryOf(m_listed[index]);
-        const bool open = m_open == entry.activity;
         row->stopAllActions();
         row->setScale(1);
-        setSpriteTexture(row, open ? entry.selectedPicture : entry.picture);
-        if (open) pulse(*row, kPulseScale);
+        setSpriteTexture(row, index == chosen ? entry.selectedPicture : entry.picture);
+        if (index == chosen) pulse(*row, kPulseScale);
     }
 }
 

@@ -29,7 +29,8 @@ private:
     void tableCellHDTouched(const TableViewCell& cell);
     void openPanel(Activity activity);
     void deleteallLayer();
-    void markOpenEntry();
+    // Stops every row and makes the chosen one pulse in its selected picture.
+    void selectEntry(unsigned chosen);
 
     TableView* m_list = nullptr;
     std::vector<Activity> m_listed;

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kLongestCode = 20;
 constexpr Point kSlots[GiftCodeReply::kMostRewards]{{109, 410}, {195, 410}, {285, 410}, {371, 410}};
+// Equipment sits a little below the centre of its slot, where a war soul's icon is centred.
+constexpr Point kWeaponDrop{0, 4};
 
 std::string captionOf(const ShownReward& reward) {
     switch (reward.kind) {
@@ -94,7 +96,9 @@ void CLayerCDKey::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
 void CLayerCDKey::takeRewards(const std::vector<ShownReward>& rewards) {
     m_slots->removeAllChildren();
     for (std::size_t slot = 0; slot < rewards.size(); ++slot) {
-        addRewardIcon(m_slots, rewards[slot], kSlots[slot], 0.8f);
+        const bool isWeapon = rewards[slot].kind == ShownReward::kWeapon;
+        addRewardIcon(m_slots, rewards[slot], kSlots[slot] - (isWeapon ? kWeaponDrop : Point()), 0.8f,
+                      WeaponPicture::OfId);
         addLabel(m_slots, captionOf(rewards[slot]), {.size = 16, .box = {80, 40}, .font = kSystemFont},
                  {.at = kSlots[slot] - Point(0, 58)});
         requestListOf(rewards[slot]);

@@ -71,7 +71,9 @@ TEST_F(ActivityHubTest, OpensOnTheFirstGiftAndMovesOnWhenThatIsGone) {
     sendRequests({msg::ConfirmRecharge, msg::Gifts});
     waitFor<CLayerMoneyGift>();
     EXPECT_FALSE(panel);
-    EXPECT_TRUE(sees(picture("bonus/map_packs_jingcai_xiaofei_b.png")));
+    // A list made anew shows every entry plain; the first one pulses.
+    EXPECT_TRUE(sees(picture("bonus/map_packs_jingcai_xiaofei.png")));
+    EXPECT_FALSE(sees(picture("bonus/map_packs_jingcai_xiaofei_b.png")));
     EXPECT_GT(account().mails.size(), mails);
 
     tap(button(CLayerhuodongMain::kCloseButton).in<CLayerhuodongMain>());
@@ -158,6 +160,7 @@ TEST_F(ActivityHubTest, TheMysteryShopSellsAndRotates) {
     tap(button(CLayerFrag::kShopButton).in<CLayerFrag>());
     waitFor(text("3000").in<CLayerSM>());
     EXPECT_FALSE(g_pMyInfo->mysteryShopRotated);
+    EXPECT_TRUE(sees(picture("bonus/map_packs_jingcai_shenmi_b.png")));
 
     const auto fragments = account().fragments;
     tap(button(kBuyPicture).nth(0));

@@ -1,6 +1,9 @@
 // The hub's races and its events that run for a limited time.
+#include <algorithm>
 #include <numeric>
 
+#include "core/data/tables/EquipmentTables.h"
+#include "core/data/tables/GameTables.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/net/Requests.h"
 #include "equipment/dialogs/CDlgWeaponRule.h"
@@ -50,6 +53,35 @@ TEST_F(LimitedEventsTest, TheArenaShowsItsRewardsItsTopTenAndTheirLineups) {
     EXPECT_FALSE(sees(in(RacePanel::kEndedMark)));
     waitFor(in(RacePanel::kEndedMark), 3 * kFramesPerSecond);
     EXPECT_FALSE(sees(in(RacePanel::kRunningMark)));
+}
+
+// Gift lists show equipment by the picture of its id, whatever icon its row names.
+TEST_F(LimitedEventsTest, AnArenaRewardOfEveryKindTakesAFifthSlot) {
+    constexpr std::uint32_t kSword = 54011;
+    std::ranges::find(g_tables.weapons, kSword, &WeaponCell::id)->icon = "52011.png";
+    g_pGameInfo->gifts = {};
+    g_pGameInfo->gifts.add({.kind = GiftKind::Arena,
+                            .id = 1,
+                            .gold = 30'000,
+                            .crystals = 40,
+                            .unitId = 30012,
+                            .unitCount = 2,
+                            .weaponId = kSword,
+                            .stamina = 60});
+    openPanel<CLayerArenaBonus>("bonus/map_packs_jingcai_jingji.png");
+    EXPECT_TRUE(sees(textKey("bonustili", 60)));
+    EXPECT_TRUE(sees(picture("weaponicon/54011.png")));
+    EXPECT_FALSE(sees(picture("weaponicon/52011.png")));
+    EXPECT_FALSE(sees(picture("map/mapquest/map_bg2.png")));
+
+    // The head is a corner-placed picture inside its frame.
+    tap(button(CLayerArenaBonus::kTopTenButton).in<CLayerArenaBonus>());
+    const std::uint8_t firstHead = 0;
+    push(Packet(msg::ArenaGiftRanking).writeU32(2).writeU32(60).writeU32(1).writeString("Solo")
+         << firstHead << std::uint8_t{1} << 0U << 5U);
+    const Node& head = waitFor(picture("headicon/headicon_1.png").in<CLayerArenaBonus>());
+    EXPECT_EQ(head.getPosition(), Point(18, 18));
+    EXPECT_EQ(head.getAnchorPoint(), Node::kAnchorCorner);
 }
 
 TEST_F(LimitedEventsTest, ThePodiumFollowsEachRanking) {

@@ -18,6 +18,8 @@ namespace {
 
 constexpr ShownReward::Kind kRewardOrder[]{ShownReward::kGold, ShownReward::kCrystals, ShownReward::kWeapon,
                                            ShownReward::kUnit, ShownReward::kStamina};
+// Places that no reward takes show an empty slot, up to this many; a reward of every kind takes one more.
+constexpr std::size_t kFramedSlots = 4;
 
 struct RankLook {
     std::string_view row;
@@ -40,10 +42,11 @@ Ref<Sprite> makeRewardRow(const BonusDetail& gift, Node* screen) {
     const SlotRow slots{.detailsOn = screen,
                         .firstSlot = {60, 62},
                         .pitch = 100,
-                        .slots = 4,
+                        .slots = std::size(kRewardOrder),
                         .captionDrop = 48,
-                        .captionStyle = {.size = 14, .color = kCaptionYellow, .box = {90, 24}, .font = kSystemFont}};
-    for (auto slot = addRewardSlots(row, shownRewards(gift, kRewardOrder), slots); slot < slots.slots; ++slot) {
+                        .captionStyle = {.size = 14, .color = kCaptionYellow, .box = {90, 24}, .font = kSystemFont},
+                        .weaponPicture = WeaponPicture::OfId};
+    for (auto slot = addRewardSlots(row, shownRewards(gift, kRewardOrder), slots); slot < kFramedSlots; ++slot) {
         const Point at = slots.firstSlot + Point(slots.pitch * static_cast<float>(slot), 0);
         addSprite(row, "map/mapquest/map_bg2.png", {.at = at, .scale = 37.0f / 48});
     }
@@ -54,7 +57,7 @@ Ref<Sprite> makePlayerRow(const PvPRank& player, int index) {
     const bool hasMedal = index < std::ssize(kMedalLooks);
     const RankLook& look = hasMedal ? kMedalLooks[index] : kPlainLook;
     Ref<Sprite> row = makeRow(look.row, {10, 0});
-    addSprite(row, headIconPicture(player.headIcon), {.at = {61, 61}});
+    addSprite(row, headIconPicture(player.headIcon), corner(18, 18));
     addSprite(row, "changeIcon/interface_up_head2.png", corner(14, 14));
     addSprite(row, look.mark, corner(-10, 53));
     if (!hasMedal) addRank(row, "pvp/social_pvp_normal_%d.png", index + 1, {25, 85});
