@@ -26,10 +26,15 @@ std::int64_t mostDailyPoints() {
     return points;
 }
 
+// The badge reads the progress in the table's order, and counts only what goes beyond a target or a box's points.
 bool canOpenDailyBox(const DailyTasks& daily) {
-    const std::int64_t points = dailyPoints(daily);
+    const std::size_t rows = std::min(daily.progress.size(), g_dailytaskinfo.size());
+    std::int64_t points = 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (daily.progress[row].progress > g_dailytaskinfo[row].target) points += g_dailytaskinfo[row].points;
+    }
     for (std::size_t box = 0; box < kDailyBoxPoints.size(); ++box) {
-        if (points >= kDailyBoxPoints[box] && (daily.claimedBoxes >> box & 1) == 0) return true;
+        if (points > kDailyBoxPoints[box] && (daily.claimedBoxes >> box & 1) == 0) return true;
     }
     return false;
 }

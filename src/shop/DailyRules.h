@@ -15,6 +15,7 @@ inline constexpr std::array<std::int64_t, 3> kDailyBoxPoints{30, 60, 100};
 std::uint32_t taskProgress(const DailyTasks& daily, std::uint32_t taskId);
 std::int64_t dailyPoints(const DailyTasks& daily);
 std::int64_t mostDailyPoints();
+// Whether the lobby marks the daily tasks.
 bool canOpenDailyBox(const DailyTasks& daily);
 
 // By the tasks and rewards that the server describes whole.

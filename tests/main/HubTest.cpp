@@ -304,9 +304,12 @@ TEST_F(HubTest, ReadsTheCooperationStateAndItsNotes) {
     EXPECT_THAT(info.stageReached, ElementsAre(1, 2, 3));
     EXPECT_THAT((std::array{info.triesLeft, info.stars, info.runningLine, info.tier}), ElementsAre(3, 40, 2, 2));
 
-    receive(msg::DispatchNotes, 2, "Mira", Byte{3}, Byte{0}, 0, 0, "", "Odo", Byte{2}, Byte{1}, 0, 7, "");
-    ASSERT_EQ(g_vecDispatchNote.size(), 1U);
+    // Only the tier is bounded: a note of a line that the game does not know still counts.
+    receive(msg::DispatchNotes, 3, "Mira", Byte{3}, Byte{0}, 0, 0, "", "Odo", Byte{2}, Byte{1}, 0, 7, "", "Ada",
+            Byte{0}, Byte{3}, 0, 5, "");
+    ASSERT_EQ(g_vecDispatchNote.size(), 2U);
     EXPECT_EQ(g_vecDispatchNote[0].secondFigure, 7U);
+    EXPECT_EQ(g_vecDispatchNote[1].line, 3U);
 }
 
 TEST_F(HubTest, KeepsFriendsAndRequestsWithoutDuplicates) {
@@ -343,12 +346,19 @@ TEST_F(HubTest, AnEmptyMailboxHasNoNewMail) {
     EXPECT_TRUE(IsHadNewMail);
 }
 
-TEST_F(HubTest, DailyTasksCountByTheirIdsFromTheTargetOn) {
+TEST_F(HubTest, TheDailyBadgeWantsMoreThanEachTargetAndBoxWhileTheListShowsWhatIsReached) {
     const DailyTasks& daily = g_pGameInfo->daily;
     g_tables.dailyTasks = {{.id = 1, .target = 9, .points = 5}, {.id = 2, .target = 3, .points = 30}};
-    receive(msg::DailyProgress, kOk, 0, 2, 2, 3, 1, 0);
+    // The progress pairs with the table row by its place, whatever id it carries.
+    receive(msg::DailyProgress, kOk, 0, 2, 7, 10, 8, 4);
     EXPECT_TRUE(canOpenDailyBox(daily));
-    receive(msg::DailyProgress, kOk, 1, 1, 2, 3);
+    receive(msg::DailyProgress, kOk, 1, 2, 7, 10, 8, 4);
+    EXPECT_FALSE(canOpenDailyBox(daily));
+    // A task exactly at its target counts nothing, and exactly 30 points open no box.
+    receive(msg::DailyProgress, kOk, 0, 2, 1, 9, 2, 4);
+    EXPECT_FALSE(canOpenDailyBox(daily));
+    g_tables.dailyTasks = {{.id = 1, .target = 9, .points = 10}, {.id = 2, .target = 3, .points = 20}};
+    receive(msg::DailyProgress, kOk, 0, 2, 1, 10, 2, 4);
     EXPECT_FALSE(canOpenDailyBox(daily));
 
     receive(msg::DailyTaskList, 1, 1, 0, "Win", 3, 8, 30, 2, 30, 0, 60, 0);
@@ -363,6 +373,12 @@ TEST_F(HubTest, StoresTheEventsAndTheSignIn) {
     receive(msg::LimitedEvents, kOk, 1, Byte{0});
     receive(msg::LimitedEvents, kOk, 4, Byte{1});
     EXPECT_TRUE(game.openLotteries && !game.limitedRechargeOpen);
+    // The lottery stays listed while one of its kinds runs, whichever kind the last reply was about.
+    for (const int kind : {2, 3, 4}) receive(msg::LimitedEvents, kOk, kind, Byte{0});
+    EXPECT_FALSE(game.openLotteries);
+    receive(msg::LimitedEvents, kOk, 2, Byte{1});
+    receive(msg::LimitedEvents, kOk, 4, Byte{0});
+    EXPECT_TRUE(game.openLotteries);
 
     receive(msg::SpendingEvent, kOk, 500, Byte{1}, 100, "0,5,1");
     EXPECT_EQ(game.spending.secondsLeft, 500);

@@ -340,7 +340,7 @@ TEST_F(CooperationTest, EveryRefusalHasItsTip) {
     EXPECT_TRUE(sent(msg::BattleStart).empty());
 }
 
-TEST_F(CooperationTest, NotesAreCountedAndListedUnlessTheirLineIsUnknown) {
+TEST_F(CooperationTest, NotesAreCountedAndListedEvenWhenTheirLineIsUnknown) {
     openEntry();
     Packet notes(msg::DispatchNotes);
     notes.writeU32(2);
@@ -348,9 +348,10 @@ TEST_F(CooperationTest, NotesAreCountedAndListedUnlessTheirLineIsUnknown) {
         notes.writeString("Odo").writeU8(0).writeU8(line).writeU32(0).writeU32(7).writeString("");
     push(notes);
     tap(button(Entry::kStartButton));
-    EXPECT_EQ(textOf(tag(Party::kNoteCounter)), "1");
+    EXPECT_EQ(textOf(tag(Party::kNoteCounter)), "2");
     tap(button(Party::kNotesButton));
     EXPECT_TRUE(sees("Odo took your hero to the Mage Sanctum I and cleared 7 stages."));
+    EXPECT_TRUE(sees("Odo took your hero to the  I and cleared 7 stages."));
     screenshot("cooperation_notes");
     tap(button(DispatchNotesDlg::kBackButton).in<DispatchNotesDlg>());
     EXPECT_FALSE(sees<DispatchNotesDlg>());

@@ -35,7 +35,7 @@ void InfoBar::update(float dt) {
     if (!m_countingDown) return;
     m_sinceCount += dt;
     if (m_sinceCount <= 1) return;
-    m_sinceCount -= 1;
+    m_sinceCount = 0;
     RefreshStamina(false);
 }
 

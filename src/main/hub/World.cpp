@@ -90,8 +90,7 @@ void onDispatchNotes(CStateMain&, Packet& packet) {
     g_vecDispatchNote = packet.readList(packet.readU32(), [](Packet& in) {
         return DispatchNote{in.readString(), in.readU8(), in.readU8(), in.readU32(), in.readU32(), in.readString()};
     });
-    std::erase_if(g_vecDispatchNote,
-                  [](const DispatchNote& note) { return note.tier >= kDispatchTiers || note.line >= kDispatchLines; });
+    std::erase_if(g_vecDispatchNote, [](const DispatchNote& note) { return note.tier >= kDispatchTiers; });
 }
 
 void onMining(CStateMain&, Packet& packet) {

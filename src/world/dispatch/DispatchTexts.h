@@ -7,14 +7,16 @@
 #include "base/Color.h"
 #include "ui/text/Format.h"
 #include "ui/text/TextTable.h"
+#include "world/dispatch/DispatchState.h"
 
 namespace kavo {
 
 // Levels, and whatever a bonus has raised.
 inline constexpr Color kDispatchGreen{0, 255, 0};
 
+// Empty for a line that the game does not know, which a note may still name.
 inline std::string dispatchLineName(std::uint32_t line) {
-    return getStringByName(formatText("dp_type%d", line + 1));
+    return line < kDispatchLines ? getStringByName(formatText("dp_type%d", line + 1)) : std::string();
 }
 
 inline std::string dispatchTierName(std::uint32_t tier) {
