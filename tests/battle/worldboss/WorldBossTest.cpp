@@ -1,5 +1,6 @@
 #include "battle/BattleFixture.h"
 #include "battle/figures/CAvtEnemy.h"
+#include "battle/outcome/Outcome.h"
 #include "battle/road/RoadObjects.h"
 #include "ui/widgets/CNumber.h"
 
@@ -169,6 +170,17 @@ TEST_F(WorldBossTest, TheResultCountsGoldInTenThousandsFromTenThousandOn) {
     EXPECT_FALSE(sees(text("19000")));
     stepSeconds(1);
     screenshot("worldboss_result_gold");
+}
+
+TEST_F(WorldBossTest, LeaveWorksOnceTheFirstAnswerIsAsLateAsABusyCircleWaits) {
+    for (int request = 0; request < 10; ++request) server().ignoreNext(msg::WorldBossInfo);
+    enterFight();
+    tap(piece("leave"));
+    EXPECT_FALSE(part<Outcome>().isGameEnding());
+
+    stepSeconds(8);
+    tap(piece("leave"));
+    waitForState(StateId::Main);
 }
 
 TEST_F(WorldBossTest, EachLifeMarkIsToldOnceAndOthersRunPast) {
