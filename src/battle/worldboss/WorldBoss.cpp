@@ -44,8 +44,12 @@ void WorldBoss::build() {
     if (!state().m_bWorldBoss) return;
     hide_AllUI_WorldBoss();
     m_hud.build(screen());
+    m_hud.showCountdown(kCooldownSeconds);
     m_timers = screen().addChild(Node::create());
     sendRequest(msg::WorldBossInfo);
+    // A server that never answers must not hold the player in the fight: once the first answer is as late as a busy
+    // circle would wait, Leave works.
+    m_timers->runAction(act::after(circlescene::kDefaultTimeLimit, [this] { m_bInfoOverdue = true; }));
 }
 
 void WorldBoss::hide_AllUI_WorldBoss() {
@@ -57,7 +61,7 @@ void WorldBoss::hide_AllUI_WorldBoss() {
 void WorldBoss::update() {
     if (!m_bWBInfoReceived && m_resend.isDue()) sendRequest(msg::WorldBossInfo);
     if (m_hud.isDeathBannerShown()) m_hud.showCountdown(static_cast<int>(std::ceil(cooldownLeft())));
-    if (m_bWBOpen && m_hud.offersChallenge() && m_hud.isAutoChallenge()) send_playerRun2WorldBoss();
+    if (m_hud.offersChallenge() && m_hud.isAutoChallenge()) send_playerRun2WorldBoss();
     m_walkers.hideArrived();
 }
 
@@ -66,7 +70,10 @@ void WorldBoss::touch(Point point, TouchPhase phase) {
         if (m_results.touch(point, phase)) part<Outcome>().gameend();
         return;
     }
-    if (!m_bWBOpen) return;
+    if (!m_bWBOpen) {
+        if (m_bInfoOverdue && m_hud.touchLeave(point, phase)) part<Outcome>().gameend();
+        return;
+    }
     switch (m_hud.touch(point, phase)) {
         case Button::Inspire: sendRequest(msg::WorldBossInspire); break;
         case Button::Leave: part<Outcome>().gameend(); break;
@@ -194,6 +201,7 @@ void WorldBoss::callback_playerReborn() {
     m_step = Step::Ready;
     m_hud.showDeathBanner(false);
     m_hud.offer(Button::Challenge);
+    m_hud.showCountdown(0);
     part<Heroes>().leader().playIdle();
     part<LifeBars>().refresh_playerLifeBar(state().life.maxHp, false);
     state().m_nPartyCol = 0;

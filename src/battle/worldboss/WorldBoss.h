@@ -62,6 +62,7 @@ private:
     Node* m_timers = nullptr;  // runs the delayed steps
 
     bool m_bWBInfoReceived = false;
+    bool m_bInfoOverdue = false;  // the first answer has been awaited too long
     bool m_bWBOpen = false;
     Step m_step = Step::Ready;
     ResendCounter m_resend;

@@ -124,4 +124,8 @@ WorldBossHud::Button WorldBossHud::touch(Point point, TouchPhase phase) {
     return released;
 }
 
+bool WorldBossHud::touchLeave(Point point, TouchPhase phase) {
+    return touchButton(m_leave, point, phase);
+}
+
 }  // namespace kavo

@@ -30,6 +30,8 @@ public:
 
     // The button that the touch has just released.
     Button touch(Point point, TouchPhase phase);
+    // The same for Leave alone, which works before the fight is open.
+    bool touchLeave(Point point, TouchPhase phase);
 
 private:
     struct RankRow {

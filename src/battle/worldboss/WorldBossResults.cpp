@@ -16,12 +16,10 @@ namespace {
 constexpr int kPanelZ = static_cast<int>(BattleLayer::Result);
 constexpr std::size_t kRankingRows = 5;
 
-// The text counts in ten thousands, which would make 19,000 read as 10,000; below a hundred thousand, as on the
-// main frame, the figure is written out.
+// From ten thousand on, the text gives the figure in whole ten thousands.
 std::string goldText(std::uint32_t gold) {
-    constexpr std::uint32_t kShortenFrom = 100'000;
     constexpr std::uint32_t kLargeUnit = 10'000;
-    return gold < kShortenFrom ? std::to_string(gold) : formatKey("worldbosspresentgcash", gold / kLargeUnit);
+    return gold < kLargeUnit ? std::to_string(gold) : formatKey("worldbosspresentgcash", gold / kLargeUnit);
 }
 
 void addRow(Node& panel, const WorldBossRow& row, int y) {

@@ -1,5 +1,6 @@
 #include "battle/BattleFixture.h"
 #include "battle/figures/CAvtEnemy.h"
+#include "battle/outcome/Outcome.h"
 #include "battle/road/RoadObjects.h"
 #include "ui/widgets/CNumber.h"
 
@@ -147,7 +148,7 @@ TEST_F(WorldBossTest, ABossThatIsGoneLeadsToTheResult) {
     EXPECT_TRUE(sees(textKey("worldbosspresentnokill")));
 }
 
-TEST_F(WorldBossTest, TheResultWritesOutGoldUnderAHundredThousand) {
+TEST_F(WorldBossTest, TheResultCountsGoldInTenThousandsFromTenThousandOn) {
     const auto row = [](Packet& packet, const std::string& name, std::uint32_t gold) -> Packet& {
         return packet.writeString(name).writeU32(50'000).writeU32(gold).writeU32(12).writeU32(30);
     };
@@ -156,19 +157,30 @@ TEST_F(WorldBossTest, TheResultWritesOutGoldUnderAHundredThousand) {
     row(result, "Isolde", 19'000);
     row(result, "Isolde", 19'000);
     row(result, "Rowan", 250'000);
-    row(result, "Bram", 5'000);
+    row(result, "Bram", 9'999);
     server().ignoreNext(msg::WorldBossAttack);
     server().forceReply(Packet(msg::WorldBossAttack).writeU8(1));
     server().forceReply(msg::WorldBossResult, {result});
     enterFight();
     tap(kChallenge);
     waitFor(piece("jiesuan"));
-    EXPECT_TRUE(sees(text("19000")));
+    EXPECT_TRUE(sees(textKey("worldbosspresentgcash", 1)));
     EXPECT_TRUE(sees(textKey("worldbosspresentgcash", 25)));
-    EXPECT_TRUE(sees(text("5000")));
-    EXPECT_FALSE(sees(textKey("worldbosspresentgcash", 1)));
+    EXPECT_TRUE(sees(text("9999")));
+    EXPECT_FALSE(sees(text("19000")));
     stepSeconds(1);
     screenshot("worldboss_result_gold");
+}
+
+TEST_F(WorldBossTest, LeaveWorksOnceTheFirstAnswerIsAsLateAsABusyCircleWaits) {
+    for (int request = 0; request < 10; ++request) server().ignoreNext(msg::WorldBossInfo);
+    enterFight();
+    tap(piece("leave"));
+    EXPECT_FALSE(part<Outcome>().isGameEnding());
+
+    stepSeconds(8);
+    tap(piece("leave"));
+    waitForState(StateId::Main);
 }
 
 TEST_F(WorldBossTest, EachLifeMarkIsToldOnceAndOthersRunPast) {
