@@ -67,9 +67,10 @@ void drawLevel(CCNodePastry& text, unsigned level, bool grey) {
 
 }  // namespace
 
-Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row) {
+Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row, WeaponPicture picture) {
     constexpr float kJobBadgeScale = 0.7f;
-    Ref<Sprite> icon = Sprite::createOrBlank("weaponicon/" + row.icon);
+    Ref<Sprite> icon = Sprite::createOrBlank(picture == WeaponPicture::TableId ? formatText("weaponicon/%d.png", row.id)
+                                                                               : "weaponicon/" + row.icon);
     addSprite(icon, jobSymbolPicture(row.job()),
               {.at = {5, icon->getContentSize().height - 5}, .scale = kJobBadgeScale});
     return icon;

@@ -6,7 +6,6 @@
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
-#include "equipment/WeaponIcon.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/items/CLayerItemBagDetail.h"
@@ -24,10 +23,10 @@ constexpr Modal kUnitModal{.z = 99999};
 constexpr Modal kWeaponModal{.z = 250};
 constexpr std::uint32_t kGoldPerCaptionUnit = 10000;
 
-Node* addWeaponIcon(NodePtr parent, std::uint32_t cellId, Point at) {
+Node* addWeaponIcon(NodePtr parent, std::uint32_t cellId, Point at, WeaponPicture picture) {
     const WeaponCell* row = GetWeaponCellByid(cellId);
     if (!row) return nullptr;
-    return addAt(parent, makeWeaponIconWithJob(*row), {.at = at});
+    return addAt(parent, makeWeaponIconWithJob(*row, picture), {.at = at});
 }
 
 Node* addItemIcon(NodePtr parent, std::uint32_t classId, Point at) {
@@ -72,7 +71,7 @@ std::size_t addRewardSlots(NodePtr parent, const std::vector<ShownReward>& rewar
     for (std::size_t slot = 0; slot < count; ++slot) {
         const ShownReward& reward = rewards[slot];
         const Point at = row.firstSlot + Point(row.pitch * static_cast<float>(slot), 0);
-        if (addRewardIcon(parent, reward, at) && takesTaps(reward, row)) {
+        if (addRewardIcon(parent, reward, at, kRewardUnitScale, row.weaponPicture) && takesTaps(reward, row)) {
             addTouchArea(parent, kRewardIconSize, {.at = at, .tag = static_cast<int>(reward.id)},
                          [screen = row.detailsOn, reward] { openRewardDetails(screen, reward); });
         }
@@ -81,12 +80,12 @@ std::size_t addRewardSlots(NodePtr parent, const std::vector<ShownReward>& rewar
     return count;
 }
 
-Node* addRewardIcon(NodePtr parent, const ShownReward& reward, Point at, float unitScale) {
+Node* addRewardIcon(NodePtr parent, const ShownReward& reward, Point at, float unitScale, WeaponPicture weaponPicture) {
     const Placement shrunk{.at = at, .scale = unitScale};
     switch (reward.kind) {
         case kUnit: return addAt(parent, CAvtIcon::create(reward.id, 1), shrunk);
         case kFragment: return addAt(parent, CAvtIcon::createFragPiece(reward.id, reward.amount), shrunk);
-        case kWeapon: return addWeaponIcon(parent, reward.id, at);
+        case kWeapon: return addWeaponIcon(parent, reward.id, at, weaponPicture);
         case kItem: return addItemIcon(parent, reward.id, at);
         default: return addSprite(parent, currencyPicture(reward.kind), {.at = at});
     }

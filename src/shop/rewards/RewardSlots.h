@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "equipment/WeaponIcon.h"
 #include "shop/rewards/ShownReward.h"
 #include "ui/auto_play_audio.h"
 #include "ui/layout/NodePtr.h"
@@ -15,6 +16,7 @@ class MenuItem;
 
 inline constexpr Color kCaptionYellow{255, 228, 0};
 inline constexpr Size kRewardIconSize{74, 74};
+inline constexpr float kRewardUnitScale = 0.7f;
 
 // The picture of gold, crystals, stamina, skill stones or tickets; empty for the other kinds.
 std::string_view currencyPicture(ShownReward::Kind kind);
@@ -32,13 +34,15 @@ struct SlotRow {
     TextStyle captionStyle{.size = 16, .color = kCaptionYellow};
     std::string (*caption)(const ShownReward&) = usualCaption;
     bool equipmentTakesTaps = true;
+    WeaponPicture weaponPicture = WeaponPicture::RowIcon;
 };
 
 // Draws the rewards that fit, and returns how many they are.
 std::size_t addRewardSlots(NodePtr parent, const std::vector<ShownReward>& rewards, const SlotRow& row);
 
 // One icon, by its centre; equipment wears its job badge. Null when the picture needs a table row that is missing.
-Node* addRewardIcon(NodePtr parent, const ShownReward& reward, Point at, float unitScale = 0.7f);
+Node* addRewardIcon(NodePtr parent, const ShownReward& reward, Point at, float unitScale = kRewardUnitScale,
+                    WeaponPicture weaponPicture = WeaponPicture::RowIcon);
 
 // The pop-up of a war soul, a fragment's war soul, a piece of equipment or a pack. Nothing for a missing table row.
 void openRewardDetails(Node* screen, const ShownReward& reward);
