@@ -65,21 +65,15 @@ void drawLevel(CCNodePastry& text, unsigned level, bool grey) {
     text.end();
 }
 
-Ref<Sprite> withJobBadge(Ref<Sprite> icon, const WeaponCell& row) {
+}  // namespace
+
+Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row, WeaponPicture picture) {
     constexpr float kJobBadgeScale = 0.7f;
+    Ref<Sprite> icon = Sprite::createOrBlank(picture == WeaponPicture::TableId ? formatText("weaponicon/%d.png", row.id)
+                                                                               : "weaponicon/" + row.icon);
     addSprite(icon, jobSymbolPicture(row.job()),
               {.at = {5, icon->getContentSize().height - 5}, .scale = kJobBadgeScale});
     return icon;
-}
-
-}  // namespace
-
-Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row) {
-    return withJobBadge(Sprite::createOrBlank("weaponicon/" + row.icon), row);
-}
-
-Ref<Sprite> makeWeaponIconOfId(const WeaponCell& row) {
-    return withJobBadge(Sprite::createOrBlank(formatText("weaponicon/%d.png", row.id)), row);
 }
 
 void reSetWeaponIcon(NodePtr sprite, std::uint32_t cellId, unsigned /*stage*/, unsigned level, EquipMark mark,

@@ -24,10 +24,11 @@ enum WeaponIconTag {
     kIconBlueprint
 };
 
+// Which picture stands for a row: some screens take the row's own icon name, others the one named after its id.
+enum class WeaponPicture { RowIcon, TableId };
+
 // The row's picture with its job badge in the lower left corner, as lists of rewards and drops show it.
-Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row);
-// The same with the picture that is named after the item's id, which gift lists show in place of the row's icon.
-Ref<Sprite> makeWeaponIconOfId(const WeaponCell& row);
+Ref<Sprite> makeWeaponIconWithJob(const WeaponCell& row, WeaponPicture picture = WeaponPicture::RowIcon);
 
 // An id that the equipment table lacks leaves the sprite as it is. The evolution stage does not show.
 void reSetWeaponIcon(NodePtr sprite, std::uint32_t cellId, unsigned stage, unsigned level, EquipMark mark = kUnworn,

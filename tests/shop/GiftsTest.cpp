@@ -103,6 +103,26 @@ TEST_F(GiftsTest, TheOnlineGiftWaitsForItsCountdown) {
     EXPECT_GT(g_pGameInfo->gifts.onlineGiftSeconds, 200);
 }
 
+// The equipment of a login or online gift is the picture named after its id, whatever icon its row names.
+TEST_F(GiftsTest, AGiftsEquipmentIsThePictureOfItsId) {
+    WeaponCell& row = g_tables.weapons.front();
+    const std::string ownPicture = formatText("weaponicon/%d.png", row.id);
+    row.icon = g_tables.weapons.back().icon;
+    Gifts& gifts = g_pGameInfo->gifts = {};
+    gifts.add({.kind = GiftKind::Login, .id = 3, .weaponId = row.id});
+    gifts.add({.kind = GiftKind::Online, .id = 1, .weaponId = row.id});
+
+    open(kLoginGift);
+    EXPECT_TRUE(sees(picture(ownPicture).in<CLayerLoginGift>()));
+    EXPECT_FALSE(sees(picture("weaponicon/" + row.icon)));
+    tap(button(CLayerLoginGift::kCloseButton).in<CLayerLoginGift>());
+    waitUntilGone<CLayerLoginGift>();
+
+    open(kOnlineGift);
+    EXPECT_TRUE(sees(picture(ownPicture).in<CLayerTimeGift>()));
+    EXPECT_FALSE(sees(picture("weaponicon/" + row.icon)));
+}
+
 TEST_F(GiftsTest, TheCalendarSignsTodayAndOnlyToday) {
     const std::uint32_t gold = g_pMyInfo->gold;
     open(kSignIn);

@@ -13,6 +13,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo {
 namespace {
@@ -76,9 +77,10 @@ void CLayerLianjin::showTimingGame(bool visible) {
     for (const Tag tag : {kBar, kPointer, kStopButton}) showWidget(this, tag, visible);
 }
 
+// The button is the step's target; the step has no highlight of its own.
 void CLayerLianjin::guideTo(int step, int buttonTag, std::string_view textKey) {
     guides().finish(kGuideAlchemy);
-    guides().declare(kGuideAlchemy, step, GetNodeRect(widget(this, buttonTag)), textKey);
+    guides().declare(kGuideAlchemy, step, GetNodeRect(widget(this, buttonTag)), {}, {}, getStringByName(textKey));
     guides().next(kGuideAlchemy, step);
 }
 

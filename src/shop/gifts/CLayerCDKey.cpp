@@ -98,7 +98,7 @@ void CLayerCDKey::takeRewards(const std::vector<ShownReward>& rewards) {
     for (std::size_t slot = 0; slot < rewards.size(); ++slot) {
         const bool isWeapon = rewards[slot].kind == ShownReward::kWeapon;
         addRewardIcon(m_slots, rewards[slot], kSlots[slot] - (isWeapon ? kWeaponDrop : Point()), 0.8f,
-                      WeaponPicture::OfId);
+                      WeaponPicture::TableId);
         addLabel(m_slots, captionOf(rewards[slot]), {.size = 16, .box = {80, 40}, .font = kSystemFont},
                  {.at = kSlots[slot] - Point(0, 58)});
         requestListOf(rewards[slot]);

@@ -23,7 +23,7 @@ void CLayerLoginGift::SetGiftDetail() {
         Ref<Sprite> card = makeRow("bonus/map_packs_bg_1.png");
         addHeadingNumber(card, gift.id, {167, 130});
         addClaimButton(card, {340, 42}, index == 0 && g_pGameInfo->gifts.loginGiftLock == 0, [this] { OnGetClick(); });
-        addRewardSlots(card, shownRewards(gift), {.detailsOn = this});
+        addRewardSlots(card, shownRewards(gift), {.detailsOn = this, .weaponPicture = WeaponPicture::TableId});
         return card;
     });
 }

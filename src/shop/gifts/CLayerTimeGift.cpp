@@ -19,7 +19,11 @@ bool CLayerTimeGift::init() {
 void CLayerTimeGift::SetGiftDetail() {
     if (gifts().empty()) return;
     addRewardSlots(this, shownRewards(gifts().front()),
-                   {.detailsOn = this, .firstSlot = {130, 404}, .pitch = 108, .equipmentTakesTaps = false});
+                   {.detailsOn = this,
+                    .firstSlot = {130, 404},
+                    .pitch = 108,
+                    .equipmentTakesTaps = false,
+                    .weaponPicture = WeaponPicture::TableId});
 }
 
 void CLayerTimeGift::update(float dt) {

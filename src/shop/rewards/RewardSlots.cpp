@@ -6,7 +6,6 @@
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
-#include "equipment/WeaponIcon.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/items/CLayerItemBagDetail.h"
@@ -27,8 +26,7 @@ constexpr std::uint32_t kGoldPerCaptionUnit = 10000;
 Node* addWeaponIcon(NodePtr parent, std::uint32_t cellId, Point at, WeaponPicture picture) {
     const WeaponCell* row = GetWeaponCellByid(cellId);
     if (!row) return nullptr;
-    return addAt(parent, picture == WeaponPicture::OfId ? makeWeaponIconOfId(*row) : makeWeaponIconWithJob(*row),
-                 {.at = at});
+    return addAt(parent, makeWeaponIconWithJob(*row, picture), {.at = at});
 }
 
 Node* addItemIcon(NodePtr parent, std::uint32_t classId, Point at) {

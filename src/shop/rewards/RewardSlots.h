@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "equipment/WeaponIcon.h"
 #include "shop/rewards/ShownReward.h"
 #include "ui/auto_play_audio.h"
 #include "ui/layout/NodePtr.h"
@@ -22,9 +23,6 @@ std::string_view currencyPicture(ShownReward::Kind kind);
 // The name of a piece of equipment, and the amount of anything else.
 std::string usualCaption(const ShownReward& reward);
 
-// Where the picture of a piece of equipment comes from: the icon that its table row names, or the file of its id.
-enum class WeaponPicture { OfRow, OfId };
-
 // The defaults are those of a card in a list of gifts.
 struct SlotRow {
     // The screen that details open on. Without one the icons take no taps.
@@ -36,7 +34,7 @@ struct SlotRow {
     TextStyle captionStyle{.size = 16, .color = kCaptionYellow};
     std::string (*caption)(const ShownReward&) = usualCaption;
     bool equipmentTakesTaps = true;
-    WeaponPicture weaponPicture = WeaponPicture::OfRow;
+    WeaponPicture weaponPicture = WeaponPicture::RowIcon;
 };
 
 // Draws the rewards that fit, and returns how many they are.
@@ -44,7 +42,7 @@ std::size_t addRewardSlots(NodePtr parent, const std::vector<ShownReward>& rewar
 
 // One icon, by its centre; equipment wears its job badge. Null when the picture needs a table row that is missing.
 Node* addRewardIcon(NodePtr parent, const ShownReward& reward, Point at, float unitScale = kRewardUnitScale,
-                    WeaponPicture weaponPicture = WeaponPicture::OfRow);
+                    WeaponPicture weaponPicture = WeaponPicture::RowIcon);
 
 // The pop-up of a war soul, a fragment's war soul, a piece of equipment or a pack. Nothing for a missing table row.
 void openRewardDetails(Node* screen, const ShownReward& reward);

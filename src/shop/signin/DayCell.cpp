@@ -62,8 +62,11 @@ Sprite* addWeapon(Node& cell, std::uint32_t weaponId) {
 }
 
 // A signed day greys the pictures of its hero and fragment whole, the picture of its item, and the counts of all but
-// its equipment, whose icon keeps its colours.
-void addGoods(Node& cell, const everydaysign& day, bool grey) {
+// its equipment, whose icon keeps its colours. A day with goods is a cell of an icon's size; one with money alone keeps
+// the size of its money's picture.
+void addGoods(MenuItem& cell, const everydaysign& day, bool grey) {
+    if (day.unitId == 0 && day.weaponId == 0 && day.fragmentId == 0 && day.itemId == 0) return;
+    cell.setContentSize(kRewardIconSize);
     if (day.unitId != 0) {
         tintAll(addAt(cell, CAvtIcon::create(day.unitId, 0), kShrunk), grey);
         addCount(cell, day.unitCount, {39, 25}, grey);
@@ -101,7 +104,6 @@ void addMoneyFigures(Node& cell, const Money& money, bool grey) {
 Ref<MenuItem> makeDayCell(const everydaysign& day, DayState state) {
     const Money money = moneyOf(day);
     Ref<MenuItem> cell = MenuItem::createWithImages(Sprite::createOrBlank(money.picture));
-    cell->setContentSize(kRewardIconSize);
     const bool grey = state == DayState::Signed;
     addGoods(*cell, day, grey);
     addMoneyFigures(*cell, money, grey);

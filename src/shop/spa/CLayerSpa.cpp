@@ -308,8 +308,6 @@ void CLayerSpa::update(float dt) {
 void CLayerSpa::callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) {
     if (CAnim::isComplete(type)) {
         if (isTouch(movementId)) anim->play("idle_1", CAnim::kLoop);
-        // The water calms down again.
-        if (movementId == "touch") anim->play("idle", CAnim::kLoop);
         if (anim == m_words[kHello] || anim == m_words[kAah] || anim == m_restored) anim->setVisible(false);
     } else if (anim == m_flash && CAnim::isLoopComplete(type)) {
         m_max->setVisible(false);

@@ -45,7 +45,7 @@ Ref<Sprite> makeRewardRow(const BonusDetail& gift, Node* screen) {
                         .slots = std::size(kRewardOrder),
                         .captionDrop = 48,
                         .captionStyle = {.size = 14, .color = kCaptionYellow, .box = {90, 24}, .font = kSystemFont},
-                        .weaponPicture = WeaponPicture::OfId};
+                        .weaponPicture = WeaponPicture::TableId};
     for (auto slot = addRewardSlots(row, shownRewards(gift, kRewardOrder), slots); slot < kFramedSlots; ++slot) {
         const Point at = slots.firstSlot + Point(slots.pitch * static_cast<float>(slot), 0);
         addSprite(row, "map/mapquest/map_bg2.png", {.at = at, .scale = 37.0f / 48});
