@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/data/tables/EquipmentTables.h"
 #include "core/net/Requests.h"
@@ -15,7 +16,9 @@
 #include "support/GuideSteps.h"
 #include "support/MainTest.h"
 #include "ui/auto_play_audio.h"
+#include "ui/guide/CLayerLead.h"
 #include "ui/overlays/BusyCircle.h"
+#include "ui/text/Format.h"
 #include "widgets/TableView.h"
 
 namespace kavo::test {
@@ -87,6 +90,7 @@ TEST_F(StonesTest, AStoneIsPutOnAndAnotherReplacesIt) {
     screenshot("stones_owned");
     tap(iconOf(kTarget));
     EXPECT_FALSE(sees(button(kReplace)));
+    EXPECT_EQ(waitFor(text(GetStone(kTarget)->name).in<CLayerStoneDlg>()).getContentSize(), Size(60, 20));
     screenshot("stones_put_on");
     tap(button(kPutOn));
     waitUntil([] { return stones().bonus[kStoneSwordCard] == 1; });
@@ -222,7 +226,10 @@ TEST_F(StonesTest, ValuesOutOfRangeAreLeftOut) {
 
 TEST_F(StonesTest, ChipsBuyTheSelectedStone) {
     open(kChipsTab);
-    const Query offer = text(g_vfuwenshiinfo.front().name);
+    const fuwenshiinfo& row = g_vfuwenshiinfo.front();
+    EXPECT_EQ(waitFor(text(row.name).in(ofClass<TableView>())).getContentSize(), Size(60, 20));
+    // The four qualities of a kind share its name.
+    const Query offer = text(formatText(row.description, row.valuePerLevel));
     tap(offer);
     tap(offer);
     tap(button(kExchange));
@@ -230,7 +237,7 @@ TEST_F(StonesTest, ChipsBuyTheSelectedStone) {
     tap(offer);
     tap(button(kExchange));
     waitFor(text("1").with(tag(kChipCount)));
-    EXPECT_EQ(stones().list.back().kind, g_vfuwenshiinfo.front().kind);
+    EXPECT_EQ(stones().list.back().kind, row.kind);
     stepSeconds(3);
     screenshot("stones_chips");
 
@@ -323,13 +330,21 @@ TEST_F(StonesGuideTest, ANewcomerWithoutGoldIsLedToWearAStone) {
         account.gold = 0;
     });
     waitFor(textKey("MainToStone"));
+    std::map<int, float> textHeights;
     for (int turn = 0; turn < 15 && guides().isRunning(); ++turn) {
         stepSeconds(1);
         if (guides().currentStep() == 5) screenshot("stones_guide");
+        if (guides().isRunning(kGuideStones) && guides().isStepShowing()) {
+            textHeights[guides().currentStep()] = widget(guides().overlay(), CLayerLead::kTextBox)->getPosition().y;
+        }
         obeyGuideStep(*this);
     }
     ASSERT_FALSE(guides().isRunning()) << "stuck at step " << guides().currentStep();
     EXPECT_EQ(account().finishedGuides, kAllGuides);
+    // A step that points at a control keeps the text box high; only step 6 uncovers a place of its own.
+    EXPECT_THAT(textHeights, testing::IsSupersetOf({std::pair(1, 634.f), std::pair(2, 634.f), std::pair(4, 634.f),
+                                                    std::pair(5, 634.f), std::pair(6, 435.f), std::pair(7, 634.f),
+                                                    std::pair(8, 634.f)}));
     EXPECT_EQ(stones().list.at(0).slot, 1);
 
     tap(button(CLayerLobby2::kStones).in<CLayerLobby2>());

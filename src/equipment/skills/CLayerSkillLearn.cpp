@@ -18,6 +18,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 #include "ui/widgets/CCheckBox.h"
 
 namespace kavo {
@@ -114,11 +115,12 @@ void CLayerSkillLearn::declareGuide() {
     const auto rectOf = [this](int tag) { return GetNodeRect(widget(this, tag)); };
     CLeadMgr& guide = guides();
     guide.declare(kGuideSkillLearn, 0, {}, "tutorial_skill1");
-    guide.declare(kGuideSkillLearn, 1, rectOf(kChooseHeroButton), "tutorial_skill2");
-    guide.declare(kGuideSkillLearn, 4, rectOf(kFirstMethodBox + kLearnBetter), "tutorial_skill3");
-    guide.declare(kGuideSkillLearn, 5, rectOf(kLearnButton), "tutorial_skill4");
-    guide.declare(kGuideSkillLearn, 6, rectOf(kSaveButton), "tutorial_skill5");
-    guide.declare(kGuideSkillLearn, 7, returnToMapRect(), "returntomap");
+    guide.declare(kGuideSkillLearn, 1, rectOf(kChooseHeroButton), {}, {}, getStringByName("tutorial_skill2"));
+    guide.declare(kGuideSkillLearn, 4, rectOf(kFirstMethodBox + kLearnBetter), {}, {},
+                  getStringByName("tutorial_skill3"));
+    guide.declare(kGuideSkillLearn, 5, rectOf(kLearnButton), {}, {}, getStringByName("tutorial_skill4"));
+    guide.declare(kGuideSkillLearn, 6, rectOf(kSaveButton), {}, {}, getStringByName("tutorial_skill5"));
+    guide.declare(kGuideSkillLearn, 7, returnToMapRect(), {}, {}, getStringByName("returntomap"));
     guide.nextWithCover(kGuideSkillLearn, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/layout/Buttons.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 #include "ui/widgets/CCheckBox.h"
 #include "widgets/TableView.h"
 
@@ -59,17 +60,19 @@ bool CLayerStone::init() {
 
 void CLayerStone::declareGuide() {
     const auto rectOf = [this](int tag) { return GetNodeRect(widget(this, tag)); };
+    // A step that points at a control has it as its target; only step 6 uncovers a place of its own.
     CLeadMgr& guide = guides();
     guide.declare(kGuideStones, 0, {}, "tutorial_stone1");
-    guide.declare(kGuideStones, 1, rectOf(kFirstTab + kDivinationPage), "tutorial_stone2");
-    guide.declare(kGuideStones, 2, rectOf(DivinationPage::kDivineButton), "tutorial_stone3");
+    guide.declare(kGuideStones, 1, rectOf(kFirstTab + kDivinationPage), {}, {}, getStringByName("tutorial_stone2"));
+    guide.declare(kGuideStones, 2, rectOf(DivinationPage::kDivineButton), {}, {}, getStringByName("tutorial_stone3"));
     guide.declare(kGuideStones, 3, {}, "tutorial_stone4");
-    guide.declare(kGuideStones, 4, rectOf(kFirstTab + kWornPage), "tutorial_stone5");
-    guide.declare(kGuideStones, 5, rectOf(WornStonesPage::kFirstSlotButton), "tutorial_stone6");
+    guide.declare(kGuideStones, 4, rectOf(kFirstTab + kWornPage), {}, {}, getStringByName("tutorial_stone5"));
+    guide.declare(kGuideStones, 5, rectOf(WornStonesPage::kFirstSlotButton), {}, {},
+                  getStringByName("tutorial_stone6"));
     guide.declare(kGuideStones, 6, {30, 525, 50, 50}, "tutorial_stone7");
-    guide.declare(kGuideStones, 8, rectOf(kBackButton), "tutorial_stone9");
+    guide.declare(kGuideStones, 8, rectOf(kBackButton), {}, {}, getStringByName("tutorial_stone9"));
     guide.declare(kGuideStones, 9, {}, "tutorial_stone10");
-    guide.declare(kGuideStones, 10, returnToMapRect(), "returntomap");
+    guide.declare(kGuideStones, 10, returnToMapRect(), {}, {}, getStringByName("returntomap"));
 
     guide.nextWithCover(kGuideStones, 0);
     guide.finish(kGuideStones, 0);

@@ -7,6 +7,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo {
 namespace {
@@ -30,7 +31,7 @@ bool CLayerStoneDlg::init() {
     description->setDimensions({150, 40});
     description->setHorizontalAlignment(TextAlignment::Left);
 
-    guides().declare(kGuideStones, 7, GetNodeRect(putOn), "tutorial_stone8");
+    guides().declare(kGuideStones, 7, GetNodeRect(putOn), {}, {}, getStringByName("tutorial_stone8"));
     return true;
 }
 

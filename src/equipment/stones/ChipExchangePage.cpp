@@ -49,8 +49,9 @@ Ref<Node> ChipExchangePage::makeOffer(const fuwenshiinfo& row) {
     m_selectionMarks.back()->setVisible(false);
     addSprite(offer, stoneQualityPicture(row.quality), corner(350, 35));
     addSprite(offer, stoneIconPicture(row), corner(16, 13));
-    addLabel(offer, row.name, {.size = 18, .color = kGold, .font = kSystemFont},
-             {.at = {105, 88}, .anchor = Point(0, 0.5f)});
+    addLabel(offer, row.name,
+             {.size = 18, .color = kGold, .box = kStoneNameBox, .align = TextAlignment::Left, .font = kSystemFont},
+             {.at = {135, 88}});
     addLabel(offer, formatText("%d", row.chipPrice), {.size = 16, .font = kSystemFont}, {.at = {170, 67}});
     addLabel(offer, stoneLevelText(1), {.size = 16, .color = kGold, .font = kSystemFont}, {.at = {175, 47}});
     addLabel(offer, formatText(row.description, row.valuePerLevel),

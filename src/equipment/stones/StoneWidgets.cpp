@@ -36,11 +36,10 @@ std::string stoneLevelText(int level) {
     return formatText("Lv.%d", level);
 }
 
-// The layouts allow 60 points for the name. It starts where that box does, but a longer one is not cut off.
 void styleStoneName(Node& dialog, int tag) {
-    Node* name = widget(dialog, tag);
-    name->setAnchorPoint({0, 0.5f});
-    name->setPositionX(name->getPosition().x - 30);
+    auto* name = widget<Label>(dialog, tag);
+    name->setDimensions(kStoneNameBox);
+    name->setHorizontalAlignment(TextAlignment::Left);
     name->setColor(kGold);
 }
 

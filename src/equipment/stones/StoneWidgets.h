@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Geometry.h"
 #include "equipment/stones/StoneInfo.h"
 #include "ui/layout/FindWidget.h"
 
@@ -22,6 +23,9 @@ struct StoneDetailTags {
     int level;
     int description;
 };
+
+// A stone's name is left-aligned in a box of this size, in the dialogs and on the exchange page.
+inline constexpr Size kStoneNameBox{60, 20};
 
 // Once, after the layout has been loaded.
 void styleStoneName(Node& dialog, int tag);

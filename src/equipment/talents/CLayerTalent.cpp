@@ -16,6 +16,7 @@
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TextStyle.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo {
 namespace {
@@ -73,8 +74,9 @@ void CLayerTalent::declareGuide() {
     CLeadMgr& guide = guides();
     guide.declare(kGuideTalent, 0, {}, "tutorial_talent1");
     guide.declare(kGuideTalent, 1, {}, "tutorial_talent2");
-    guide.declare(kGuideTalent, 2, GetNodeRect(widget(this, kFirstTalentButton)), "tutorial_talent3");
-    guide.declare(kGuideTalent, 3, returnToMapRect(), "returntomap");
+    guide.declare(kGuideTalent, 2, GetNodeRect(widget(this, kFirstTalentButton)), {}, {},
+                  getStringByName("tutorial_talent3"));
+    guide.declare(kGuideTalent, 3, returnToMapRect(), {}, {}, getStringByName("returntomap"));
     for (const int step : {0, 1}) {
         guide.nextWithCover(kGuideTalent, step);
         guide.finish(kGuideTalent, step);
