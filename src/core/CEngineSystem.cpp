@@ -26,7 +26,7 @@ constexpr float kFramesPerSecond = 30;
 
 void prepareFolders() {
     for (const char* folder : {"/", "/res/", "/Font", "/Image", "/DownLoad"}) {
-        WorkAbsolutePath::CreateDirect(g_myAppSdkLoadFileName + folder);
+        WorkAbsolutePath::CreateOwnFolder(g_myAppSdkLoadFileName + folder);
     }
     WorkAbsolutePath::setResPath(WorkAbsolutePath::GetAbsolutePath() + g_myAppSdkLoadFileName + "/");
 }

@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 const std::string kBody(300'000, 'k');
+constexpr std::size_t kSlowSize = 8 << 10;
 
 // Serves a few fixed paths for as long as it lives.
 class Site {
@@ -41,6 +43,10 @@ public:
         servePart("/broken", kBody.size() / 2, false);
         servePart("/stalled", kBody.size() / 2, true);
         servePart("/paused", 1, true);
+        // 2.5 bytes a second: never a stall, and for ever on the way.
+        servePaced("/drip", kBody.size(), 1, std::chrono::milliseconds(400));
+        // 4 KiB a second, twice the slowest link's pace.
+        servePaced("/slow", kSlowSize, 1024, std::chrono::milliseconds(250));
         m_http->set_socket_options([](socket_t) {});
         url = scheme + "://127.0.0.1:" + std::to_string(m_http->bind_to_any_port("127.0.0.1"));
         m_thread = std::thread([this] { m_http->listen_after_bind(); });
@@ -64,6 +70,16 @@ private:
         };
         m_http->Get(path, [provide](const Request&, Response& response) {
             response.set_content_provider(kBody.size(), "text/plain", provide);
+        });
+    }
+
+    void servePaced(const char* path, std::size_t size, std::size_t step, std::chrono::milliseconds pause) {
+        const auto provide = [this, step, pause](std::size_t, std::size_t left, httplib::DataSink& sink) {
+            sink.write(kBody.data(), std::min(step, left));
+            return m_closed.wait_for(pause) != std::future_status::ready;
+        };
+        m_http->Get(path, [provide, size](const Request&, Response& response) {
+            response.set_content_provider(size, "text/plain", provide);
         });
     }
 
@@ -157,6 +173,7 @@ TEST_F(Download, AFailureSaysWhyAndChangesNothing) {
         {m_site.url + "/file", m_folder / "folder", 200, "rename file file"},
         {m_site.url + "/file", m_folder / "full", 200, "no space left"},
         {m_site.url + "/paused", m_target, 200, "too slow"},
+        {m_site.url + "/drip", m_target, 200, "too slowly for its size"},
         {m_site.url + "/file", m_target, 200, "larger than expected", kBody.size() - 1},
         {m_site.url + "/chunked", m_target, 200, "larger than expected", kBody.size() - 1},
         {m_site.url + "/file", m_target, 200, "does not match its digest", kBody.size(), md5Digest(kBody + "!")},
@@ -185,6 +202,14 @@ TEST_F(Download, AFileOfTheExpectedSizeAndDigestGoesThrough) {
         EXPECT_TRUE(fetch(unit).succeeded);
         EXPECT_TRUE(files::read(m_target) == kBody);
     }
+}
+
+TEST_F(Download, AFileThatKeepsUpWithASlowLinkGoesThrough) {
+    const int stallSeconds = std::exchange(g_clientSettings.downloadStallSeconds, 1);
+    const CHttpHandle result = fetch(request(m_site.url + "/slow", m_target));
+    EXPECT_TRUE(result.succeeded) << result.error;
+    EXPECT_EQ(files::read(m_target), kBody.substr(0, kSlowSize));
+    g_clientSettings.downloadStallSeconds = stallSeconds;
 }
 
 // What stands in the way of the temporary file is replaced, not waited on.

@@ -32,6 +32,12 @@ void storeLogin(std::string account, std::string password, LoginKind kind) {
     g_pGameInfo->loginKind = kind;
 }
 
+// The network is blamed only for what the network did.
+std::string_view failureTip(const CHttpHandle& download) {
+    if (download.error == CHttpHandle::kNoSpace) return "device_full";
+    return download.isFileError() ? "folder_unwritable" : "dlg_layerlogin_gatwaydownfail";
+}
+
 }  // namespace
 
 bool CLayerLoginDlg::init() {
@@ -96,7 +102,7 @@ void CLayerLoginDlg::onHttpGatWayCompleted(const CHttpHandle& download) {
     if (const auto picked = download.succeeded ? pickGateway(download.unit->sourceName()) : std::nullopt) {
         m_gateway = *picked;
     } else {
-        showTip(download.error == CHttpHandle::kNoSpace ? "device_full" : "dlg_layerlogin_gatwaydownfail");
+        showTip(failureTip(download));
     }
 }
 

@@ -56,6 +56,7 @@ struct CHttpHandle {
     static constexpr std::string_view kNoSpace = "no space left on the device";
 
     static constexpr std::string_view kTooLarge = "the file is larger than expected";
+    static constexpr std::string_view kTooSlow = "the file comes too slowly for its size";
     static constexpr std::string_view kWrongDigest = "the file does not match its digest";
 
     // Whether the device, not the network or the server, is at fault.

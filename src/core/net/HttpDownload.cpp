@@ -23,6 +23,12 @@ constexpr long kHttpOk = 200;
 constexpr const char* kTemporarySuffix = ".kavo";
 // Less than this many bytes a second, for the stall time of the settings, is no progress at all.
 constexpr long kStallBytesPerSecond = 1;
+// Once the stall time of the settings has passed since its request went out, a body must keep up with this pace on
+// average, so that a file of any size ends within that time plus its size at this pace: a server that drips bytes
+// without ever stalling cannot hold a small file for the hour of the total limit. Half of what the slowest mobile
+// data link carries; the total limit asks as much of any file over 7 MiB already.
+constexpr double kSlowestBytesPerSecond = 2048;
+constexpr double kMicroseconds = 1e6;
 
 int lastError() {
     return errno != 0 ? errno : EIO;
@@ -67,9 +73,28 @@ HeaderList makeHeaderList(const std::vector<std::string>& headers) {
     return HeaderList(list);
 }
 
-int reportProgress(void* progress, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
-    const auto& report = *static_cast<DownloadProgress*>(progress);
-    return report(static_cast<std::uint32_t>(total), static_cast<std::uint32_t>(received)) ? 0 : 1;
+// What the progress callback needs to judge the pace, and what it found.
+struct Pace {
+    CURL* curl = nullptr;
+    DownloadProgress* report = nullptr;
+    bool tooSlow = false;
+};
+
+bool fallsBehind(CURL* curl, curl_off_t received) {
+    curl_off_t requested = 0;
+    curl_off_t now = 0;
+    // Both in microseconds since the transfer began; the first is 0 while it still connects.
+    if (curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &requested) != CURLE_OK || requested == 0) return false;
+    if (curl_easy_getinfo(curl, CURLINFO_TOTAL_TIME_T, &now) != CURLE_OK) return false;
+    const double paced = static_cast<double>(now - requested) / kMicroseconds - g_clientSettings.downloadStallSeconds;
+    return paced > 0 && static_cast<double>(received) < kSlowestBytesPerSecond * paced;
+}
+
+int reportProgress(void* data, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    Pace& pace = *static_cast<Pace*>(data);
+    if (!(*pace.report)(static_cast<std::uint32_t>(total), static_cast<std::uint32_t>(received))) return 1;
+    pace.tooSlow = fallsBehind(pace.curl, received);
+    return pace.tooSlow ? 1 : 0;
 }
 
 void setPolicy(CURL* curl, const std::string& url) {
@@ -110,7 +135,8 @@ void transfer(std::FILE* file, DownloadProgress& progress, CHttpHandle& result) 
     }
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, reportProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
+    Pace pace{.curl = curl, .report = &progress};
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &pace);
 
     CURLcode outcome = curl_easy_perform(curl);
     long responseCode = 0;
@@ -122,6 +148,8 @@ void transfer(std::FILE* file, DownloadProgress& progress, CHttpHandle& result) 
         result.error = fileError(body.writeError, CHttpHandle::kWriteFailed);
     } else if (body.tooLarge || outcome == CURLE_FILESIZE_EXCEEDED) {
         result.error = CHttpHandle::kTooLarge;
+    } else if (pace.tooSlow) {
+        result.error = CHttpHandle::kTooSlow;
     } else if (outcome != CURLE_OK) {
         result.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(outcome);
     }

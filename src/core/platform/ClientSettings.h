@@ -24,7 +24,8 @@ struct ClientSettings {
     std::string payHost91 = "https://pay.kavo.example";
 
     // A download that receives nothing for this long counts as broken off, and is tried again. A slow network still
-    // delivers some bytes every few seconds; only a server or a link that has gone silent takes this long.
+    // delivers some bytes every few seconds; only a server or a link that has gone silent takes this long. From this
+    // long after its request, a download must also keep, on average, the slowest pace of a mobile link.
     int downloadStallSeconds = 20;
 
     // The RC4 key of a connection until the server's hello gives it one of its own.

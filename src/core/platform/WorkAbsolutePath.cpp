@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <vector>
 
+#include "base/Log.h"
 #include "core/platform/AppShell.h"
 #include "files/Assets.h"
 #include "files/Files.h"
@@ -34,6 +36,18 @@ bool ensureFolder(const std::string& path) {
     return ::mkdir(path.c_str(), kFolderMode) == 0 || ::access(path.c_str(), F_OK) == 0;
 }
 
+// Removes a link itself, never what it leads to.
+void clearWayForFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory(path, error) || !fs::exists(fs::symlink_status(path, error))) return;
+    if (fs::remove(path, error)) {
+        logLine("replaced what stood in the place of the folder ", path);
+    } else {
+        logLine("cannot replace what stands in the place of the folder ", path, ": ", error.message());
+    }
+}
+
 }  // namespace
 
 const std::string& WorkAbsolutePath::GetAbsolutePath() {
@@ -58,6 +72,14 @@ WorkAbsolutePath::CreateResult WorkAbsolutePath::CreateDirect(std::string_view n
         if (!ensureFolder(path.substr(0, end))) return kCannotCreate;
     }
     return kCreated;
+}
+
+WorkAbsolutePath::CreateResult WorkAbsolutePath::CreateOwnFolder(std::string_view name) {
+    if (name.empty()) return kNoName;
+    std::string path = standardized(GetAbsolutePath() + std::string(name));
+    if (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    clearWayForFolder(path);
+    return CreateDirect(name);
 }
 
 std::string WorkAbsolutePath::unpackedAssetsPath() {

@@ -27,6 +27,10 @@ public:
 
     // Creates `name` under the base folder, with every folder on the way.
     static CreateResult CreateDirect(std::string_view name);
+    // The same for a folder that the game itself makes at every start: whatever else stands in its place (a file, a
+    // pipe, a link to a device or to nothing) is removed first, so that one broken disk does not fail every start. A
+    // link to a folder serves as the folder.
+    static CreateResult CreateOwnFolder(std::string_view name);
 
     // Where the updater keeps the unpacked and the updated assets.
     static std::string unpackedAssetsPath();

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "audio/Audio.h"
 #include "base/Log.h"
@@ -236,6 +239,60 @@ TEST_F(LoginTest, AFullStorageSaysSoAndTheDefaultGatewayServes) {
     openAccountDialog(*this);
     EXPECT_TRUE(sees(textKey("device_full")));
     screenshot("login-device-full");
+    submitLogin(*this);
+    waitFor<CLayerServerDlg>();
+}
+
+// Made after the start, whose set-up would have put the folder back.
+TEST_F(LoginTest, AFolderThatCannotBeWrittenSaysSoAndTheDefaultGatewayServes) {
+    const std::string folder = dataFolder() + "game/DownLoad";
+    std::filesystem::remove_all(folder);
+    files::replace(folder, "");
+    openAccountDialog(*this);
+    EXPECT_TRUE(sees(textKey("folder_unwritable")));
+    submitLogin(*this);
+    waitFor<CLayerServerDlg>();
+}
+
+// Serves one file at 2.5 bytes a second: never a stall, and a list of a kilobyte would take minutes.
+class DripSite {
+public:
+    explicit DripSite(std::string body) : m_body(std::move(body)) {
+        m_http.Get("/drip.xml", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(m_body.size(), "text/xml",
+                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              sink.write(m_body.data() + offset, 1);
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                                              return m_http.is_running();
+                                          });
+        });
+        url = "http://127.0.0.1:" + std::to_string(m_http.bind_to_any_port("127.0.0.1")) + "/drip.xml";
+        m_thread = std::thread([this] { m_http.listen_after_bind(); });
+    }
+
+    ~DripSite() {
+        m_http.stop();
+        m_thread.join();
+    }
+
+    std::string url;
+
+private:
+    const std::string m_body;
+    httplib::Server m_http;
+    std::thread m_thread;
+};
+
+// The list would name the practice server, and so does the default gateway.
+TEST_F(LoginTest, AGatewayListThatDripsEndsSoonAndTheDefaultGatewayServes) {
+    g_clientSettings.downloadStallSeconds = 1;
+    const DripSite site(gatewayListOfSize(server::PracticeServer::kHost, server().gamePort(), 1000));
+    g_clientSettings.gatewayListUrl = site.url;
+    const auto start = std::chrono::steady_clock::now();
+    openAccountDialog(*this);
+    waitFor(textKey("dlg_layerlogin_gatwaydownfail"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(BusyCircle::current(), nullptr);
     submitLogin(*this);
     waitFor<CLayerServerDlg>();
 }

@@ -6,7 +6,9 @@
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/TableFiles.h"
 #include "core/login/GatewayList.h"
+#include "core/net/CHttpUnit.h"
 #include "core/platform/ClientSettings.h"
+#include "core/platform/WorkAbsolutePath.h"
 #include "core/state/CStateMgr.h"
 #include "files/Files.h"
 #include "server/WebSite.h"
@@ -75,6 +77,45 @@ INSTANTIATE_TEST_SUITE_P(, UnusableFilesTest,
                                          Case{kSavedAccount, Unusable::Folder, PackedFile::kMaxFileSize},
                                          Case{kSavedAccount, tooLarge(), PackedFile::kMaxFileSize},
                                          Case{"login.key", Unusable::Pipe, kKeySize}));
+
+struct FolderDamage {
+    const char* folder;
+    // A file when empty.
+    const char* linkTo;
+};
+
+void PrintTo(const FolderDamage& damage, std::ostream* out) {
+    *out << damage.folder << " as " << (*damage.linkTo ? damage.linkTo : "a file");
+}
+
+// A broken disk leaves something else in the place of a folder that the game makes at every start. The start makes
+// it again, so the gateway list and the tables are saved as ever.
+class DamagedFolderTest : public GameTest, public testing::WithParamInterface<FolderDamage> {
+protected:
+    void configure(desktop::Options& options) override {
+        options.veteran = true;
+        std::filesystem::create_directories(std::filesystem::path(dataFolder() + GetParam().folder).parent_path());
+        if (*GetParam().linkTo) {
+            std::filesystem::create_symlink(GetParam().linkTo, dataFolder() + GetParam().folder);
+        } else {
+            files::replace(dataFolder() + GetParam().folder, "");
+        }
+    }
+};
+
+TEST_P(DamagedFolderTest, IsMadeAgainAtTheStartAndTheGameEnters) {
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(dataFolder() + GetParam().folder)));
+    openAccountDialog(*this);
+    EXPECT_TRUE(files::exists(WorkAbsolutePath::g_DownLoadPath + getfilenamefromurl(g_clientSettings.gatewayListUrl)));
+    submitLogin(*this);
+    enterChosenServer(*this);
+    waitForState(StateId::Main);
+    EXPECT_TRUE(files::exists(dataFolder() + kUnitTable));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFolderTest,
+                         testing::Values(FolderDamage{"game/res", ""}, FolderDamage{"game/res", "/dev/zero"},
+                                         FolderDamage{"game/DownLoad", "/dev/urandom"}, FolderDamage{"game", ""}));
 
 class OversizedGatewayListTest : public GameTest {
 protected:

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/platform/FileDef.h"
 #include "core/platform/NativeMethods.h"
@@ -39,6 +40,36 @@ TEST_F(FoldersTest, EveryFolderOnTheWayIsCreated) {
     files::replace(dataFolder() + "file", "");
     EXPECT_EQ(WorkAbsolutePath::CreateDirect("file"), 0);
     EXPECT_EQ(WorkAbsolutePath::CreateDirect("file/two/three"), -3);
+}
+
+TEST_F(FoldersTest, WhatStandsInThePlaceOfTheGamesOwnFolderIsReplacedButALinkToAFolderServes) {
+    namespace fs = std::filesystem;
+    const std::string path = dataFolder() + "game/res";
+    const auto make = [&](const std::function<void()>& put) {
+        fs::remove_all(path);
+        fs::create_directories(dataFolder() + "game");
+        put();
+        return WorkAbsolutePath::CreateOwnFolder("game/res/");
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"file", [&] { files::replace(path, "junk"); }},
+        {"pipe", [&] { putUnusable(path, Unusable::Pipe); }},
+        {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"link to /dev/urandom", [&] { fs::create_symlink("/dev/urandom", path); }},
+        {"link to nothing", [&] { fs::create_symlink(dataFolder() + "gone", path); }},
+    };
+    for (const auto& [name, put] : damages) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(make(put), 0);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(path)));
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+
+    fs::create_directories(dataFolder() + "elsewhere");
+    files::replace(dataFolder() + "elsewhere/kept", "");
+    EXPECT_EQ(make([&] { fs::create_symlink(dataFolder() + "elsewhere", path); }), 0);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_TRUE(files::exists(path + "/kept"));
 }
 
 TEST_F(FoldersTest, DownloadedTablesComeBeforeUnpackedAssetsAndThoseBeforePackagedOnes) {
