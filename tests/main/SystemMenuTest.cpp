@@ -59,6 +59,17 @@ TEST_F(SystemMenuTest, TheHelpColumnSlidesInAndALockedReviewStartsNothing) {
     EXPECT_FLOAT_EQ(centerOf(button(kHelpEntry)).x, 240);
 }
 
+// The back button takes no notice of a running slide.
+TEST_F(SystemMenuTest, BackDuringASlideBringsEveryEntryToItsPlace) {
+    open();
+    tap(button(kHelpEntry));
+    tap(button(kHelpBack));
+    stepSeconds(1);
+    EXPECT_FLOAT_EQ(centerOf(button(kSettingsEntry)).x, 240);
+    EXPECT_FLOAT_EQ(centerOf(button(kHelpEntry)).x, 240);
+    EXPECT_FALSE(sees(button(kStrengthenReview)));
+}
+
 TEST_F(SystemMenuTest, TheAnnouncementClosesBackToTheMenu) {
     open();
     tap(button(kAnnouncementEntry));

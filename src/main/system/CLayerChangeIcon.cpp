@@ -35,7 +35,11 @@ constexpr Rect kViewBox{61, 266, 345, 330};
 
 bool CLayerChangeIcon::init() {
     LayerDlg::init(MsgType::EveryClaimant);
-    buildScreen({.file = "changeIcon/ChangeIcon.xml", .animLayer = "LayerChangeIcon", .tagBase = kTagBase, .menuZ = 1});
+    buildScreen({.file = "changeIcon/ChangeIcon.xml",
+                 .animLayer = "LayerChangeIcon",
+                 .tagBase = kTagBase,
+                 .menuZ = 1,
+                 .background = {0, 0, 0, 255}});
     setModal(kPriority);
     setZOrder(1000);
     menu()->setTouchPriority(-1650);
