@@ -220,10 +220,15 @@ void HeroSkills::onAvatarEvent(CAvatar& figure, unsigned event, int index) {
         // A poison or a freeze is played as magic, and may bring a blow along all the same.
         if (step->ownMovements || record.count > 0) part<Damage>().showDamage(hero->slot);
     }
-    if (!step->ended || !heroes.check_AllPlayerIdle()) return;
+    if (!step->ended) return;
 
-    part<LifeBars>().refresh_enemyLifeBar_Normal();
-    if (!step->active) endCutIn();
+    // The cast of an active skill is over as soon as it ends; passive ones may still be playing on other heroes.
+    if (step->active) part<LifeBars>().refresh_enemyLifeBar_Normal();
+    if (!heroes.check_AllPlayerIdle()) return;
+    if (!step->active) {
+        part<LifeBars>().refresh_enemyLifeBar_Normal();
+        endCutIn();
+    }
     if (heroes.check_AllIdle()) screen().callback_playerAttackEnd();
 }
 
