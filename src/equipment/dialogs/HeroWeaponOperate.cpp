@@ -15,6 +15,7 @@
 #include "ui/layout/Lists.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo {
 namespace {
@@ -143,8 +144,7 @@ void HeroWeaponOperate::arrangeButtons() {
         placeButton(*this, kShowButton, {119, 189});
     }
     const bool positionTaken = g_pMyInfo->GetWeaponOnlyidByUnitPos(m_unitUid, m_item.cell->wornPosition()) != 0;
-    showWidget(this, kExchangeButton, positionTaken);
-    showWidget(this, kEquipButton, !positionTaken);
+    hideWidget(this, positionTaken ? kEquipButton : kExchangeButton);
 }
 
 void HeroWeaponOperate::showHeading() {
@@ -233,7 +233,7 @@ void HeroWeaponOperate::onEquipReply(Packet& packet) {
     }
     guides().declare(kGuideEquip, 6, {}, "tutorial_equipweapon5");
     guides().nextWithCover(kGuideEquip, 6, {.autoFinish = true});
-    guides().declare(kGuideEquip, 7, returnToMapRect(), "returntomap");
+    guides().declare(kGuideEquip, 7, returnToMapRect(), {}, {}, getStringByName("returntomap"));
 }
 
 }  // namespace kavo
