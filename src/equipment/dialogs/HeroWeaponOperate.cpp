@@ -178,7 +178,8 @@ void HeroWeaponOperate::setWeaponDetailInfo() {
 }
 
 void HeroWeaponOperate::showExplanation() {
-    const Ref<Sprite> page = makeRow();
+    const Ref<Sprite> page = makeRow("empty.png");
+    page->setContentSize({200, 100});
     addSprite(page, "zhuangbei/goods_explain_2.png", corner(0, 130));
     addParagraph(*page, m_item.cell->explain, {10, 110}, {295, 60});
     addSprite(page, "zhuangbei/goods_suit.png", corner(0, 0));
