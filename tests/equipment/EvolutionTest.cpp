@@ -26,8 +26,8 @@ TEST(EvolutionRulesTest, TheBarsShowTheStageThatWouldBeReached) {
         std::uint32_t exp;
         std::uint64_t gain;
         int stage, current, preview;
-    } cases[]{
-        {1000, 999, 0, 50, 99}, {1000, 1000, 1, 0, 0}, {27000, 26999, 3, 25, 99}, {27000, 1ULL << 32, 4, 25, 100}};
+    } cases[]{{1000, 999, 0, 50, 99},          {1000, 1000, 1, 0, 0}, {27000, 26999, 3, 25, 99},
+              {27000, 1ULL << 32, 4, 25, 100}, {1060, 0, 0, 52, 52},  {0, 37080, 3, 0, 52}};
     for (const auto& expected : cases) {
         const EvolutionPreview preview = previewEvolution(expected.exp, expected.gain);
         EXPECT_EQ(preview.stage, expected.stage);

@@ -138,13 +138,24 @@ TEST_F(StrengthenTest, ForeignShortAndRefusingRepliesChangeNothing) {
 }
 
 TEST_F(StrengthenTest, TheHighestLevelEndsStrengthening) {
+    editAccount([](server::Account& account) {
+        account.exp = g_LevelExp[69];
+        account.weapon(kRunedBoots)->strengthenLevel = 98;
+    });
     g_pMyInfo->level = 70;
-    item(kRunedBoots).strengthenLevel = 99;
+    item(kRunedBoots).strengthenLevel = 98;
     open();
-    tap(own(button(kOnce)));
+    // A loop that reaches the top hides the stop button and leaves the auto button hidden.
     tap(own(button(kAuto)));
-    EXPECT_TRUE(sent(msg::StrengthenWeapon).empty());
+    waitFor(textKey("dlg_max_level"), 3 * kPatience);
+    EXPECT_EQ(level(), 99u);
+    EXPECT_FALSE(sees(own(button(kStop))));
+    EXPECT_FALSE(sees(own(button(kAuto))));
     EXPECT_FALSE(sees(own(tag(kCapNotice))));
+    const std::size_t requests = sent(msg::StrengthenWeapon).size();
+    tap(own(button(kOnce)));
+    expectNoMoreRequests();
+    EXPECT_EQ(sent(msg::StrengthenWeapon).size(), requests);
 }
 
 TEST_F(StrengthenTest, TheGuideIsDoneWithTheFirstSuccess) {

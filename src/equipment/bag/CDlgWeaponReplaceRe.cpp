@@ -35,8 +35,10 @@ constexpr TabKind kTabKinds[]{
 
 constexpr int kDialogZ = 10;
 
+// Items for that job alone. A job beyond the bits of a mask has none.
 bool fits(const WeaponCell& cell, const ObjectUnitInfo* hero) {
-    return hero && cell.job() == hero->base.job && cell.jobMask == 1 << cell.job();
+    constexpr unsigned kMaskBits = 8;
+    return hero && hero->base.job < kMaskBits && cell.jobMask == 1U << hero->base.job;
 }
 
 }  // namespace

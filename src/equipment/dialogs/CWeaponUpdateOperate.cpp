@@ -14,6 +14,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo {
 namespace {
@@ -88,7 +89,7 @@ bool CWeaponUpdateOperate::init(const serverWeaponInfo& item) {
 
     const Rect button = GetNodeRect(widget<MenuItem>(this, kStrengthenButton));
     guides().finish(kGuideWeaponStrengthen);
-    guides().declare(kGuideWeaponStrengthen, 5, button, "tutorial_updateweapon5");
+    guides().declare(kGuideWeaponStrengthen, 5, button, {}, {}, getStringByName("tutorial_updateweapon5"));
     guides().next(kGuideWeaponStrengthen, 5);
     return true;
 }
@@ -154,16 +155,20 @@ void CWeaponUpdateOperate::showAttributeRows(bool hasRisen) {
 void CWeaponUpdateOperate::hideShowBtn() {
     const bool capped = isAboveStrengthenCap(m_item.strengthenLevel, g_pMyInfo->level);
     showWidget(this, kCapNotice, capped);
-    if (capped) disableStrengthening();
+    if (!capped) return;
+    disableStrengthening();
+    showStopButton(false);
 }
 
+// The auto button stays as it is, so a loop that reaches the top shows neither of the two.
 void CWeaponUpdateOperate::assertWeaponMaxLv() {
-    if (m_item.strengthenLevel >= kMaxStrengthenLevel) disableStrengthening();
+    if (m_item.strengthenLevel < kMaxStrengthenLevel) return;
+    disableStrengthening();
+    hideWidget(this, kStopButton);
 }
 
 void CWeaponUpdateOperate::disableStrengthening() {
     for (const int tag : {kStrengthenButton, kAutoButton}) widget<MenuItem>(this, tag)->setEnabled(false);
-    showStopButton(false);
 }
 
 void CWeaponUpdateOperate::showStopButton(bool visible) {

@@ -15,6 +15,7 @@
 #include "ui/layout/Lists.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo {
 namespace {
@@ -143,8 +144,7 @@ void HeroWeaponOperate::arrangeButtons() {
         placeButton(*this, kShowButton, {119, 189});
     }
     const bool positionTaken = g_pMyInfo->GetWeaponOnlyidByUnitPos(m_unitUid, m_item.cell->wornPosition()) != 0;
-    showWidget(this, kExchangeButton, positionTaken);
-    showWidget(this, kEquipButton, !positionTaken);
+    hideWidget(this, positionTaken ? kEquipButton : kExchangeButton);
 }
 
 void HeroWeaponOperate::showHeading() {
@@ -178,7 +178,8 @@ void HeroWeaponOperate::setWeaponDetailInfo() {
 }
 
 void HeroWeaponOperate::showExplanation() {
-    const Ref<Sprite> page = makeRow();
+    const Ref<Sprite> page = makeRow("empty.png");
+    page->setContentSize({200, 100});
     addSprite(page, "zhuangbei/goods_explain_2.png", corner(0, 130));
     addParagraph(*page, m_item.cell->explain, {10, 110}, {295, 60});
     addSprite(page, "zhuangbei/goods_suit.png", corner(0, 0));
@@ -233,7 +234,7 @@ void HeroWeaponOperate::onEquipReply(Packet& packet) {
     }
     guides().declare(kGuideEquip, 6, {}, "tutorial_equipweapon5");
     guides().nextWithCover(kGuideEquip, 6, {.autoFinish = true});
-    guides().declare(kGuideEquip, 7, returnToMapRect(), "returntomap");
+    guides().declare(kGuideEquip, 7, returnToMapRect(), {}, {}, getStringByName("returntomap"));
 }
 
 }  // namespace kavo

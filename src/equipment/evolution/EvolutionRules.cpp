@@ -21,7 +21,9 @@ bool compareweaponlow(const EvolutionMaterials::weaponList& a, const EvolutionMa
 int percentThrough(std::size_t stage, std::uint32_t exp) {
     const std::uint32_t low = weaponjinjieexp[stage];
     const std::uint32_t high = weaponjinjieexp[stage + 1];
-    return static_cast<int>((std::clamp(exp, low, high) - low) * 100 / (high - low));
+    // In single precision, which puts a few figures one below their exact percentage (1060 of 2000 is 52).
+    const auto part = static_cast<float>(std::clamp(exp, low, high) - low) / static_cast<float>(high - low);
+    return static_cast<int>(part * 100);
 }
 
 }  // namespace
