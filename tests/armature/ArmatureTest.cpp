@@ -101,10 +101,12 @@ TEST_F(ArmatureTest, LiveArmaturesHaveZOrderRangesOfTheirOwn) {
 }
 
 TEST_F(ArmatureTest, ANestedArmatureFollowsItsBoneAndGoesWithIt) {
-    writeFiles("inner", encodeKro(simpleFile("inner")));
-    const auto registered = m_store.addArmatureFileInfo("inner", "inner");
+    // Named as an armature drawn frame by frame, which it no longer is once nested.
+    const std::string innerName = "skill_90046_b3_normal";
+    writeFiles(innerName, encodeKro(simpleFile(innerName)));
+    const auto registered = m_store.addArmatureFileInfo(innerName, innerName);
     kit::BoneData holder = bone("holder", "", {.y = 50});
-    holder.displayDataList[0] = {kit::DisplayData::kArmature, "inner"};
+    holder.displayDataList[0] = {kit::DisplayData::kArmature, innerName};
     kit::FrameData bowing = key({});
     bowing.movement = "bow";
     CAnim* anim = show(armatureFile("outer", {holder},

@@ -50,7 +50,8 @@ bool Armature::init(std::string_view name, std::string_view batchKey, Armature* 
     if (!m_batchNode) return false;
 
     m_outer = outer;
-    m_interpolates = !isNoTweenArmature(name);
+    // A nested armature goes by its name with "_child" added, which is never one of those drawn frame by frame.
+    m_interpolates = outer || !isNoTweenArmature(name);
     m_animation.emplace(*this, std::move(animationData));
     m_rootSprite = Sprite::create();
     m_batchNode->addChild(m_rootSprite);
