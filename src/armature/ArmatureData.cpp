@@ -1,13 +1,16 @@
 #include "armature/ArmatureData.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace kavo::VORA::VOArmature {
 namespace {
 
+// Compared against pi itself: the float nearest to pi lies above it, so a half turn either way becomes one forward.
 float shorterTurn(float radians) {
-    if (radians > kPi) radians -= 2 * kPi;
-    if (radians < -kPi) radians += 2 * kPi;
+    constexpr float kFullTurn = 2 * kPi;
+    if (radians > std::numbers::pi) radians -= kFullTurn;
+    if (radians < -std::numbers::pi) radians += kFullTurn;
     return radians;
 }
 

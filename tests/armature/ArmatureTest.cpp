@@ -85,26 +85,33 @@ TEST_F(ArmatureTest, BonesAreDrawnByZOrderThenByArrival) {
 
 TEST_F(ArmatureTest, LiveArmaturesHaveZOrderRangesOfTheirOwn) {
     const auto baseOf = [](const CAnim* anim) { return anim->getArmature()->getDisplay()->getZOrder(); };
-    const int first = baseOf(show(simpleFile("rig")));
+    ASSERT_EQ(baseOf(show(simpleFile("rig"))), 0) << "the first armature of the run";
     CAnim* second = show(simpleFile("rig"));
-    EXPECT_EQ(baseOf(second), (first + 50) % 50000);
-    const int internal = baseOf(second);
+    EXPECT_EQ(baseOf(second), 50);
+    EXPECT_THAT(m_log, HasSubstr("Armature internal zorder : 1.000000"));
     second->setZOrder(-1);
-    EXPECT_EQ(baseOf(second), -50000 - internal);
+    EXPECT_EQ(baseOf(second), -50050);
 
     for (int count = 2; count < 1000; ++count) m_screen->addAnim(CAnim::create("rig", "rig"));
     EXPECT_THAT(m_log, testing::Not(HasSubstr("ARMATURE_MAX_COUNT")));
     EXPECT_EQ(baseOf(show(simpleFile("rig"))), 0);
     EXPECT_THAT(m_log, HasSubstr("ARMATURE_MAX_COUNT(1000)"));
+
+    // The search goes on from the last number taken, and starts again at 0 only from 1000 on.
     m_screen->removeAnim(second);
-    EXPECT_EQ(baseOf(show(simpleFile("rig"))), internal);
+    CAnim* beyond = show(simpleFile("rig"));
+    EXPECT_EQ(baseOf(beyond), 50000);
+    m_screen->removeAnim(beyond);
+    EXPECT_EQ(baseOf(show(simpleFile("rig"))), 50);
 }
 
 TEST_F(ArmatureTest, ANestedArmatureFollowsItsBoneAndGoesWithIt) {
-    writeFiles("inner", encodeKro(simpleFile("inner")));
-    const auto registered = m_store.addArmatureFileInfo("inner", "inner");
+    // Named as an armature drawn frame by frame, which it no longer is once nested.
+    const std::string innerName = "skill_90046_b3_normal";
+    writeFiles(innerName, encodeKro(simpleFile(innerName)));
+    const auto registered = m_store.addArmatureFileInfo(innerName, innerName);
     kit::BoneData holder = bone("holder", "", {.y = 50});
-    holder.displayDataList[0] = {kit::DisplayData::kArmature, "inner"};
+    holder.displayDataList[0] = {kit::DisplayData::kArmature, innerName};
     kit::FrameData bowing = key({});
     bowing.movement = "bow";
     CAnim* anim = show(armatureFile("outer", {holder},

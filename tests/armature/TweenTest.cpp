@@ -32,6 +32,9 @@ TEST(PoseDelta, TurnsTheShorterWayPlusTheExtraRotation) {
     delta.subtract({.skewX = 3, .skewY = -3}, {.skewX = -3, .skewY = 3});
     EXPECT_NEAR(delta.skewX, 0.2832, 1e-4);
     EXPECT_NEAR(delta.skewY, -0.2832, 1e-4);
+    delta.subtract({}, {.skewX = -kPi, .skewY = kPi});
+    EXPECT_EQ(delta.skewX, kPi) << "a half turn back is made a half turn forward";
+    EXPECT_EQ(delta.skewY, kPi);
     delta.subtract({}, {.tweenRotate = 2 * kPi});
     EXPECT_FLOAT_EQ(delta.skewX, 2 * kPi);
     EXPECT_FLOAT_EQ(delta.skewY, 2 * kPi);

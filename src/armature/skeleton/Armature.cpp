@@ -1,7 +1,7 @@
 #include "armature/skeleton/Armature.h"
 
 #include <algorithm>
-#include <bitset>
+#include <set>
 
 #include "armature/ArmatureDataManager.h"
 #include "armature/BatchNode.h"
@@ -20,14 +20,8 @@ constexpr double kMaxBoneZOrder = 2e9;
 constexpr float kZOrdersPerVertexZ = 10000;
 constexpr std::size_t kMaxBoneDepth = 256;
 
-// Two lines for every armature would drown the rest of a release build's log.
-#ifdef NDEBUG
-constexpr bool kLogsEveryArmature = false;
-#else
-constexpr bool kLogsEveryArmature = true;
-#endif
-
-std::bitset<ARMATURE_MAX_COUNT> g_internalZOrdersTaken;
+// The search for a free number restarts at 0 only from ARMATURE_MAX_COUNT on, so a number may reach past it.
+std::set<int> g_internalZOrdersTaken;
 int g_nextInternalZOrder = 0;
 
 }  // namespace
@@ -37,7 +31,7 @@ Ref<Armature> Armature::create(std::string_view name, std::string_view batchKey)
 }
 
 bool Armature::init(std::string_view name, std::string_view batchKey, Armature* outer) {
-    if (kLogsEveryArmature) logLine("Armature (", name, ")  create.");
+    logLine("Armature (", name, ")  create.");
     const ArmatureDataManager& store = *ArmatureDataManager::sharedArmatureDataManager();
     const auto fileInfo = store.getArmatureFileInfo(name);
     auto animationData = store.getAnimationData(name);
@@ -50,7 +44,8 @@ bool Armature::init(std::string_view name, std::string_view batchKey, Armature* 
     if (!m_batchNode) return false;
 
     m_outer = outer;
-    m_interpolates = !isNoTweenArmature(name);
+    // A nested armature goes by its name with "_child" added, which is never one of those drawn frame by frame.
+    m_interpolates = outer || !isNoTweenArmature(name);
     m_animation.emplace(*this, std::move(animationData));
     m_rootSprite = Sprite::create();
     m_batchNode->addChild(m_rootSprite);
@@ -135,21 +130,20 @@ void Armature::hideUntilUpdate() {
 }
 
 void Armature::internalSort() {
-    if (g_internalZOrdersTaken.all()) {
+    if (g_internalZOrdersTaken.size() >= ARMATURE_MAX_COUNT) {
         logLine("warnning : current Armature count is more than ARMATURE_MAX_COUNT(", ARMATURE_MAX_COUNT,
                 "), we will do not sort this Armature!!! ");
         return;
     }
-    while (g_internalZOrdersTaken[g_nextInternalZOrder]) {
-        g_nextInternalZOrder = (g_nextInternalZOrder + 1) % ARMATURE_MAX_COUNT;
-    }
+    if (g_nextInternalZOrder >= ARMATURE_MAX_COUNT) g_nextInternalZOrder = 0;
+    while (g_internalZOrdersTaken.contains(g_nextInternalZOrder)) ++g_nextInternalZOrder;
     m_internalZOrder = g_nextInternalZOrder;
-    g_internalZOrdersTaken.set(g_nextInternalZOrder);
-    if (kLogsEveryArmature) logLine("Armature internal zorder : ", static_cast<float>(g_nextInternalZOrder));
+    g_internalZOrdersTaken.insert(g_nextInternalZOrder);
+    logLine("Armature internal zorder : ", static_cast<float>(g_nextInternalZOrder));
 }
 
 void Armature::uninit() {
-    if (m_internalZOrder) g_internalZOrdersTaken.reset(*m_internalZOrder);
+    if (m_internalZOrder) g_internalZOrdersTaken.erase(*m_internalZOrder);
 }
 
 bool Armature::sortsByDepth() const {
