@@ -232,8 +232,10 @@ TEST_F(PictureFilesTest, TheFrameCacheRecordsOnlyTheNamesItAdded) {
     loadFrames("<key>a</key>" + frame);
     cache.clearAddedNames();
     loadFrames("<key>a</key>" + frame + "<key>b</key>" + frame);
-    for (const char* corrupt : {"<key>c</key>", "<key>c</key><dict/>", "<unclosed>"}) {
-        EXPECT_FALSE(loadFrames("<key>d</key>" + frame + corrupt)) << corrupt;
+    std::string tooMany;
+    for (int i = 0; i < 20'000; ++i) tooMany += "<b/>";
+    for (const std::string& corrupt : {"<key>c</key>"s, "<key>c</key><dict/>"s, "<unclosed>"s, tooMany}) {
+        EXPECT_FALSE(loadFrames("<key>d</key>" + frame + corrupt)) << corrupt.substr(0, 20);
     }
     EXPECT_THAT(log, HasSubstr("sheet.plist"));
     EXPECT_THAT(cache.addedNames(), ElementsAre("b"));

@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "files/Assets.h"
+#include "files/XmlSize.h"
 
 namespace kavo {
 
@@ -35,28 +36,13 @@ std::vector<XmlElement> XmlElement::children() const {
     return children;
 }
 
-namespace {
-
-// Counted before the file is parsed, so that no more is built: every "<" that may open an element. Comments and
-// declarations are not elements, and counting one too many is harmless.
-bool hasAtMostElements(std::string_view text, std::size_t limit) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
-        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (next != '/' && next != '!' && next != '?' && ++count > limit) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 XmlAsset::XmlAsset(std::string_view name, std::size_t maxSize, std::size_t maxElements)
     : m_document(std::make_unique<tinyxml2::XMLDocument>()) {
     const auto parse = [&](const std::string& path) {
         m_document->Clear();
         const std::optional<std::string> bytes = files::read(path, maxSize);
         if (!bytes) return false;
-        if (!hasAtMostElements(*bytes, maxElements)) {
+        if (!xml::hasAtMostElements(*bytes, maxElements)) {
             logLine(name, " is malformed: more than ", maxElements, " elements");
         } else if (m_document->Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS) {
             logLine(name, " is malformed: ", m_document->ErrorStr());
