@@ -15,11 +15,13 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view frameList, std::string_view picture) {
-    // Some 170 times the elements of the sample's largest list (118), a couple of thousand frames.
+    // Some 170 times the elements of the sample's largest list (118), a couple of thousand frames, and 350 times
+    // its size (3 kB).
     constexpr std::size_t kMaxElements = 20'000;
+    constexpr std::size_t kMaxSize = 1 << 20;
     std::optional<std::vector<SpriteFrame>> frames;
     const bool found = !assets::requireIntact(frameList, [&](const std::string& path) {
-                            const std::optional<std::string> xml = files::read(path);
+                            const std::optional<std::string> xml = files::read(path, kMaxSize);
                             if (xml && xml::hasAtMostElements(*xml, kMaxElements)) frames = parseFrameList(*xml);
                             if (!frames) logLine("corrupt frame list \"", path, "\"");
                             return frames.has_value();

@@ -227,10 +227,19 @@ TEST_F(LayoutTest, TheTextTableKeepsTheLastTextOfAKeyAndIsReadOnce) {
     EXPECT_EQ(getStringByName("c"), "");
 }
 
-TEST_F(LayoutTest, AMalformedTextTableIsEmpty) {
+// The table is read before the version check that could replace it, so a damaged one must not stop a start.
+TEST_F(LayoutTest, AMalformedTextTableGivesWayToThePackagedOne) {
     writeAsset("string.xml", R"(<t><s name="a" text="first"/><s)");
     expectMissing("text a");
     EXPECT_EQ(getStringByName("a"), "");
+    EXPECT_NE(getStringByName("qmv_dlg_update_tip2"), "");
+}
+
+TEST_F(LayoutTest, AnOversizedTextTableGivesWayToThePackagedOne) {
+    writeAsset("string.xml", R"(<t><s name="a" text="first"/><!--)" + std::string(8 << 20, ' ') + "--></t>");
+    expectMissing("text a");
+    EXPECT_EQ(getStringByName("a"), "");
+    EXPECT_NE(getStringByName("qmv_dlg_update_tip2"), "");
 }
 
 TEST_F(LayoutTest, ANodesRectangleIgnoresItsAnchor) {
