@@ -59,14 +59,20 @@ void PictureTexture::load(GlDevice& device, float) {
         invalidate();
         return;
     }
-    std::optional<Image> image = Image::decode(files::read(m_path).value_or(""), maxSide());
-    if (!image || Size(image->width(), image->height()) != getContentSize()) {
-        logCorrupt(getName());
+    // A copy that proves damaged only now gives way to the next one, if that is of the same size.
+    for (;;) {
+        std::optional<Image> image = Image::decode(files::read(m_path).value_or(""), maxSide());
+        if (image && Size(image->width(), image->height()) == getContentSize()) {
+            image->premultiplyAlpha();
+            store(device, *image);
+            return;
+        }
         assets::reportDamaged(m_path);
-        return;
+        std::string next = assets::find(getName());
+        if (next.empty() || Image::probe(files::read(next).value_or(""), maxSide()) != getContentSize()) break;
+        m_path = std::move(next);
     }
-    image->premultiplyAlpha();
-    store(device, *image);
+    logCorrupt(getName());
 }
 
 }  // namespace kavo

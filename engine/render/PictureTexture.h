@@ -17,7 +17,8 @@ public:
     PictureTexture(std::string name, std::string path, Size size);
 
     // Null, with a log line, when the picture is missing or corrupt. A copy that is corrupt, or whose header declares
-    // sides longer than `maxSide()`, counts as damaged, and the next copy found serves in its place.
+    // sides longer than `maxSide()`, counts as damaged, and the next copy found serves in its place; so does one
+    // that fails only when it is decoded, if the next is of the same size.
     static Ref<PictureTexture> create(std::string_view file);
     // The shorter of `kMaxSide` and what the device draws.
     static int maxSide();

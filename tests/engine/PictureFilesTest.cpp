@@ -130,7 +130,7 @@ TEST_F(PictureFilesTest, ADamagedCopyIsReportedOnceAndTheNextCopyServesInItsPlac
     render();
     EXPECT_EQ(at(20, 20), kRed);
     EXPECT_EQ(at(70, 20), kRed);
-    EXPECT_EQ(at(120, 20), kNothing);
+    EXPECT_EQ(at(120, 20), kBlue);
     EXPECT_THAT(reported, ElementsAre(update + "logo.png", update + "card.png"));
     EXPECT_THAT(assets::missing(), testing::IsEmpty());
 
