@@ -7,7 +7,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
+#include "audio/SoundLength.h"
 #include "base/Log.h"
 #include "files/Assets.h"
 #include "files/Files.h"
@@ -26,13 +28,27 @@ void logUnplayable(std::string_view file) {
 
 using Effect = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+// What the sound becomes in the device's format, at most.
+double decodedBytes(double seconds) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0;
+    return seconds * frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+}
+
 // An effect is decoded whole, so its file is read through the checked reader: a pipe is not waited for, and a file
-// over the limit is taken for a damaged one. The stream is closed here, because the mixer forgets to when the sound
-// is corrupt.
+// over the limit is taken for a damaged one, as is one that would decode to too much. The stream is closed here,
+// because the mixer forgets to when the sound is corrupt.
 Effect loadEffect(const std::string& path) {
     const std::optional<std::string> bytes = files::read(path, kMaxEffectSize);
     if (!bytes) {
         logLine("cannot play \"", path, "\": not a sound file of at most ", kMaxEffectSize, " bytes");
+        return {nullptr, Mix_FreeChunk};
+    }
+    const std::optional<double> seconds = longestPlay(*bytes);
+    if (!seconds || decodedBytes(*seconds) > static_cast<double>(kMaxDecodedEffectSize)) {
+        logLine("cannot play \"", path, "\": not an MP3 or WAV that decodes to at most ", kMaxDecodedEffectSize,
+                " bytes");
         return {nullptr, Mix_FreeChunk};
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
@@ -40,6 +56,10 @@ Effect loadEffect(const std::string& path) {
     if (!effect) logUnplayable(path);
     if (stream) SDL_RWclose(stream);
     return effect;
+}
+
+std::size_t bytesOf(const Effect& effect) {
+    return effect ? effect->alen : 0;
 }
 
 // The open sound device and the sounds decoded for it.
@@ -64,17 +84,49 @@ public:
 
     void stopMusic() { m_music.reset(); }
 
-    void playEffect(const std::string& path) {
+    // False for a file that cannot be played.
+    bool playEffect(const std::string& path) {
         auto effect = m_effects.find(path);
-        if (effect == m_effects.end()) effect = m_effects.emplace(path, loadEffect(path)).first;
-        if (effect->second) Mix_PlayChannel(kAllChannels, effect->second.get(), 0);
+        if (effect == m_effects.end()) {
+            Effect loaded = loadEffect(path);
+            if (!loaded) return false;
+            makeRoom(bytesOf(loaded));
+            m_decodedBytes += bytesOf(loaded);
+            effect = m_effects.emplace(path, std::move(loaded)).first;
+        }
+        Mix_PlayChannel(kAllChannels, effect->second.get(), 0);
+        return true;
     }
 
-    void unloadEffect(const std::string& path) { m_effects.erase(path); }
+    void unloadEffect(const std::string& path) {
+        const auto effect = m_effects.find(path);
+        if (effect == m_effects.end()) return;
+        m_decodedBytes -= bytesOf(effect->second);
+        m_effects.erase(effect);
+    }
 
 private:
+    // Lets go of effects that are not playing until `bytes` more fit within the total.
+    void makeRoom(std::size_t bytes) {
+        std::set<const Mix_Chunk*> playing;
+        for (int channel = 0; channel < kEffectChannels; ++channel) {
+            if (Mix_Playing(channel)) playing.insert(Mix_GetChunk(channel));
+        }
+        for (auto effect = m_effects.begin(); effect != m_effects.end();) {
+            if (m_decodedBytes + bytes <= kMaxDecodedEffects) return;
+            if (playing.contains(effect->second.get())) {
+                ++effect;
+                continue;
+            }
+            m_decodedBytes -= bytesOf(effect->second);
+            effect = m_effects.erase(effect);
+        }
+    }
+
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, Mix_FreeMusic};
+    // A file that cannot be played is not kept: it is reported damaged, and another copy may be found next time.
     std::map<std::string, Effect> m_effects;
+    std::size_t m_decodedBytes = 0;
 };
 
 std::unique_ptr<Mixer> g_mixer;
@@ -147,9 +199,12 @@ float musicVolume() {
 }
 
 void playEffect(std::string_view file) {
-    const std::string path = assets::require(file);
     if (g_effectListener) g_effectListener(file);
-    if (g_mixer && !path.empty()) g_mixer->playEffect(path);
+    if (!g_mixer) {
+        assets::require(file);
+        return;
+    }
+    assets::requireIntact(file, [](const std::string& path) { return g_mixer->playEffect(path); });
 }
 
 void unloadEffect(std::string_view file) {

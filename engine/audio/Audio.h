@@ -31,7 +31,14 @@ float musicVolume();
 // of compressed sound, far longer than any effect, yet too little to become gigabytes once decoded.
 inline constexpr std::size_t kMaxEffectSize = std::size_t{8} << 20;
 
-// The decoded sound is kept until it is unloaded. A file over the limit is not played, as a corrupt one.
+// What an effect may become once decoded: some 95 s of stereo at 44.1 kHz, three times the sample's longest sound
+// and thirty times its longest effect. An effect whose headers say that it would decode to more is not decoded.
+inline constexpr std::size_t kMaxDecodedEffectSize = std::size_t{16} << 20;
+// What the decoded effects kept may take together; past it, those that are not playing are let go.
+inline constexpr std::size_t kMaxDecodedEffects = std::size_t{64} << 20;
+
+// The decoded sound is kept until it is unloaded. A file over either limit, or one whose length cannot be read from
+// its headers (an MP3 or a WAV of samples), is not played, as a corrupt one, and counts as damaged.
 void playEffect(std::string_view file);
 void unloadEffect(std::string_view file);
 void stopAllEffects();

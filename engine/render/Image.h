@@ -22,10 +22,11 @@ public:
     // Fully transparent. The sides are kept between 1 and `kMaxSide`.
     Image(int width, int height);
 
-    // From the bytes of a picture file; nothing when they are corrupt.
-    static std::optional<Image> decode(std::string_view bytes);
-    // The size that `decode` would give. For a PNG it checks the file's checksums and decodes nothing.
-    static std::optional<Size> probe(std::string_view bytes);
+    // The size that `decode` would give, read from the file's header before anything is decoded; for a PNG the file's
+    // checksums are checked too. None for a file that is not a PNG, JPEG or BMP, or whose sides pass `maxSide`.
+    static std::optional<Size> probe(std::string_view bytes, int maxSide = kMaxSide);
+    // From the bytes of a picture file; nothing when they are corrupt or `probe` refuses them.
+    static std::optional<Image> decode(std::string_view bytes, int maxSide = kMaxSide);
     // Takes over a surface of any format, which may be null.
     static std::optional<Image> adopt(SDL_Surface* surface);
 

@@ -43,7 +43,7 @@ Ref<Texture> TextureCache::addImage(std::string_view file) {
     Ref<PictureTexture> texture = PictureTexture::create(file);
     if (!texture) return nullptr;
     m_textures.emplace(file, Entry{texture, m_asks});
-    trimUnused();
+    trimUnused(m_budget);
     return texture;
 }
 
@@ -59,9 +59,14 @@ std::size_t TextureCache::residentBytes() const {
     return bytes;
 }
 
-void TextureCache::trimUnused() {
+bool TextureCache::makeRoom(std::size_t bytes) {
+    if (bytes > m_maxResident) return false;
+    return trimUnused(m_maxResident - bytes) <= m_maxResident - bytes;
+}
+
+std::size_t TextureCache::trimUnused(std::size_t budget) {
     std::size_t bytes = residentBytes();
-    if (bytes <= m_budget) return;
+    if (bytes <= budget) return bytes;
     using Place = decltype(m_textures)::iterator;
     std::vector<Place> oldestFirst;
     for (auto place = m_textures.begin(); place != m_textures.end(); ++place) {
@@ -69,12 +74,13 @@ void TextureCache::trimUnused() {
     }
     std::ranges::sort(oldestFirst, {}, [](Place place) { return place->second.asked; });
     for (const Place place : oldestFirst) {
-        if (bytes <= m_budget) break;
+        if (bytes <= budget) break;
         const std::size_t held = bytesOf(*place->second.texture);
         if (!letGoUnlessUsed(place->second.texture)) continue;
         bytes -= held;
         m_textures.erase(place);
     }
+    return bytes;
 }
 
 void TextureCache::removeAllTextures() {

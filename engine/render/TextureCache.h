@@ -34,6 +34,14 @@ public:
     // What the pixels of the cached textures take in the device.
     std::size_t residentBytes() const;
 
+    // What the pictures in the device may take together, those drawn now included: room for the pictures of a dozen
+    // full screens and for two pictures of the longest side, yet little enough that a phone keeps the game alive. A
+    // picture beyond it is not drawn until others have gone.
+    static constexpr std::size_t kMaxResidentBytes = std::size_t{128} << 20;
+    void setMaxResidentBytes(std::size_t bytes) { m_maxResident = bytes; }
+    // Lets go of unused pictures, oldest first, until `bytes` more fit within the total; false when they do not.
+    bool makeRoom(std::size_t bytes);
+
     // With a handler, the pictures of a lost context stay blank until `reloadAllTexturessingle` has brought each
     // back, except for `urgentPicture`; the handler runs as soon as the new context stands. Without one, every
     // picture comes back when it is next drawn.
@@ -53,12 +61,13 @@ private:
     };
 
     TextureCache();
-    // Lets go of the unused textures asked for longest ago until the rest are within the budget.
-    void trimUnused();
+    // Lets go of the unused textures asked for longest ago until the rest are within `budget`; what they then take.
+    std::size_t trimUnused(std::size_t budget);
 
     std::map<std::string, Entry, std::less<>> m_textures;
     std::uint64_t m_asks = 0;
     std::size_t m_budget = kBudget;
+    std::size_t m_maxResident = kMaxResidentBytes;
     std::vector<Ref<PictureTexture>> m_waiting;
     std::string m_urgentPicture;
     std::function<void()> m_reloadHandler;

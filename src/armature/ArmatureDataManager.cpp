@@ -68,13 +68,14 @@ void ArmatureDataManager::addDataFromKRO(ArmatureFileInfo& info) {
         info.loadedBy = getArmatureFileInfo(loaded->second);
         return;
     }
-    const std::optional<std::string> bytes = assets::read(info.kroPath);
-    if (!bytes) return;
-    std::optional<ArmatureFile> file = readKro(*bytes);
-    if (!file) {
-        logLine("armature file ", info.kroPath, " is cut short or holds a value out of range");
-        return;
-    }
+    std::optional<ArmatureFile> file;
+    assets::requireIntact(info.kroPath, [&](const std::string& path) {
+        const std::optional<std::string> bytes = files::read(path);
+        if (bytes) file = readKro(*bytes);
+        if (!file) logLine("armature file ", path, " is cut short or holds a value out of range");
+        return file.has_value();
+    });
+    if (!file) return;
     store(std::move(*file), info);
     m_loadedFiles[info.kroPath] = info.armatureName;
 }

@@ -17,6 +17,9 @@ constexpr int kMaxColor = 1 << 20;
 constexpr float kMaxDelay = 100;
 constexpr float kMaxTimeScale = 1000;
 constexpr float kMaxEasing = 1e6f;
+// Armatures, bones, displays, movements, frames, textures, contours and vertices together: seventy times the sample's
+// largest file (687), and some ten megabytes once read.
+constexpr std::uint32_t kMaxRecords = 50'000;
 
 // After the first fault every read gives zero, so the counted loops end by themselves.
 class KroReader {
@@ -36,7 +39,10 @@ private:
     template <class ReadOne>
     void repeat(ReadOne readOne) {
         if (m_ended) return;
-        for (auto count = value<std::uint32_t>(); count > 0 && !m_damaged && !m_ended; --count) readOne();
+        for (auto count = value<std::uint32_t>(); count > 0 && !m_damaged && !m_ended; --count) {
+            if (!expect(++m_records <= kMaxRecords)) return;
+            readOne();
+        }
     }
 
     bool expect(bool condition) {
@@ -166,6 +172,7 @@ private:
     std::string_view m_rest;
     bool m_damaged = false;
     bool m_ended = false;
+    std::uint32_t m_records = 0;
 };
 
 }  // namespace

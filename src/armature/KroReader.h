@@ -8,8 +8,8 @@
 
 namespace kavo::VORA::VOArmature {
 
-// Nothing for a file that is cut short or holds values that cannot be played. A repeated bone name ends the file
-// there.
+// Nothing for a file that is cut short, holds values that cannot be played or more records than any armature needs. A
+// repeated bone name ends the file there.
 std::optional<ArmatureFile> readKro(std::string_view bytes);
 
 }  // namespace kavo::VORA::VOArmature

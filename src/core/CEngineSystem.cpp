@@ -9,6 +9,7 @@
 #include "core/data/ccItemBags.h"
 #include "core/data/ccMailContainer.h"
 #include "core/data/tables/TableFiles.h"
+#include "core/login/update/DamagedFiles.h"
 #include "core/net/CHttpMgr.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/CNetMsgMgr.h"
@@ -59,6 +60,7 @@ void destroyGlobals() {
 CEngineSystem::CEngineSystem() {
     g_IsAppFirstRun = appShell().IsFirstRun();
     prepareFolders();
+    watchForDamagedUpdates();
     InitDirector();
     createGlobals();
     g_pStateMgr->init();

@@ -72,6 +72,9 @@ TEST_F(ArmatureFileTest, AFaultyFileBuildsNothingAndSaysWhy) {
         {[](File& f) { f.animations[0].movementDataDic["move"].movBoneDataDic["arm"].frames[0].duration = -1; },
          "out of range"},
         {[](File& f) { f.animations.clear(); }, "has no data"},
+        // Too many records to keep: empty displays and contours cost memory but no bytes to speak of.
+        {[](File& f) { f.armatures[0].boneDatas[0].displayDataList.resize(50'000); }, "out of range"},
+        {[](File& f) { f.textures[0].contourDatas.resize(50'000); }, "out of range"},
     };
     for (const auto& [spoil, reason] : cases) {
         File file = soundFile();

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <stdlib.h>
 
+#include <optional>
 #include <utility>
 
+#include "audio/SoundLength.h"
 #include "base/Log.h"
 #include "files/Assets.h"
 #include "files/Files.h"
@@ -92,6 +94,72 @@ TEST_P(AudioTest, AnEffectOverItsLimitIsTakenForADamagedOne) {
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("longest.wav")));
     EXPECT_EQ(log.find("cannot play \"" + folder.path() + "overlong.wav") != std::string::npos, hasDevice) << log;
     EXPECT_THAT(assets::missing(), testing::ElementsAre("pipe.wav"));
+}
+
+// MPEG frames of silence: the header and zeros to the frame's length.
+std::string mpegFrames(std::string_view header, std::size_t frameBytes, std::size_t count) {
+    std::string frame(header);
+    frame.resize(frameBytes, '\0');
+    std::string frames;
+    for (std::size_t i = 0; i < count; ++i) frames += frame;
+    return frames;
+}
+
+// Version 1 layer III at 128 kbit/s and 44.1 kHz: 417 bytes and 1,152 samples a frame. Version 2.5 layer III at
+// 8 kbit/s and 8 kHz: 72 bytes and 576 samples, the most that a byte may play.
+const std::string kRichFrame = "\xff\xfb\x90\x40"s;
+const std::string kPoorFrame = "\xff\xe3\x18\x40"s;
+
+TEST(SoundLengthTest, TheLengthOfASoundIsReadFromItsHeadersAndFrames) {
+    const std::string tag = "ID3\3\0\0\0\0\1\0"s + std::string(128, 'x');
+    const double richSecond = 44100.0 / 1152;
+    const struct {
+        std::string bytes;
+        std::optional<double> seconds;
+    } cases[] = {
+        {mpegFrames(kRichFrame, 417, 1000), 1000 / richSecond},
+        {tag + mpegFrames(kRichFrame, 417, 10), 10 / richSecond},
+        {mpegFrames(kPoorFrame, 72, 1000), 72.0},
+        // Bytes outside any frame count at the longest play.
+        {mpegFrames(kRichFrame, 417, 10) + std::string(1300, '\0') + mpegFrames(kRichFrame, 417, 10),
+         20 / richSecond + 7.2},
+        {stereoWav(44 + 4 * 44100), 1.0},
+        {"RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\0\x10\0\0"s +
+             std::string(0x1000, '\x80'),
+         0.512},
+        // Compressed samples, a missing format, nothing of a sound at all.
+        {"RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\x11\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x04\0data\0\x10\0\0"s, std::nullopt},
+        {"RIFF\x24\x10\0\0WAVEdata\0\x10\0\0"s, std::nullopt},
+        {"OggS", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [bytes, seconds] : cases) {
+        const std::optional<double> measured = audio::longestPlay(bytes);
+        ASSERT_EQ(measured.has_value(), seconds.has_value()) << bytes.substr(0, 16);
+        if (seconds) {
+            EXPECT_NEAR(*measured, *seconds, 0.01) << bytes.substr(0, 16);
+        }
+    }
+}
+
+// Under the file limit, a hostile update's effect may still play for hours: it is refused before it is decoded.
+TEST_P(AudioTest, AnEffectThatWouldDecodeToTooMuchIsDamaged) {
+    // 8,000 s of sound at 8 kbit/s; and a quarter of a minute.
+    files::replace(folder.path() + "endless.mp3", mpegFrames(kPoorFrame, 72, 111'000));
+    files::replace(folder.path() + "long.mp3", mpegFrames(kRichFrame, 417, 600));
+    std::vector<std::string> damaged;
+    assets::setDamageHandler([&](const std::string& path) { damaged.push_back(path); });
+    audio::openDevice();
+    for (const char* file : {"endless.mp3", "long.mp3", "endless.mp3"}) audio::playEffect(file);
+    if (hasDevice) {
+        EXPECT_THAT(damaged, testing::ElementsAre(folder.path() + "endless.mp3"));
+        EXPECT_THAT(log, testing::HasSubstr("decodes to at most"));
+    } else {
+        EXPECT_THAT(damaged, testing::IsEmpty());
+    }
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("long.mp3")));
+    EXPECT_THAT(assets::missing(), testing::IsEmpty());
+    assets::setDamageHandler({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, testing::Values("dummy", "absent"));

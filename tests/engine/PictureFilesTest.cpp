@@ -1,5 +1,9 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/PixelFixture.h"
 #include "render/NineSlice.h"
+#include "render/PictureTexture.h"
 #include "render/TileMap.h"
 
 namespace kavo::test {
@@ -26,6 +30,15 @@ protected:
         return TileMap::create("maps/a.tmx");
     }
 
+    // The bytes of a picture saved by SDL in another format than PNG.
+    std::string savedAs(const std::string& name, Rgba color, int (*save)(SDL_Surface*, const char*)) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+        save(surface, (folder.path() + name).c_str());
+        SDL_FreeSurface(surface);
+        return files::read(folder.path() + name).value_or("");
+    }
+
     static constexpr const char* kTileSet =
         R"(<tileset firstgid="1" tilewidth="20" tileheight="20"><image source="../quarters.png"/></tileset>)";
     SpriteFrameCache& cache = SpriteFrameCache::instance();
@@ -50,6 +63,108 @@ TEST_F(PictureFilesTest, MissingAndCorruptPicturesGiveNullAndALogLine) {
     render();
     EXPECT_EQ(at(5, 5), kNothing);
     EXPECT_THAT(log, HasSubstr("quarters.png"));
+}
+
+using namespace std::string_literals;
+
+// A JFIF header, then a frame header of 20,000 x 20,000; and a bitmap's headers of 30,000 x 30,000.
+const std::string kHugeJpeg = "\xff\xd8\xff\xe0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0\xff\xc0\0\x11\x08\x4e\x20\x4e\x20\3"s +
+                              "\1\x22\0\2\x11\1\3\x11\1\xff\xda"s + std::string(300, '\0');
+int saveJpeg(SDL_Surface* surface, const char* file) {
+    constexpr int kQuality = 90;
+    return IMG_SaveJPG(surface, file, kQuality);
+}
+
+int saveBmp(SDL_Surface* surface, const char* file) {
+    return SDL_SaveBMP(surface, file);
+}
+
+const std::string kHugeBmp =
+    "BM\x76\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0\1\0\x18\0"s + std::string(88, '\0');
+
+TEST_F(PictureFilesTest, PicturesAreMeasuredByTheirHeadersAndRefusedBeyondTheLongestSide) {
+    const int side = PictureTexture::maxSide();
+    EXPECT_LE(side, PictureTexture::kMaxSide);
+    const auto sideOf = [&](const std::string& name, int width, int height) {
+        Image(width, height).savePng(folder.path() + name);
+        return *files::read(folder.path() + name);
+    };
+    const std::string jpeg = savedAs("a.jpg", kRed, saveJpeg);
+    const std::string bmp = savedAs("a.bmp", kBlue, saveBmp);
+    const std::string tga = "\0\0\2\0\0\0\0\0\0\0\0\0\x20\0\x20\0\x20\0"s + std::string(4096, '\xff');
+    EXPECT_EQ(Image::probe(jpeg), Size(40, 40));
+    EXPECT_EQ(Image::probe(bmp), Size(40, 40));
+    EXPECT_EQ(Image::probe(sideOf("long.png", side, 1), side), Size(side, 1));
+    for (const std::string& refused :
+         {sideOf("longer.png", side + 1, 1), kHugeJpeg, kHugeBmp, tga, jpeg.substr(0, 100)}) {
+        EXPECT_FALSE(Image::probe(refused, side));
+        EXPECT_FALSE(Image::decode(refused, side));
+    }
+    // Drawn as before.
+    writeFile("red.jpg", jpeg);
+    writeFile("blue.bmp", bmp);
+    place(Sprite::create("red.jpg"), {0, 0});
+    place(Sprite::create("blue.bmp"), {50, 0});
+    render();
+    EXPECT_THAT(at(20, 20), IsColor(255, 0, 0));
+    EXPECT_THAT(at(70, 20), IsColor(0, 0, 255));
+}
+
+// An update may install a damaged picture; it gives way to the packaged copy, at its header or at its first draw.
+TEST_F(PictureFilesTest, ADamagedCopyIsReportedOnceAndTheNextCopyServesInItsPlace) {
+    const std::string update = folder.path() + "update/";
+    files::makeFolders(update);
+    assets::setSearchPaths({update});
+    std::vector<std::string> reported;
+    assets::setDamageHandler([&](const std::string& path) { reported.push_back(path); });
+    writePlain("logo.png", kRed);
+    writePlain("card.png", kBlue);
+    files::replace(update + "logo.png", kHugeJpeg);
+    const std::string bmp = savedAs("a.bmp", kGreen, saveBmp);
+    // Its header is whole, its pixels cut short.
+    files::replace(update + "card.png", bmp.substr(0, bmp.size() / 2));
+
+    place(Sprite::create("logo.png"), {0, 0});
+    place(Sprite::create("logo.png"), {50, 0});
+    place(Sprite::create("card.png"), {100, 0});
+    render();
+    EXPECT_EQ(at(20, 20), kRed);
+    EXPECT_EQ(at(70, 20), kRed);
+    EXPECT_EQ(at(120, 20), kBlue);
+    EXPECT_THAT(reported, ElementsAre(update + "logo.png", update + "card.png"));
+    EXPECT_THAT(assets::missing(), testing::IsEmpty());
+
+    // The update's file is used again once another is written in its place.
+    scene->removeAllChildren();
+    textures.removeAllTextures();
+    place(Sprite::create("card.png"), {100, 0});
+    writePlain("update/logo.png", kGreen);
+    place(Sprite::create("logo.png"), {0, 0});
+    render();
+    EXPECT_EQ(at(20, 20), kGreen);
+    EXPECT_EQ(at(120, 20), kBlue);
+    EXPECT_EQ(reported.size(), 2u);
+    assets::setDamageHandler({});
+}
+
+TEST_F(PictureFilesTest, PicturesBeyondTheTotalWaitUntilOthersMakeRoom) {
+    constexpr std::size_t kDrawnPicture = 40 * 40 * 4;
+    textures.setMaxResidentBytes(2 * kDrawnPicture);
+    for (const char* name : {"a.png", "b.png", "c.png"}) writePlain(name, kRed);
+    place(Sprite::create("a.png"), {0, 0});
+    Sprite* second = place(Sprite::create("b.png"), {50, 0});
+    place(Sprite::create("c.png"), {100, 0});
+    render();
+    render();
+    EXPECT_EQ(textures.residentBytes(), 2 * kDrawnPicture);
+    EXPECT_EQ(at(120, 20), kNothing);
+    EXPECT_THAT(log, HasSubstr("no room to draw picture \"c.png\""));
+
+    second->removeFromParent();
+    render();
+    EXPECT_EQ(at(120, 20), kRed);
+    EXPECT_EQ(textures.residentBytes(), 2 * kDrawnPicture);
+    textures.setMaxResidentBytes(TextureCache::kMaxResidentBytes);
 }
 
 TEST_F(PictureFilesTest, TheCacheSharesTexturesAndDropsOnlyUnusedOnes) {
@@ -117,8 +232,10 @@ TEST_F(PictureFilesTest, TheFrameCacheRecordsOnlyTheNamesItAdded) {
     loadFrames("<key>a</key>" + frame);
     cache.clearAddedNames();
     loadFrames("<key>a</key>" + frame + "<key>b</key>" + frame);
-    for (const char* corrupt : {"<key>c</key>", "<key>c</key><dict/>", "<unclosed>"}) {
-        EXPECT_FALSE(loadFrames("<key>d</key>" + frame + corrupt)) << corrupt;
+    std::string tooMany;
+    for (int i = 0; i < 20'000; ++i) tooMany += "<b/>";
+    for (const std::string& corrupt : {"<key>c</key>"s, "<key>c</key><dict/>"s, "<unclosed>"s, tooMany}) {
+        EXPECT_FALSE(loadFrames("<key>d</key>" + frame + corrupt)) << corrupt.substr(0, 20);
     }
     EXPECT_THAT(log, HasSubstr("sheet.plist"));
     EXPECT_THAT(cache.addedNames(), ElementsAre("b"));

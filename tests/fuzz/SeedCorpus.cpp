@@ -74,6 +74,19 @@ void writeFileList(const fs::path& out) {
     }
 }
 
+// Pictures and sounds of each kind that the engine measures, and headers that promise far too much.
+void writeMedia(const fs::path& assets, const fs::path& out) {
+    const fs::path media = out / "media";
+    fs::create_directories(media);
+    copyFirst(assets, ".png", "", 3, media);
+    copyFirst(assets, ".mp3", "", 2, media);
+    copyFirst(assets, ".wav", "", 1, media);
+    using namespace std::string_literals;
+    writeFile(media / "huge.jpg", "\xff\xd8\xff\xc0\0\x11\x08\x4e\x20\x4e\x20\3\1\x22\0\2\x11\1\3\x11\1\xff\xda"s);
+    writeFile(media / "huge.bmp", "BM\x76\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0\1\0\x18\0"s);
+    writeFile(media / "poor.mp3", "ID3\3\0\0\0\0\0\0\xff\xe3\x18\x40"s + std::string(68, '\0') + "\xff\xe3\x18\x40");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,5 +103,9 @@ int main(int argc, char** argv) {
     for (const char* target : {"armature", "layout"}) fs::create_directories(out / target);
     copyFirst(assets, ".kro", "", 4, out / "armature");
     copyFirst(assets, ".xml", "<layout", 6, out / "layout");
+    std::string tooDeep;
+    for (int i = 0; i < 600; ++i) tooDeep += "<w type=\"label\">";
+    writeFile(out / "layout" / "too_deep.xml", "<layout>" + tooDeep);
+    writeMedia(assets, out);
     return 0;
 }

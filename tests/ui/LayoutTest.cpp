@@ -179,6 +179,26 @@ TEST_F(LayoutTest, AMalformedLayoutBuildsNothing) {
     }
 }
 
+// An update may install a layout too large to build in time, or too deep to parse; the packaged one serves instead.
+TEST_F(LayoutTest, ALayoutTooLargeOrTooDeepIsDamagedAndThePackagedOneServes) {
+    std::string tooLarge = "<layout>";
+    for (int i = 0; i < 5'000; ++i) tooLarge += R"(<w type="label" text="x"/>)";
+    std::string tooDeep;
+    for (int i = 0; i < 1'000; ++i) tooDeep += R"(<w type="label">)";
+    std::vector<std::string> damaged;
+    assets::setDamageHandler([&](const std::string& path) { damaged.push_back(path); });
+    const std::string contents[] = {tooLarge + "</layout>", tooDeep};
+    for (const std::string& content : contents) {
+        writeAsset("boss/boss.xml", content);
+        const Ref<Node> layer = Node::create();
+        const Ref<Menu> menu = Menu::create();
+        EXPECT_TRUE(LoadXml("boss/boss.xml", layer.get(), menu.get()));
+        EXPECT_FALSE(layer->getChildren().empty());
+        EXPECT_EQ(damaged.size(), static_cast<std::size_t>(&content - contents + 1));
+    }
+    assets::setDamageHandler({});
+}
+
 TEST_F(LayoutTest, AMissingWidgetIsReportedAndHarmless) {
     LayerDlg* screen = build(R"(<w type="sprite" pic="empty.png" tag="1"/>)");
     EXPECT_FALSE(findWidget<Label>(screen, 1));
@@ -207,10 +227,19 @@ TEST_F(LayoutTest, TheTextTableKeepsTheLastTextOfAKeyAndIsReadOnce) {
     EXPECT_EQ(getStringByName("c"), "");
 }
 
-TEST_F(LayoutTest, AMalformedTextTableIsEmpty) {
+// The table is read before the version check that could replace it, so a damaged one must not stop a start.
+TEST_F(LayoutTest, AMalformedTextTableGivesWayToThePackagedOne) {
     writeAsset("string.xml", R"(<t><s name="a" text="first"/><s)");
     expectMissing("text a");
     EXPECT_EQ(getStringByName("a"), "");
+    EXPECT_NE(getStringByName("qmv_dlg_update_tip2"), "");
+}
+
+TEST_F(LayoutTest, AnOversizedTextTableGivesWayToThePackagedOne) {
+    writeAsset("string.xml", R"(<t><s name="a" text="first"/><!--)" + std::string(8 << 20, ' ') + "--></t>");
+    expectMissing("text a");
+    EXPECT_EQ(getStringByName("a"), "");
+    EXPECT_NE(getStringByName("qmv_dlg_update_tip2"), "");
 }
 
 TEST_F(LayoutTest, ANodesRectangleIgnoresItsAnchor) {

@@ -11,6 +11,7 @@ namespace kavo::test {
 class UiTest : public SceneTest {
 protected:
     void writeAsset(const std::string& name, std::string_view content) {
+        files::makeFolders(m_assets / name.substr(0, name.rfind('/') + 1));
         files::replace(m_assets / name, content);
         assets::setSearchPaths({m_assets.path()});
     }

@@ -42,6 +42,7 @@ void main() {
 
 unsigned g_devicesMade = 0;
 unsigned g_currentDevice = 0;
+GLint g_maxTextureSide = 0;
 
 void attachShader(GLuint program, GLenum type, const char* prelude, const char* source) {
     const GLuint shader = glCreateShader(type);
@@ -125,6 +126,7 @@ GlDevice::GlDevice(Pacing pacing)
     glEnable(GL_BLEND);
     glDepthFunc(GL_LEQUAL);
     g_currentDevice = ++g_devicesMade;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &g_maxTextureSide);
 }
 
 // The GL objects go with their context.
@@ -134,6 +136,10 @@ GlDevice::~GlDevice() {
 
 unsigned GlDevice::currentId() {
     return g_currentDevice;
+}
+
+int GlDevice::maxTextureSide() {
+    return g_currentDevice == 0 ? 0 : g_maxTextureSide;
 }
 
 void GlDevice::setSurfaceSize(Size pixels, Fit fit) {

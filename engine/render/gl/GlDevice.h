@@ -29,6 +29,8 @@ public:
 
     // Differs for every device ever made; 0 while there is none.
     static unsigned currentId();
+    // The longest side of a texture that the current device draws; 0 while there is none.
+    static int maxTextureSide();
 
     // Whether the design area keeps its shape, as in a window, or covers the whole surface, as on a phone.
     enum class Fit { KeepShape, Stretch };

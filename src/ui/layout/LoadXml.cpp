@@ -222,7 +222,11 @@ Node* LayoutBuilder::createNodePastry(const WidgetElement& element) {
 }  // namespace
 
 bool LoadXml(std::string_view file, Node* layer, Menu* menu, int tagBase) {
-    const XmlAsset layout(file);
+    // Fifty times the widgets of the sample's fullest screen (100), and a hundred times its largest file (11 kB):
+    // more would take seconds and hundreds of megabytes to build, which no screen is worth.
+    constexpr std::size_t kMaxWidgets = 5'000;
+    constexpr std::size_t kMaxSize = 1 << 20;
+    const XmlAsset layout(file, kMaxSize, kMaxWidgets);
     if (!layer || !layout.isLoaded()) return false;
     const bool builtAll = LayoutBuilder(*layer, menu, tagBase).CreateChildUI(layout.elements(), nullptr);
     if (!builtAll) logLine(file, " has a widget that could not be made");

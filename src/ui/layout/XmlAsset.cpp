@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "files/Assets.h"
+#include "files/XmlSize.h"
 
 namespace kavo {
 
@@ -35,11 +36,26 @@ std::vector<XmlElement> XmlElement::children() const {
     return children;
 }
 
-XmlAsset::XmlAsset(std::string_view name, std::size_t maxSize) : m_document(std::make_unique<tinyxml2::XMLDocument>()) {
-    const auto bytes = assets::read(name, maxSize);
-    if (bytes && m_document->Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS) {
-        logLine(name, " is malformed: ", m_document->ErrorStr());
+XmlAsset::XmlAsset(std::string_view name, std::size_t maxSize, std::size_t maxElements)
+    : m_document(std::make_unique<tinyxml2::XMLDocument>()) {
+    const auto parse = [&](const std::string& path) {
         m_document->Clear();
+        const std::optional<std::string> bytes = files::read(path, maxSize);
+        if (!bytes) return false;
+        if (!xml::hasAtMostElements(*bytes, maxElements)) {
+            logLine(name, " is malformed: more than ", maxElements, " elements");
+        } else if (m_document->Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS) {
+            logLine(name, " is malformed: ", m_document->ErrorStr());
+        } else {
+            return true;
+        }
+        m_document->Clear();
+        return false;
+    };
+    if (name.starts_with('/')) {
+        if (!assets::require(name).empty()) parse(std::string(name));
+    } else {
+        assets::requireIntact(name, parse);
     }
 }
 

@@ -32,8 +32,13 @@ private:
 
 class XmlAsset {
 public:
-    // A file larger than `maxSize` counts as malformed.
-    explicit XmlAsset(std::string_view name, std::size_t maxSize = files::kMaxReadSize);
+    // Far more elements than any file that the game reads holds: the sample's text table has under 900.
+    static constexpr std::size_t kMaxElements = 50'000;
+
+    // A file larger than `maxSize`, with more than `maxElements` elements, or nested too deep for the parser, counts
+    // as malformed. A malformed asset found by a relative name counts as damaged, and its next copy is read instead.
+    explicit XmlAsset(std::string_view name, std::size_t maxSize = files::kMaxReadSize,
+                      std::size_t maxElements = kMaxElements);
     ~XmlAsset();
 
     // False when the file is missing or malformed, which is logged.

@@ -12,7 +12,9 @@ using Texts = std::map<std::string, std::string, std::less<>>;
 
 Texts loadTexts() {
     Texts texts;
-    const XmlAsset file("string.xml");
+    // A hundred times the sample's table (67 kB): it is read before the version check that could replace it.
+    constexpr std::size_t kMaxSize = 8 << 20;
+    const XmlAsset file("string.xml", kMaxSize);
     for (const XmlElement& entry : file.elements()) {
         if (entry.has("name")) texts[entry.text("name")] = entry.text("text");
     }

@@ -122,5 +122,37 @@ TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
     finishUpdateAndEnter();
 }
 
+// A file that an update installs and that proves damaged when it is read is not shown: the packaged copy serves, and
+// the next version check fetches it again, until an honest release replaces it.
+TEST_F(VersionCheckTest, AnInstalledFileThatProvesDamagedIsFetchedAgainUntilAnHonestOneComes) {
+    publishSecondEdition();
+    const std::string layout = "login/newlogin.xml";
+    files::makeFolders(m_release / "assets/login");
+    std::string tooDeep;
+    for (int i = 0; i < 1'000; ++i) tooDeep += "<w type=\"label\">";
+    files::replace(m_release / ("assets/" + layout), tooDeep);
+    republish();
+    const std::string installed = WorkAbsolutePath::unpackedAssetsPath() + layout;
+    for (std::size_t start = 1; start <= 2; ++start) {
+        device().restart();
+        waitFor<CLayerLogin>();
+        EXPECT_EQ(timesAsked(layout), start);
+        EXPECT_EQ(files::read(installed), tooDeep);
+        EXPECT_EQ(assets::find(layout), assets::packagedFolder() + layout);
+    }
+    playThroughLogin(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+
+    const std::string honest = *files::read(assets::packagedFolder() + layout) + "<!-- the third edition -->";
+    files::replace(m_release / ("assets/" + layout), honest);
+    republish();
+    device().restart();
+    waitFor<CLayerLogin>();
+    EXPECT_EQ(files::read(installed), honest);
+    EXPECT_EQ(assets::find(layout), installed);
+    playThroughLogin(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+}
+
 }  // namespace
 }  // namespace kavo::test

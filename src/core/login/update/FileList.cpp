@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "core/data/File7zStream.h"
+#include "core/data/PackedFile.h"
 #include "core/platform/WorkAbsolutePath.h"
 #include "files/Files.h"
 
@@ -26,10 +27,28 @@ std::optional<FileList> readFileList(const std::string& path, bool checkMarker) 
     return list;
 }
 
+std::string asU32(std::uint32_t value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
 }  // namespace
+
+std::string localFileListPath() {
+    return WorkAbsolutePath::unpackedAssetsPath() + "vercheck.bin";
+}
 
 FileList Loadmymd5version(const std::string& path) {
     return readFileList(path, false).value_or(FileList());
+}
+
+bool saveFileList(const std::string& path, const FileList& list) {
+    std::string payload = asU32(static_cast<std::uint32_t>(list.size()));
+    for (const CheckFileDef& entry : list) {
+        payload += entry.name + '\0' + static_cast<char>(entry.isFolder) + entry.digest + '\0' + asU32(entry.size);
+    }
+    const std::int32_t version = PackedFile::versionOf(files::read(path, PackedFile::kMaxFileSize).value_or(""));
+    const std::optional<std::string> packed = PackedFile{version, std::move(payload)}.pack();
+    return packed && files::replace(path, *packed);
 }
 
 std::optional<FileList> Loadservermd5version(const std::string& path) {

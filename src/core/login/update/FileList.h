@@ -25,8 +25,13 @@ struct DownloadPlan {
     std::uint64_t totalBytes = 0;
 };
 
+// Where the device keeps its list.
+std::string localFileListPath();
+
 // The device's list; empty when it is missing or damaged.
 FileList Loadmymd5version(const std::string& path);
+// Replaces the list at `path`, keeping its version word.
+bool saveFileList(const std::string& path, const FileList& list);
 // None when the list is damaged, or names something outside the assets folder.
 std::optional<FileList> Loadservermd5version(const std::string& path);
 

@@ -52,10 +52,6 @@ std::string downloadPath(const std::string& url) {
     return WorkAbsolutePath::g_DownLoadPath + getfilenamefromurl(url);
 }
 
-std::string localListPath() {
-    return WorkAbsolutePath::unpackedAssetsPath() + "vercheck.bin";
-}
-
 std::optional<DownloadPlan> compareLists(const std::string& localPath, const std::string& serverPath) {
     const std::optional<FileList> server = Loadservermd5version(serverPath);
     if (!server) return std::nullopt;
@@ -163,7 +159,7 @@ void Updater::onVersionFile(const CHttpHandle& download) {
 }
 
 void Updater::onFileList(const CHttpHandle& download) {
-    m_comparison = std::async(std::launch::async, compareLists, localListPath(), download.unit->sourceName());
+    m_comparison = std::async(std::launch::async, compareLists, localFileListPath(), download.unit->sourceName());
     m_view.showStatus(status::kComparing);
     setProgress(0, false);
 }
@@ -240,7 +236,7 @@ void Updater::onLibrary(const CHttpHandle& download) {
 
 // A copy that fails only makes the next run repeat the update.
 void Updater::adoptServerRelease() const {
-    mycopyfile(downloadPath(g_versioncheckhtmlpath), localListPath());
+    mycopyfile(downloadPath(g_versioncheckhtmlpath), localFileListPath());
     mycopyfile(downloadPath(g_versionhtmlpath), localVersionPath());
 }
 
