@@ -29,10 +29,10 @@ DropIcon unitIcon(std::uint32_t unitId, std::uint32_t exp, float scale) {
     return {CAvtIcon::create(unitId, UnitTransformExp(exp, unit->base.quality).level), unitId, scale};
 }
 
-DropIcon equipmentIcon(std::uint32_t cellId) {
+DropIcon equipmentIcon(std::uint32_t cellId, WeaponPicture picture) {
     const WeaponCell* row = GetWeaponCellByid(cellId);
     if (!row) return {};
-    return {makeWeaponIconWithJob(*row), cellId};
+    return {makeWeaponIconWithJob(*row, picture), cellId};
 }
 
 DropIcon fragmentIcon(std::uint32_t fragmentId, float scale) {
@@ -43,7 +43,7 @@ DropIcon fragmentIcon(std::uint32_t fragmentId, float scale) {
 DropIcon iconOf(const itemlootinfo& drop, const Mapdiaoluounit& stage, const DropStrip::Look& look) {
     switch (drop.kind) {
         case DropKind::Unit: return unitIcon(drop.id, droppedUnitExp(stage), look.unitScale);
-        case DropKind::Equipment: return equipmentIcon(drop.id);
+        case DropKind::Equipment: return equipmentIcon(drop.id, look.weaponPicture);
         case DropKind::Fragment: return fragmentIcon(drop.id, look.pieceScale);
         case DropKind::Souls:
             if (!look.showsSouls) return {};

@@ -1,6 +1,7 @@
 // A row of icons for what a stage may drop. It covers its parent, in whose space the slots are given.
 #pragma once
 
+#include "equipment/WeaponIcon.h"
 #include "scene/Node.h"
 
 namespace kavo {
@@ -19,6 +20,7 @@ public:
         std::size_t tappedSlots = 2;  // the first slots answer taps
         int unitDetailZ = 400;
         bool showsSouls = true;
+        WeaponPicture weaponPicture = WeaponPicture::RowIcon;
     };
 
     // A tap on an icon opens its details on `screen`.

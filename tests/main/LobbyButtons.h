@@ -56,7 +56,8 @@ inline const ButtonCase kLobbyButtons[] = {
     ButtonCase{CLayerLobby2::kSystem, ofClass<CLayerSystem>, Place::Lobby, 100},
     ButtonCase{CLayerLobby2::kMail, ofClass<CLayerMail>, Place::Lobby, 100},
     ButtonCase{9, ofClass<CLayerDaily>, Place::Lobby, 10},
-    ButtonCase{10, ofClass<CLayerLevelGift>, Place::Lobby, 300},
+    // Added at 300, the panel comes to the front once it is shown.
+    ButtonCase{10, ofClass<CLayerLevelGift>, Place::Lobby, ActivityPanel::kZOrder},
     ButtonCase{kOnlineGiftButton, ofClass<CLayerTimeGift>, Place::Lobby, 300},
     ButtonCase{13, ofClass<CLayerLoginGift>, Place::Lobby, 100},
     ButtonCase{14, ofClass<CLayerSigninDlg>, Place::Scene, 1000},

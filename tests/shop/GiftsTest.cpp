@@ -11,6 +11,7 @@
 #include "roster/items/CLayerItemBagDetail.h"
 #include "shop/CLayerShop.h"
 #include "shop/SignInState.h"
+#include "shop/events/gifts/CLayerLevelGift.h"
 #include "shop/gifts/CLayerCDKey.h"
 #include "shop/gifts/CLayerLoginGift.h"
 #include "shop/gifts/CLayerTimeGift.h"
@@ -29,7 +30,7 @@
 namespace kavo::test {
 namespace {
 
-enum LobbyButton { kOnlineGift = 11, kLoginGift = 13, kSignIn = 14, kInvite = 101 };
+enum LobbyButton { kLevelGift = 10, kOnlineGift = 11, kLoginGift = 13, kSignIn = 14, kInvite = 101 };
 
 constexpr const char* kClaim = "etc/map_packs_bg_lingqu.png";
 constexpr const char* kTodayMark = "bonus/map_qiandao_today_bg.png";
@@ -103,7 +104,7 @@ TEST_F(GiftsTest, TheOnlineGiftWaitsForItsCountdown) {
     EXPECT_GT(g_pGameInfo->gifts.onlineGiftSeconds, 200);
 }
 
-// The equipment of a login or online gift is the picture named after its id, whatever icon its row names.
+// The equipment of a login, level or online gift is the picture named after its id, whatever icon its row names.
 TEST_F(GiftsTest, AGiftsEquipmentIsThePictureOfItsId) {
     WeaponCell& row = g_tables.weapons.front();
     const std::string ownPicture = formatText("weaponicon/%d.png", row.id);
@@ -111,12 +112,19 @@ TEST_F(GiftsTest, AGiftsEquipmentIsThePictureOfItsId) {
     Gifts& gifts = g_pGameInfo->gifts = {};
     gifts.add({.kind = GiftKind::Login, .id = 3, .weaponId = row.id});
     gifts.add({.kind = GiftKind::Online, .id = 1, .weaponId = row.id});
+    gifts.add({.kind = GiftKind::Level, .id = 5, .weaponId = row.id});
 
     open(kLoginGift);
     EXPECT_TRUE(sees(picture(ownPicture).in<CLayerLoginGift>()));
     EXPECT_FALSE(sees(picture("weaponicon/" + row.icon)));
     tap(button(CLayerLoginGift::kCloseButton).in<CLayerLoginGift>());
     waitUntilGone<CLayerLoginGift>();
+
+    open(kLevelGift);
+    EXPECT_TRUE(sees(picture(ownPicture).in<CLayerLevelGift>()));
+    EXPECT_FALSE(sees(picture("weaponicon/" + row.icon)));
+    tap(button(CLayerLevelGift::kBackButton).in<CLayerLevelGift>());
+    waitUntilGone<CLayerLevelGift>();
 
     open(kOnlineGift);
     EXPECT_TRUE(sees(picture(ownPicture).in<CLayerTimeGift>()));

@@ -1,6 +1,9 @@
 #include "battle/BattleStart.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
+#include "core/data/tables/EquipmentTables.h"
+#include "core/data/tables/FindRow.h"
+#include "core/data/tables/GameTables.h"
 #include "core/data/tables/Levels.h"
 #include "core/net/MessageIds.h"
 #include "main/lobby/CLayerLobby2.h"
@@ -100,6 +103,24 @@ TEST_F(TimedTest, ARefusedBattleExplainsItselfAndAnIncompletePartyClosesTheScree
     EXPECT_TRUE(sees(text("VRKN")));
     EXPECT_FALSE(sees<CLayerTimeActivity>());
     EXPECT_EQ(sent(msg::BattleStart).size(), requests);
+}
+
+// The stage shows its equipment by the picture of the equipment's id, and no drop of a kind that it does not list.
+TEST_F(TimedTest, AStageShowsEquipmentByItsIdAndLeavesOutSouls) {
+    openOverview();
+    Mapdiaoluounit& stage = *findRow(g_tables.stages, &Mapdiaoluounit::mapId, timeActivityMap(0));
+    const std::uint32_t weaponId = findRow(stage.drops, &itemlootinfo::kind, DropKind::Equipment)->id;
+    WeaponCell& weapon = *findRow(g_tables.weapons, &WeaponCell::id, weaponId);
+    const std::string rowPicture = "weaponicon/" + g_tables.weapons.back().icon;
+    weapon.icon = g_tables.weapons.back().icon;
+    stage.drops.insert(stage.drops.begin(), {.id = 500, .kind = DropKind::Souls, .count = 500, .chance = 10000});
+
+    openActivity(0);
+    const Query drops = tag(CLayerTimeActivity::kDrops).in<CLayerTimeActivity>();
+    EXPECT_TRUE(sees(picture(formatText("weaponicon/%d.png", weaponId)).in(drops)));
+    EXPECT_FALSE(sees(picture(rowPicture).in(drops)));
+    EXPECT_FALSE(sees(picture("etc/hun.png")));
+    EXPECT_TRUE(sees(ofClass<CAvtIcon>().in(drops)));
 }
 
 class WarrantRulesTest : public SceneTest {

@@ -11,6 +11,11 @@ void ActivityPanel::buildPanel(std::string_view layout, std::string_view animLay
     setShieldRect({14, 176, 466, 356});
 }
 
+void ActivityPanel::onEnter() {
+    LayerDlg::onEnter();
+    setZOrder(kZOrder);
+}
+
 void ActivityPanel::bindRechargeButton(int tag) {
     bindButton(this, tag, openRechargeTab);
 }

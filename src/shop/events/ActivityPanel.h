@@ -11,6 +11,8 @@ class ActivityPanel : public LayerDlg, public DlgBase {
 public:
     static constexpr int kZOrder = 1000;
 
+    // Whoever adds a panel, it stands in front once it is shown.
+    void onEnter() override;
     void PaserMsg(Packet&, std::uint8_t, std::uint8_t) override {}
 
 protected:

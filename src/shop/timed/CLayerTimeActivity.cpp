@@ -49,8 +49,13 @@ void CLayerTimeActivity::RefreshUI(int index) {
     }
     addLabel(this, stage->desc, {.size = 18, .box = {350, 0}, .align = TextAlignment::Left}, {.at = {245, 248}});
     widget(this, kDrops)
-        ->addChild(
-            DropStrip::create(this, *stage, {.firstSlot = {180, 251}, .pitch = 140, .slots = 3, .pieceScale = 1}));
+        ->addChild(DropStrip::create(this, *stage,
+                                     {.firstSlot = {180, 251},
+                                      .pitch = 140,
+                                      .slots = 3,
+                                      .pieceScale = 1,
+                                      .showsSouls = false,
+                                      .weaponPicture = WeaponPicture::TableId}));
 
     Menu* records = addMenu(this, 20);
     addButton(records, "map/mapquest/map_tongguan.png", {.at = {60, 350}}, [this] { onRecordsClick(); });
@@ -58,8 +63,8 @@ void CLayerTimeActivity::RefreshUI(int index) {
 
 void CLayerTimeActivity::addFigures(const Mapdiaoluounit& stage) {
     addFigure(*this, stage.stamina, {160, 550}, {30, 0});
-    addFigure(*this, stage.reward1, {200, 446}, {100, 18});
-    addFigure(*this, stage.gold, {380, 447}, {100, 18});
+    addFigure(*this, stage.reward1, {200, 446}, {});
+    addFigure(*this, stage.gold, {380, 447}, {});
     addFigure(*this, stage.shownValue, {405, 587}, {30, 0});
     addStaminaCost(*this, stage, {130, 22});
 }

@@ -89,7 +89,7 @@ TEST_F(LimitedEventsTest, ThePodiumFollowsEachRanking) {
     const CLayerKing& panel = openPanel<CLayerKing>("bonus/map_packs_jingcai_zuiqiang.png");
     EXPECT_EQ(panel.anims().size(), 3u);
     EXPECT_TRUE(sees(textKey("duoshaowan", 150)));
-    EXPECT_TRUE(sees(text("x3").in<CLayerKing>()));
+    EXPECT_TRUE(sees(text("*3").in<CLayerKing>()));
     step(5);
     screenshot("events_strongest");
 

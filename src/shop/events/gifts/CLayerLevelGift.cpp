@@ -29,7 +29,8 @@ void CLayerLevelGift::refreshList() {
         Ref<Sprite> card = makeRow("starreward/map_packs_chongji_bg.png");
         addHeadingNumber(card, gift.id, {190, 135});
         addGiftButton(*card, {340, 42}, gift, g_pMyInfo->level >= gift.id);
-        addRewardSlots(card, shownRewards(gift), {.detailsOn = this, .caption = captionOf});
+        addRewardSlots(card, shownRewards(gift),
+                       {.detailsOn = this, .caption = captionOf, .weaponPicture = WeaponPicture::TableId});
         return card;
     };
     fillList(widget<TableView>(this, kGiftList), g_pGameInfo->gifts.of(GiftKind::Level), cardFor);

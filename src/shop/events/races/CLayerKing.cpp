@@ -75,7 +75,7 @@ void CLayerKing::showReward(int place) {
     const int offset = kTagsPerPlace * place;
     setText(this, kGoldReward + offset, formatKey("duoshaowan", rewards[place].gold / 10000));
     setNumberText(this, kCrystalReward + offset, rewards[place].crystals);
-    setText(this, kUnitCount + offset, formatText("x%d", rewards[place].unitCount));
+    setText(this, kUnitCount + offset, formatText("*%d", rewards[place].unitCount));
 }
 
 }  // namespace kavo
