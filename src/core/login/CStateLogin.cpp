@@ -187,7 +187,8 @@ void CStateLogin::onTableChunk(Packet& packet) {
     // A server that starts its tables again and again would otherwise hold the wait for as long as its circle.
     if (m_tables.cameCloser()) m_silentSeconds = 0;
     switch (result) {
-        case DownFilePro::Result::Failed: abandonTables("table_not_saved"); break;
+        case DownFilePro::Result::NoSpace: abandonTables("table_not_saved"); break;
+        case DownFilePro::Result::Failed: abandonTables("folder_unwritable"); break;
         case DownFilePro::Result::Refused: abandonTables("table_refused"); break;
         case DownFilePro::Result::Complete:
             if (m_tables.isDone()) enterServer();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "core/data/File7zStream.h"
@@ -30,7 +31,9 @@ DownFilePro::Result DownFilePro::addbuff(Packet& chunk) {
 
     std::string bytes(std::min(kChunkSize, m_totalLength - m_received), '\0');
     chunk.getBuffer(bytes.data(), bytes.size());
-    std::fwrite(bytes.data(), 1, bytes.size(), m_file.get());
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size() && m_writeError == 0) {
+        m_writeError = errno;
+    }
     m_received += bytes.size();
     m_lastSequence = sequence;
 
@@ -42,30 +45,42 @@ DownFilePro::Result DownFilePro::start(std::uint32_t totalLength) {
     m_totalLength = totalLength;
     m_received = 0;
     m_lastSequence = 0;
+    m_writeError = 0;
     // Closed first, or what it still buffers would end up in the new file.
     m_file.reset();
     // Its sequence numbers would wrap, and a data chunk would pass for the start of another file.
     if (totalLength > kMaxLength) return Result::Refused;
     const std::string temporary = temporaryPath();
     // Not opened where it is: a pipe there would hold the game until something read it.
-    if (clearWayFor(temporary)) m_file.reset(files::createFresh(temporary));
-    return m_file ? Result::Started : Result::Failed;
+    if (!clearWayFor(temporary)) return Result::Failed;
+    m_file.reset(files::createFresh(temporary));
+    return m_file ? Result::Started : failure(errno);
 }
 
 DownFilePro::Result DownFilePro::closefile() {
     std::FILE* file = m_file.get();
-    const bool written = std::fflush(file) == 0 && std::ferror(file) == 0 && ::fsync(fileno(file)) == 0;
+    const bool written =
+        m_writeError == 0 && std::fflush(file) == 0 && std::ferror(file) == 0 && ::fsync(fileno(file)) == 0;
+    const int writeError = m_writeError != 0 ? m_writeError : errno;
     m_file.reset();
 
     const std::string temporary = temporaryPath();
-    Result result = Result::Failed;
+    Result result = failure(writeError);
     if (written && !isUsable(temporary)) {
         result = Result::Refused;
-    } else if (written && clearWayFor(m_path) && std::rename(temporary.c_str(), m_path.c_str()) == 0) {
+    } else if (written && !clearWayFor(m_path)) {
+        result = Result::Failed;
+    } else if (written && std::rename(temporary.c_str(), m_path.c_str()) == 0) {
         return Result::Complete;
+    } else if (written) {
+        result = failure(errno);
     }
     std::remove(temporary.c_str());
     return result;
+}
+
+DownFilePro::Result DownFilePro::failure(int error) {
+    return error == ENOSPC || error == EDQUOT ? Result::NoSpace : Result::Failed;
 }
 
 bool DownFilePro::isUsable(const std::string& path) const {

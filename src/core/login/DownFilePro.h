@@ -22,10 +22,12 @@ public:
         OutOfSequence = 2,
         NotOpen = 3,
         MoreToCome = 4,
-        // The file could not be stored. The old table is as it was.
+        // The file could not be stored in its folder. The old table is as it was.
         Failed = 5,
         // The file is damaged, unusable or longer than chunks can carry. The old table is as it was.
         Refused = 6,
+        // The file could not be stored because the device is full. The old table is as it was.
+        NoSpace = 7,
     };
 
     // Whether a whole file, which unpacks, may take the table's place.
@@ -46,6 +48,8 @@ public:
 private:
     Result start(std::uint32_t totalLength);
     Result closefile();
+    // `Failed`, or `NoSpace` when the error says that the device is full.
+    static Result failure(int error);
     bool isUsable(const std::string& path) const;
     std::string temporaryPath() const { return m_path + ".pa"; }
 
@@ -54,6 +58,8 @@ private:
     std::uint32_t m_totalLength = 0;
     std::uint32_t m_received = 0;
     std::uint8_t m_lastSequence = 0;
+    // The `errno` of the first write of this transfer that failed.
+    int m_writeError = 0;
     Owned<std::FILE, std::fclose> m_file;
 };
 

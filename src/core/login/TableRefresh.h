@@ -16,8 +16,8 @@ public:
 
     // Loads every table that is current, and gives the slots of those that must be downloaded.
     std::vector<std::size_t> compare(const TableVersions& serverVersions);
-    // Takes a chunk message, and loads its table if that was the last chunk. `Failed` or `Refused` when the table is
-    // lost; `Complete` once it is loaded.
+    // Takes a chunk message, and loads its table if that was the last chunk. `Failed`, `NoSpace` or `Refused` when the
+    // table is lost; `Complete` once it is loaded.
     DownFilePro::Result takeChunk(Packet& chunk);
     // Whether the last chunk took its table further than any chunk before it since `compare`. One of a transfer that
     // starts again comes no closer until it passes where the last one got to.

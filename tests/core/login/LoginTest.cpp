@@ -205,6 +205,9 @@ TEST_F(LoginTest, ALongListScrollsAndARebuiltOneForgetsTheChoice) {
 
     drag({139, 550}, {139, 300});
     stepSeconds(1);
+    // The last of an odd count of servers comes into view at the end of the list, and not only its upper half.
+    const desktop::VisibleNode last = button(kFirstEntry + 14).matches().at(0);
+    EXPECT_GE(last.shownBox.height, last.box.height - 1);
     tap(text("Realm 15"));
     EXPECT_TRUE(isChecked(button(kFirstEntry + 14)));
     screenshot("login-many-servers");

@@ -263,6 +263,23 @@ TEST_F(TableDownloadTest, ATableThatCannotBeSavedSaysSoAndKeepsTheOldOne) {
     expectFailureThenEntry(kSkillSlot, "table_not_saved");
 }
 
+// Made after the start, whose set-up would have put the folder back. The disk has room, so it is not blamed.
+TEST_F(TableDownloadTest, ATableFolderThatCannotBeWrittenSaysSo) {
+    playThroughLogin(*this);
+    raiseVersion(kSkillSlot);
+    restart();
+    const std::string folder = dataFolder() + "game/res";
+    std::filesystem::remove_all(folder);
+    files::replace(folder, "");
+    chooseServer();
+    expectWaitEndsWith("folder_unwritable");
+    screenshot("login-folder-unwritable");
+
+    restart();
+    playThroughLogin(*this);
+    EXPECT_EQ(files::read(onDevice(kSkillSlot)), files::read(published(kSkillSlot)));
+}
+
 // Only the table belongs at its path, or at the path of its temporary file.
 TEST_F(TableDownloadTest, AFolderWhereATableBelongsIsReplaced) {
     playThroughLogin(*this);
