@@ -276,6 +276,8 @@ TEST_F(NewcomerGrowthTest, TheGuideLeadsThroughTheFirstLevelUp) {
                                     SoulGrid::cellTag(leader), kConfirm, GrowthPanels::kAutoSelectButton, kLevelUp}) {
         stepSeconds(0.5f);
         ASSERT_EQ(guides().currentStep(), guideStep);
+        // Each step points at the control to tap, so its text box keeps to the top of the screen.
+        EXPECT_EQ(widget(guides().overlay(), CLayerLead::kTextBox)->getPosition().y, 634) << guideStep;
         screenshot("guide_level_up_" + std::to_string(guideStep++));
         tap(button(next));
     }

@@ -135,18 +135,23 @@ TEST_F(WidgetsTest, IconsShowALevelABadgeOrACount) {
 }
 
 TEST_F(WidgetsTest, AnIconWithoutItsOwnPictureShowsTheStandIn) {
-    const auto withResource = [](std::uint32_t id, std::vector<std::string> names) {
+    const auto withResource = [](std::uint32_t id, std::uint32_t pictureId, std::vector<std::string> names) {
         addUnit(id);
-        g_tables.units.back().pictureId = id;
+        g_tables.units.back().pictureId = pictureId;
         g_tables.unitResources.push_back({.id = id, .names = std::move(names)});
     };
-    withResource(4, {"4"});
-    withResource(5, {"5", "5_icon"});
-    withResource(6, {"6", "10001_icon"});
+    withResource(4, 4, {"4"});
+    withResource(5, 5, {"5", "5_icon"});
+    withResource(6, 6, {"6", "10001_icon"});
     addUnit(7).cardKind = CardKind::SmallExp;
+    // The picture id names a unit, whose own picture id keys the record.
+    withResource(8, 6, {"8", "5_icon"});
+    withResource(10, 8, {"10", "5_icon"});
 
-    const std::pair<std::uint32_t, std::string_view> cases[] = {
-        {4, "icons/49999_icon.png"}, {5, "icons/49999_icon.png"}, {6, "icons/10001_icon.png"}};
+    const std::pair<std::uint32_t, std::string_view> cases[] = {{4, "icons/49999_icon.png"},
+                                                                {5, "icons/49999_icon.png"},
+                                                                {6, "icons/10001_icon.png"},
+                                                                {10, "icons/10001_icon.png"}};
     for (const auto& [unitId, picture] : cases) {
         EXPECT_EQ(partOf(CAvtIcon::create(unitId), CAvtIcon::kPicture), picture) << unitId;
     }

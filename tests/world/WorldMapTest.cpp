@@ -1,6 +1,8 @@
 #include "battle/BattleStart.h"
 #include "core/net/Requests.h"
+#include "ui/guide/CLayerLead.h"
 #include "ui/guide/CLeadMgr.h"
+#include "ui/layout/FindWidget.h"
 #include "world/MapFixture.h"
 #include "world/StoryProgress.h"
 #include "world/dispatch/DispatchBonus.h"
@@ -227,14 +229,16 @@ TEST_P(MapGuideTest, LeadsFromTheLobbyIntoTheBattle) {
         account.mapStars[kFirstStoryMap] = 3;
         account.finishedGuides = 1u << kGuideFirstMap | 1u << kGuideHeroLevelUp;
     });
-    const auto expectStep = [&](std::string_view firstKey, std::string_view secondKey) {
+    // A step that points at a control keeps its text high; one about a place of the screen puts it by that place.
+    const auto expectStep = [&](std::string_view firstKey, std::string_view secondKey, float textY) {
         waitFor(textKey(first ? firstKey : secondKey));
         stepSeconds(0.6f);
         if (first) screenshot("guide_" + std::string(firstKey));
+        EXPECT_EQ(widget(guides().overlay(), CLayerLead::kTextBox)->getPosition().y, textY) << firstKey;
     };
 
     tapBar(LAYER_MAP);
-    expectStep("map_leader_1", "map2_leader_-1");
+    expectStep("map_leader_1", "map2_leader_-1", 634);
     tap(centerOf(kRightArrow));
     sendRequest(msg::MapResults);
     step(10);
@@ -242,13 +246,13 @@ TEST_P(MapGuideTest, LeadsFromTheLobbyIntoTheBattle) {
     EXPECT_TRUE(guides().isStepShowing());
 
     openChapter(1);
-    expectStep("map_leader_2", "map2_leader_-2");
+    expectStep("map_leader_2", "map2_leader_-2", 634);
     tap(button("map/map_back.png"));
     openGroup(101);
-    expectStep("map_leader_3", "map2_leader_1");
+    expectStep("map_leader_3", "map2_leader_1", 435);
     EXPECT_FALSE(sees(button("map/map_list_twocopies_start.png")));
     tap(Point(240, 215));
-    expectStep("map_leader_4", "map2_leader_2");
+    expectStep("map_leader_4", "map2_leader_2", 634);
     tap(button("map/mapquest/map_dare.png"));
     waitForState(StateId::Combat);
     EXPECT_EQ(static_cast<std::uint32_t>(g_nCombatMapID), GetParam());

@@ -15,6 +15,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 #include "ui/widgets/CountdownLabel.h"
 
 namespace kavo {
@@ -81,10 +82,12 @@ void HeroTraining::bindButtons() {
 void HeroTraining::declareGuide() {
     const auto rectOf = [this](int tag) { return GetNodeRect(widget(this, tag)); };
     CLeadMgr& guide = guides();
-    guide.declare(kGuideTraining, kGuideRoom, rectOf(RoomSlot(*this, 0).boxTag()), "tutorial_trainunit1");
-    guide.declare(kGuideTraining, kGuideAccelerate, rectOf(kAccelerateButton), "tutorial_trainunit3");
+    guide.declare(kGuideTraining, kGuideRoom, rectOf(RoomSlot(*this, 0).boxTag()), {}, {},
+                  getStringByName("tutorial_trainunit1"));
+    guide.declare(kGuideTraining, kGuideAccelerate, rectOf(kAccelerateButton), {}, {},
+                  getStringByName("tutorial_trainunit3"));
     guide.declare(kGuideTraining, kGuideSummary, {}, "tutorial_trainunit4");
-    guide.declare(kGuideTraining, kGuideLeave, returnToMapRect(), "returntomap");
+    guide.declare(kGuideTraining, kGuideLeave, returnToMapRect(), {}, {}, getStringByName("returntomap"));
     guide.next(kGuideTraining, kGuideRoom);
 }
 

@@ -155,15 +155,15 @@ void CLayerDetail::SetUnitInfoBase(const UnitInfoBase& unit) {
     m_unit.base = unit;
 
     showWidget(this, kList);
-    showFigure(row->pictureId);
+    showFigure(*row);
     m_sheet->SetUnitInfoBase(unit, *row);
     if (m_mode == DetailMode::Handbook) Zhenrong();
     if (unit.job < kJobCount) hideWidget(this, kCombinationsButton);
 }
 
-void CLayerDetail::showFigure(std::uint32_t pictureId) {
+void CLayerDetail::showFigure(const UnitInfo& row) {
     const bool slidesIn = m_mode == DetailMode::Summoned;
-    m_figure->show(getUnitResource(pictureId, FigureKind::Hero), slidesIn ? Point(220, 320) : Point(105, 520), 1.5f);
+    m_figure->show(getUnitPictureResource(row), slidesIn ? Point(220, 320) : Point(105, 520), 1.5f);
     if (slidesIn) m_figure->slideTo({105, 490}, 0.25f);
 }
 

@@ -16,6 +16,7 @@ class MonsterSheet;
 class PageSheet;
 class UnitFigure;
 struct Guaiwutujian;
+struct UnitInfo;
 struct othuserinfo;
 
 class CLayerDetail : public LayerDlg, public DlgBase {
@@ -53,7 +54,7 @@ private:
     void loadLayout(std::string_view file);
     void bindButtons();
     void guideToChangeButton();
-    void showFigure(std::uint32_t pictureId);
+    void showFigure(const UnitInfo& row);
     void Zhenrong();
     void ReflashWeapon();
     void OnBtnZhenrongClick();

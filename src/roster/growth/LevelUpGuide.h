@@ -2,13 +2,14 @@
 #pragma once
 
 #include "ui/guide/CLeadMgr.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo {
 
-// Ends the step that is showing, and shows this one if it is the next.
-inline void advanceLevelUpGuide(int step, Rect highlight, std::string_view textKey) {
+// Ends the step that is showing, and shows this one, which points at a control, if it is the next.
+inline void advanceLevelUpGuide(int step, Rect control, std::string_view textKey) {
     guides().finish(kGuideHeroLevelUp);
-    guides().declare(kGuideHeroLevelUp, step, highlight, textKey);
+    guides().declare(kGuideHeroLevelUp, step, control, {}, {}, getStringByName(textKey));
     guides().next(kGuideHeroLevelUp, step);
 }
 

@@ -2,6 +2,7 @@
 
 #include "roster/growth/LevelUpGuide.h"
 #include "ui/guide/CLeadMgr.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo::soulListGuides {
 namespace {
@@ -30,8 +31,8 @@ constexpr PickSteps kListedSteps[]{
 };
 
 void pointAtCell(const PickSteps& steps, Rect okButton) {
-    guides().declare(steps.guide, steps.cellStep, steps.cell, steps.cellText);
-    guides().declare(steps.guide, steps.cellStep + 1, okButton, steps.okText);
+    guides().declare(steps.guide, steps.cellStep, steps.cell, {}, {}, getStringByName(steps.cellText));
+    guides().declare(steps.guide, steps.cellStep + 1, okButton, {}, {}, getStringByName(steps.okText));
     guides().next(steps.guide, steps.cellStep);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/layout/LoadXml.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 
 namespace kavo {
 namespace {
@@ -33,7 +34,7 @@ constexpr float kMusicUnderReveal = 0.2f;
 enum GuideStepNumber { kWelcome, kOpenAltar, kDraw, kLeaveResult, kPraise, kOpenLineup };
 
 void pointAt(GuideStepNumber step, Node* button, std::string_view textKey) {
-    guides().declare(kGuideSummon, step, GetNodeRect(button), textKey);
+    guides().declare(kGuideSummon, step, GetNodeRect(button), {}, {}, getStringByName(textKey));
     guides().next(kGuideSummon, step);
 }
 
@@ -266,7 +267,7 @@ void CLayerSummon::onClickBack() {
     guides().finish(kGuideSummon);
     guides().declare(kGuideSummon, kPraise, {}, "yd_unit_req7");
     if (const CLayerMain* frame = mainFrame()) {
-        guides().declare(kGuideSummon, kOpenLineup, {}, {}, GetNodeRect(frame->barButton(LAYER_SOULS)), "");
+        guides().declare(kGuideSummon, kOpenLineup, GetNodeRect(frame->barButton(LAYER_SOULS)), {}, {}, "");
     }
     guides().nextWithCover(kGuideSummon, kPraise, {.autoFinish = true});
     showSummon();

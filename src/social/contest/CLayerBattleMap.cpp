@@ -14,6 +14,7 @@
 #include "ui/layout/Lists.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextTable.h"
 #include "ui/widgets/CCheckBox.h"
 #include "world/CLayerIntroDlg.h"
 
@@ -56,9 +57,9 @@ void tickOnly(const std::array<CCheckBox*, 3>& boxes, std::size_t index) {
     for (CCheckBox* box : boxes) box->SetCheck(box == boxes[index]);
 }
 
-void advanceGuide(int step, Rect highlight, std::string_view textKey) {
+void advanceGuide(int step, Rect target, std::string_view textKey) {
     guides().finish(kGuideBattleMap);
-    guides().declare(kGuideBattleMap, step, highlight, textKey);
+    guides().declare(kGuideBattleMap, step, target, {}, {}, getStringByName(textKey));
     guides().next(kGuideBattleMap, step);
 }
 

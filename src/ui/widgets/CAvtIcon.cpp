@@ -57,8 +57,8 @@ std::string_view jobSymbolPicture(unsigned job) {
     return job < std::size(g_IconJobFileName) ? g_IconJobFileName[job] : std::string_view();
 }
 
-std::string unitIconPicture(std::uint32_t unitId) {
-    const zhanhunziyuaninfo* resource = getUnitResource(unitId, FigureKind::Hero);
+std::string unitIconPicture(const UnitInfo& unit) {
+    const zhanhunziyuaninfo* resource = getUnitPictureResource(unit);
     if (resource && !resource->name(kIconResourceName).empty()) {
         std::string file = formatText("icons/%s.png", resource->name(kIconResourceName));
         if (assets::exists(file)) return file;
@@ -68,21 +68,21 @@ std::string unitIconPicture(std::uint32_t unitId) {
 
 Ref<CAvtIcon> CAvtIcon::create(std::uint32_t unitId, unsigned level) {
     const UnitInfo* unit = GetUnitInfoByid(unitId);
-    Ref<CAvtIcon> icon = unit ? createFramed(unit->base, unit->base.quality) : nullptr;
+    Ref<CAvtIcon> icon = unit ? createFramed(*unit, unit->base.quality) : nullptr;
     if (icon) icon->createAvtIcon(unit->base, level);
     return icon;
 }
 
 Ref<CAvtIcon> CAvtIcon::create(const ObjectUnitInfo* owned) {
     const UnitInfo* unit = owned ? GetUnitInfoByid(owned->base.unitId) : nullptr;
-    Ref<CAvtIcon> icon = unit ? createFramed(unit->base, owned->base.quality) : nullptr;
+    Ref<CAvtIcon> icon = unit ? createFramed(*unit, owned->base.quality) : nullptr;
     if (icon) icon->createAvtIcon(unit->base, UnitTransformExp(owned->exp, owned->base.quality).level);
     return icon;
 }
 
 Ref<CAvtIcon> CAvtIcon::createPiece(std::uint32_t unitId, unsigned count) {
     const UnitInfo* unit = GetUnitInfoByid(unitId);
-    Ref<CAvtIcon> icon = unit ? createFramed(unit->base, unit->base.quality) : nullptr;
+    Ref<CAvtIcon> icon = unit ? createFramed(*unit, unit->base.quality) : nullptr;
     if (icon) icon->createAvtIconPiece(unit->base, count);
     return icon;
 }
@@ -91,11 +91,11 @@ Ref<CAvtIcon> CAvtIcon::createFragPiece(std::uint32_t fragmentId, unsigned count
     return createPiece(getFragByid(fragmentId).unitId, count);
 }
 
-Ref<CAvtIcon> CAvtIcon::createFramed(const UnitInfoBase& unit, unsigned quality) {
+Ref<CAvtIcon> CAvtIcon::createFramed(const UnitInfo& unit, unsigned quality) {
     Ref<CAvtIcon> icon = makeRef<CAvtIcon>();
     if (!icon->setPicture(qualityFramePicture(quality))) return nullptr;
-    icon->addPart(kPicture, unitIconPicture(unit.unitId), {47.5f, 51.5f});
-    if (const auto symbol = jobSymbolPicture(unit.job); !symbol.empty()) {
+    icon->addPart(kPicture, unitIconPicture(unit), {47.5f, 51.5f});
+    if (const auto symbol = jobSymbolPicture(unit.base.job); !symbol.empty()) {
         icon->addPart(kJobSymbol, symbol, {21.5f, 72.5f});
     }
     return icon;

@@ -10,6 +10,7 @@
 namespace kavo {
 
 struct ObjectUnitInfo;
+struct UnitInfo;
 struct UnitInfoBase;
 
 // A quality outside 1 to 4 gets the first frame.
@@ -17,7 +18,7 @@ std::string_view qualityFramePicture(unsigned quality);
 // Empty for a job without a symbol.
 std::string_view jobSymbolPicture(unsigned job);
 // A stand-in's when the unit has none.
-std::string unitIconPicture(std::uint32_t unitId);
+std::string unitIconPicture(const UnitInfo& unit);
 
 class CAvtIcon : public Sprite {
 public:
@@ -33,7 +34,7 @@ public:
     void setColor(Color color) override;
 
 private:
-    static Ref<CAvtIcon> createFramed(const UnitInfoBase& unit, unsigned quality);
+    static Ref<CAvtIcon> createFramed(const UnitInfo& unit, unsigned quality);
 
     void createAvtIcon(const UnitInfoBase& unit, unsigned level);
     void createAvtIconPiece(const UnitInfoBase& unit, unsigned count);

@@ -217,11 +217,11 @@ void CLayerMap::returnToStory(std::uint32_t battleMap) {
 void CLayerMap::startLead() {
     const Rect firstNode = GetNodeRect(m_nodes.node(page(), 1));
     if (g_pMyInfo->GetStarByMapid(kFirstStoryMap) == 0) {
-        showGuideStep(kGuideFirstMap, -5, firstNode, "map_leader_1");
+        pointGuideAt(kGuideFirstMap, -5, firstNode, "map_leader_1");
     } else if (guides().isLeadHasDone(kGuideHeroLevelUp) && g_pMyInfo->GetStarByMapid(kSecondStoryMap) == 0) {
         // Only the step on the main bar: a later refresh must not end the step that is showing by then.
         guides().finish(kGuideSecondMap, -5);
-        showGuideStep(kGuideSecondMap, -4, firstNode, "map2_leader_-1");
+        pointGuideAt(kGuideSecondMap, -4, firstNode, "map2_leader_-1");
     }
 }
 

@@ -112,8 +112,8 @@ void CMapDetail::ShowMapDetail() {
     }
 
     const Rect firstGroup = GetNodeRect(m_nodeMenu->getChildByTag(groupTag(1)));
-    showGuideStep(kGuideFirstMap, -4, firstGroup, "map_leader_2");
-    showGuideStep(kGuideSecondMap, -3, firstGroup, "map2_leader_-2");
+    pointGuideAt(kGuideFirstMap, -4, firstGroup, "map_leader_2");
+    pointGuideAt(kGuideSecondMap, -3, firstGroup, "map2_leader_-2");
 }
 
 void CMapDetail::showLockedPlate(int number, bool locked) {

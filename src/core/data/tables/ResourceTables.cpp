@@ -57,4 +57,8 @@ const zhanhunziyuaninfo* getUnitResource(std::uint32_t id, FigureKind kind) {
     return nullptr;
 }
 
+const zhanhunziyuaninfo* getUnitPictureResource(const UnitInfo& unit) {
+    return getUnitResource(unit.pictureId, FigureKind::Hero);
+}
+
 }  // namespace kavo

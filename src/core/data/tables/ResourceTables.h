@@ -8,6 +8,8 @@
 
 namespace kavo {
 
+struct UnitInfo;
+
 struct zhanhunziyuaninfo {
     std::uint32_t id = 0;
     std::vector<std::string> names;
@@ -38,5 +40,7 @@ enum class FigureKind { Hero, Monster, BoardObject, Beast };
 
 // The record of a figure by its unit id, monster id, item resource id or beast id.
 const zhanhunziyuaninfo* getUnitResource(std::uint32_t id, FigureKind kind);
+// The record of a war soul's icon and figure: that of the unit its picture id names.
+const zhanhunziyuaninfo* getUnitPictureResource(const UnitInfo& unit);
 
 }  // namespace kavo
