@@ -58,6 +58,15 @@ Packet finalResult(const std::array<std::uint32_t, 4>& golds) {
     return result;
 }
 
+// Where the node that the query finds lies in the drawing order.
+std::size_t drawingPlace(const Query& query) {
+    const std::vector<desktop::VisibleNode> found = query.matches();
+    if (found.empty()) return 0;
+    const std::vector<desktop::VisibleNode> all = desktop::visibleNodes();
+    return static_cast<std::size_t>(std::ranges::find(all, found.back().node, &desktop::VisibleNode::node) -
+                                    all.begin());
+}
+
 class WorldBossTest : public BattleFixture {
 protected:
     void enterFight() {
@@ -178,6 +187,21 @@ TEST_F(WorldBossTest, TheResultCountsGoldInTenThousandsFromTenThousandOn) {
     EXPECT_FALSE(sees(text("19000")));
     stepSeconds(1);
     screenshot("worldboss_result_gold");
+}
+
+// The server tells everyone when the boss falls, also a player whose party lies dead and waits to rise.
+TEST_F(WorldBossTest, AResultThatComesWhileThePartyLiesDeadIsDrawnOverTheDeathBanner) {
+    enterFight();
+    tap(kChallenge);
+    waitFor(kReviveNow);
+    ASSERT_TRUE(sees(kDeathBanner));
+    push(finalResult({19'000, 19'000, 250'000, 9'999}));
+    waitFor(piece("jiesuan"));
+    EXPECT_TRUE(sees(kDeathBanner));
+    EXPECT_GT(drawingPlace(text("Rowan")), drawingPlace(kDeathBanner));
+    EXPECT_GT(drawingPlace(piece("jiesuan")), drawingPlace(kDeathBanner));
+    stepSeconds(1);
+    screenshot("worldboss_result_over_banner");
 }
 
 TEST_F(WorldBossTest, TheFightShowsNoMapTitle) {
