@@ -55,7 +55,7 @@ void WorldBoss::build() {
 void WorldBoss::hide_AllUI_WorldBoss() {
     using enum BattleLayer;
     screen().hideLayersExcept(
-        {Road, Weather, PartyLife, Banners, CutInBackdrop, CutInFlash, CutInHeroes, CutInTexts, Numbers, Title, Cover});
+        {Road, Weather, PartyLife, Banners, CutInBackdrop, CutInFlash, CutInHeroes, CutInTexts, Numbers, Cover});
 }
 
 void WorldBoss::update() {

@@ -1,7 +1,9 @@
 #include "battle/BattleFixture.h"
+#include "battle/BattleLayer.h"
 #include "battle/figures/CAvtEnemy.h"
 #include "battle/outcome/Outcome.h"
 #include "battle/road/RoadObjects.h"
+#include "core/data/tables/GameTables.h"
 #include "ui/widgets/CNumber.h"
 
 namespace kavo::test {
@@ -39,6 +41,30 @@ Packet attackReply(std::uint32_t perHero, std::uint32_t total) {
     packet.writeU8(0);
     for (std::uint32_t hero = 0; hero < kTeamSize; ++hero) packet.writeU32(perHero).writeU32(0);
     return packet.writeU32(total).writeU32(1'000'000).writeU32(1'000'000);
+}
+
+Packet& resultRow(Packet& packet, const std::string& name, std::uint32_t gold) {
+    return packet.writeString(name).writeU32(50'000).writeU32(gold).writeU32(12).writeU32(30);
+}
+
+// The ranking and the three rows of honours; the second row is the one who struck last.
+Packet finalResult(const std::array<std::uint32_t, 4>& golds) {
+    Packet result(msg::WorldBossResult);
+    result.writeU8(0).writeU32(1);
+    for (const auto& [name, gold] : std::array<std::pair<std::string, std::uint32_t>, 4>{
+             {{"Isolde", golds[0]}, {"Isolde", golds[1]}, {"Rowan", golds[2]}, {"Bram", golds[3]}}}) {
+        resultRow(result, name, gold);
+    }
+    return result;
+}
+
+// Where the node that the query finds lies in the drawing order.
+std::size_t drawingPlace(const Query& query) {
+    const std::vector<desktop::VisibleNode> found = query.matches();
+    if (found.empty()) return 0;
+    const std::vector<desktop::VisibleNode> all = desktop::visibleNodes();
+    return static_cast<std::size_t>(std::ranges::find(all, found.back().node, &desktop::VisibleNode::node) -
+                                    all.begin());
 }
 
 class WorldBossTest : public BattleFixture {
@@ -149,18 +175,9 @@ TEST_F(WorldBossTest, ABossThatIsGoneLeadsToTheResult) {
 }
 
 TEST_F(WorldBossTest, TheResultCountsGoldInTenThousandsFromTenThousandOn) {
-    const auto row = [](Packet& packet, const std::string& name, std::uint32_t gold) -> Packet& {
-        return packet.writeString(name).writeU32(50'000).writeU32(gold).writeU32(12).writeU32(30);
-    };
-    Packet result(msg::WorldBossResult);
-    result.writeU8(0).writeU32(1);
-    row(result, "Isolde", 19'000);
-    row(result, "Isolde", 19'000);
-    row(result, "Rowan", 250'000);
-    row(result, "Bram", 9'999);
     server().ignoreNext(msg::WorldBossAttack);
     server().forceReply(Packet(msg::WorldBossAttack).writeU8(1));
-    server().forceReply(msg::WorldBossResult, {result});
+    server().forceReply(msg::WorldBossResult, {finalResult({19'000, 19'000, 250'000, 9'999})});
     enterFight();
     tap(kChallenge);
     waitFor(piece("jiesuan"));
@@ -170,6 +187,33 @@ TEST_F(WorldBossTest, TheResultCountsGoldInTenThousandsFromTenThousandOn) {
     EXPECT_FALSE(sees(text("19000")));
     stepSeconds(1);
     screenshot("worldboss_result_gold");
+}
+
+// The server tells everyone when the boss falls, also a player whose party lies dead and waits to rise.
+TEST_F(WorldBossTest, AResultThatComesWhileThePartyLiesDeadIsDrawnOverTheDeathBanner) {
+    enterFight();
+    tap(kChallenge);
+    waitFor(kReviveNow);
+    ASSERT_TRUE(sees(kDeathBanner));
+    push(finalResult({19'000, 19'000, 250'000, 9'999}));
+    waitFor(piece("jiesuan"));
+    EXPECT_TRUE(sees(kDeathBanner));
+    EXPECT_GT(drawingPlace(text("Rowan")), drawingPlace(kDeathBanner));
+    EXPECT_GT(drawingPlace(piece("jiesuan")), drawingPlace(kDeathBanner));
+    stepSeconds(1);
+    screenshot("worldboss_result_over_banner");
+}
+
+TEST_F(WorldBossTest, TheFightShowsNoMapTitle) {
+    const std::string& name = g_tables.stage(kNoonMap)->name;
+    ASSERT_FALSE(name.empty());
+    fetchPlayer();
+    g_bWorldBoss = true;
+    g_nWorldBossMapID = kNoonMap;
+    enterBattleState();
+    stepSeconds(1);
+    EXPECT_FALSE(sees(text(name)));
+    EXPECT_FALSE(battle().layer(BattleLayer::Title).isVisible());
 }
 
 TEST_F(WorldBossTest, LeaveWorksOnceTheFirstAnswerIsAsLateAsABusyCircleWaits) {
