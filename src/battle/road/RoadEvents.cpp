@@ -36,6 +36,7 @@ constexpr int kChestEffectZ = 21;
 // A chest of any other kind is taken in passing.
 constexpr std::uint32_t kChestOpenedInFightView = 1;
 constexpr int kWalksToBoss = 2;
+constexpr std::string_view kTreasureSound = "music/run_buff.mp3";
 
 unsigned g_bossmusicidx = 0;
 
@@ -159,6 +160,8 @@ void RoadEvents::callback_playerCatchAction(CAvtAction& tile) {
     if (tile.info.kind == TileKind::Treasure) {
         return examine(tile, [this, &tile] {
             screen().change_combatStep(CombatStep::Loot);
+            // A treasure tile sounds as its lid shuts, and once more with its loot.
+            playSound(kTreasureSound);
             giveTreasure(tile, 0, tile.info.loot);
         });
     }
@@ -250,7 +253,7 @@ void RoadEvents::giveTreasure(RoadFigure& holder, std::size_t visualKind, lootin
     holder.playClose();
     if (visualKind < m_pChestEffect.size()) m_pChestEffect[visualKind]->showOnce();
     part<LootDisplay>().callback_playerGetLootBegin(loot);
-    playSound("music/run_buff.mp3");
+    playSound(kTreasureSound);
 }
 
 void RoadEvents::onAnimEvent(CAnim& anim, std::string_view type, std::string_view movement) {
@@ -260,7 +263,7 @@ void RoadEvents::onAnimEvent(CAnim& anim, std::string_view type, std::string_vie
         if (dynamic_cast<RoadFigure*>(&anim)) anim.setVisible(false);
     } else if (CAvatar::isBuffTouchComplete(type, movement)) {
         if (auto* buff = dynamic_cast<CAvtBuff*>(&anim)) take(*buff);
-        part<RoadView>().refreshMarks();
+        part<RoadView>().refreshBuffMarks();
     }
 }
 
