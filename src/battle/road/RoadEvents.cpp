@@ -245,6 +245,8 @@ void RoadEvents::openChest(CAvtItem& chest) {
     chest.playOpen();
     playSound("music/boxopen.mp3");
     screen().change_combatStep(CombatStep::Loot);
+    // The battle waits for the lid, and a chest without one would keep it waiting for ever.
+    if (!chest.hasMovement("open")) giveTreasure(chest, chest.visualKind, chest.loot);
 }
 
 void RoadEvents::giveTreasure(RoadFigure& holder, std::size_t visualKind, lootinfo loot) {
