@@ -42,7 +42,7 @@ void LootDisplay::buildTopBar() {
     m_pGoldNumber = addAt(hud, CNumber::create(CNumber::Style::Score), {.at = GetScreenPos(38, 8, 1, 15)});
     m_pGoldEffect = screen().initEffectbyName("jiesuan_eft", kGoldIconPos, kSparkleZ);
     m_pLootStrip = hud.addChild(makeRef<LootStrip>());
-    m_pLootStripEffect = screen().initEffectbyName("jiesuan_eft", {}, kSparkleZ);
+    m_pLootStripEffect = screen().initEffectbyName("jiesuan_eft", GetScreenPos(LootStrip::kFirstPlace), kSparkleZ);
 }
 
 void LootDisplay::buildEntry(LootGroup group) {

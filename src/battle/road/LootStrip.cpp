@@ -7,7 +7,8 @@ namespace kavo {
 
 LootStrip::LootStrip() {
     for (std::size_t place = 0; place < kPlaces; ++place) {
-        m_pLootStrip[place] = addAt(this, Sprite::create(), {.at = GetScreenPos({144 + 27 * place, 4, 24, 21})});
+        m_pLootStrip[place] =
+            addAt(this, Sprite::create(), {.at = GetScreenPos(kFirstPlace) + Point(27 * static_cast<float>(place), 0)});
         m_pLootStrip[place]->setVisible(false);
     }
     m_pLootStripMore = addSprite(this, "combat/battle_get_little.png", {.at = GetScreenPos(362, 9, 25, 10)});

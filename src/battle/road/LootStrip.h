@@ -12,6 +12,9 @@ namespace kavo {
 
 class LootStrip : public Node {
 public:
+    // The leftmost; the others follow 27 points apart.
+    static constexpr Rect kFirstPlace{144, 4, 24, 21};
+
     LootStrip();
 
     // Where the next icon will appear.

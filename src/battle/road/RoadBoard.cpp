@@ -115,9 +115,13 @@ void RoadBoard::hidePreview() {
 }
 
 void RoadBoard::clearMarks() {
-    m_pBuffSkinNode->removeAllChildren();
+    clearBuffMarks();
     m_pEnemySkinNode->removeAllChildren();
     m_pBossLine->removeAllChildren();
+}
+
+void RoadBoard::clearBuffMarks() {
+    m_pBuffSkinNode->removeAllChildren();
 }
 
 Sprite* RoadBoard::addMark(Node& skin, std::string_view picture, RoadCell cell) const {

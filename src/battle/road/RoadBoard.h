@@ -33,6 +33,7 @@ public:
 
     // A mark outside the window is left out.
     void clearMarks();
+    void clearBuffMarks();
     void markBuff(RoadCell cell, BuffType type);
     void markEnemy(RoadCell cell);
     void markGoal(int column);

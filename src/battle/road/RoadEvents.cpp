@@ -36,6 +36,7 @@ constexpr int kChestEffectZ = 21;
 // A chest of any other kind is taken in passing.
 constexpr std::uint32_t kChestOpenedInFightView = 1;
 constexpr int kWalksToBoss = 2;
+constexpr std::string_view kTreasureSound = "music/run_buff.mp3";
 
 unsigned g_bossmusicidx = 0;
 
@@ -159,6 +160,8 @@ void RoadEvents::callback_playerCatchAction(CAvtAction& tile) {
     if (tile.info.kind == TileKind::Treasure) {
         return examine(tile, [this, &tile] {
             screen().change_combatStep(CombatStep::Loot);
+            // A treasure tile sounds as its lid shuts, and once more with its loot.
+            playSound(kTreasureSound);
             giveTreasure(tile, 0, tile.info.loot);
         });
     }
@@ -242,6 +245,8 @@ void RoadEvents::openChest(CAvtItem& chest) {
     chest.playOpen();
     playSound("music/boxopen.mp3");
     screen().change_combatStep(CombatStep::Loot);
+    // The battle waits for the lid, and a chest without one would keep it waiting for ever.
+    if (!chest.hasMovement("open")) giveTreasure(chest, chest.visualKind, chest.loot);
 }
 
 void RoadEvents::giveTreasure(RoadFigure& holder, std::size_t visualKind, lootinfo loot) {
@@ -250,7 +255,7 @@ void RoadEvents::giveTreasure(RoadFigure& holder, std::size_t visualKind, lootin
     holder.playClose();
     if (visualKind < m_pChestEffect.size()) m_pChestEffect[visualKind]->showOnce();
     part<LootDisplay>().callback_playerGetLootBegin(loot);
-    playSound("music/run_buff.mp3");
+    playSound(kTreasureSound);
 }
 
 void RoadEvents::onAnimEvent(CAnim& anim, std::string_view type, std::string_view movement) {
@@ -260,7 +265,7 @@ void RoadEvents::onAnimEvent(CAnim& anim, std::string_view type, std::string_vie
         if (dynamic_cast<RoadFigure*>(&anim)) anim.setVisible(false);
     } else if (CAvatar::isBuffTouchComplete(type, movement)) {
         if (auto* buff = dynamic_cast<CAvtBuff*>(&anim)) take(*buff);
-        part<RoadView>().refreshMarks();
+        part<RoadView>().refreshBuffMarks();
     }
 }
 

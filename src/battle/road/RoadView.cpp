@@ -158,6 +158,11 @@ void RoadView::refreshMarks() {
     m_pRoadRoot->markGoal(state().m_nRoadLength - party.column);
 }
 
+void RoadView::refreshBuffMarks() {
+    m_pRoadRoot->clearBuffMarks();
+    refresh_AllBuffBGSkin(part<RoadWalk>().windowCell());
+}
+
 void RoadView::refresh_AllBuffBGSkin(RoadCell party) {
     for (const CAvtBuff* buff : part<RoadObjects>().buffs()) {
         if (!buff->taken) m_pRoadRoot->markBuff(RoadGrid::offset(party, cellOf(*buff)), buff->info.type);

@@ -27,6 +27,8 @@ public:
     void scroll(RoadCell step, std::function<void()> onArrival);
     // Puts the marks of the buffs and enemies, and the goal line once it is near, on the board.
     void refreshMarks();
+    // Those of the buffs alone, when one has been picked up.
+    void refreshBuffMarks();
 
     void move2combat_BGSkin() { changeView(true); }
     void combat2move_BGSkin() { changeView(false); }

@@ -135,6 +135,17 @@ TEST_F(RoadEventsTest, TilesHideAnAmbushOrATreasure) {
     for (const CAvtAction* tile : objects().triggerTiles()) EXPECT_TRUE(tile->taken && !tile->isVisible());
 }
 
+TEST_F(RoadEventsTest, AChestThatCannotBeSeenOpeningIsOpenedAtOnce) {
+    enterRoad({.treasures = {{kGrandChest, 1, 5}}}, kMoveThreeForward, [] {
+        std::erase_if(g_tables.objectResources, [](const zhanhunziyuaninfo& row) { return row.id == kGrandChest; });
+        g_vTreasureLoot = {{LootKind::Gold, 300}};
+    });
+    walk();
+    EXPECT_EQ(partyCell(), (RoadCell{9, 5}));
+    EXPECT_EQ(part<LootDisplay>().gold(), 300);
+    EXPECT_TRUE(objects().chests()[0]->taken);
+}
+
 TEST_F(RoadEventsTest, ValuesOutOfRangeShowNothingAndStopNothing) {
     enterRoad({.treasures = {{kGrandChest, 1, 5}}, .buffs = {{kLifeBuff, 2, 5}}, .actions = {{kTile, 3, 5}}},
               kMoveThreeForward, [] {

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "battle/BattleState.h"
+#include "battle/rules/Amount.h"
 
 namespace kavo {
 namespace {
@@ -64,7 +65,9 @@ int firstSlot(SlotMask slots) {
 const LineTable g_optimalcard = LineSearch().table();
 
 bool NeedAddHP(const PartyLife& life, int expectedDamage) {
-    return std::int64_t{life.hp} - expectedDamage <= std::int64_t{life.maxHp} * g_nPlayerLifeAlarm / 100;
+    // The level is divided out in single precision, as every share of the party's life is.
+    const int alarmLevel = truncated(static_cast<float>(Amount{life.maxHp} * g_nPlayerLifeAlarm) / 100);
+    return Amount{life.hp} - expectedDamage <= alarmLevel;
 }
 
 const std::vector<int>& longestLineOf(const CardHand& hand, int type) {
