@@ -192,10 +192,24 @@ TEST_F(HeroDetailTest, LuckyLineupsCountOnlyAgainstTheWorldBoss) {
         tap(button(kAttributesTab));
         return number(kAttackValue);
     };
+    // The unit dialog adds no other bonus.
+    const auto dialogAttack = [this] {
+        state().delDetail();
+        CLayerDetailDlg* dialog = openModal(state().scene(), CLayerDetailDlg::create(), {.z = 400});
+        dialog->SetUnitInfo(leader());
+        step();
+        tap(button(2641));
+        const std::uint32_t attack = number(4620);
+        dialog->removeFromParent();
+        return attack;
+    };
     const std::uint32_t plain = shownAttack();
+    const std::uint32_t base = leader().base.attr[kAttack].value;
+    EXPECT_EQ(dialogAttack(), base);
     g_bBoss = true;
-    EXPECT_GE(shownAttack(), plain + leader().base.attr[kAttack].value);
+    EXPECT_GE(shownAttack(), plain + base);
     EXPECT_EQ(count(ofClass<CLayerDetail>()), 1u);
+    EXPECT_EQ(dialogAttack(), 2 * base);
 }
 
 TEST_F(HeroDetailTest, ASummonedHeroSlidesInWithoutEquipment) {

@@ -13,7 +13,6 @@
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
 #include "main/system/Handbook.h"
-#include "roster/LineupBonus.h"
 #include "roster/detail/EquipmentSection.h"
 #include "roster/detail/HeroStatistics.h"
 #include "roster/detail/LineupPanel.h"
@@ -31,7 +30,6 @@
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TextTable.h"
-#include "world/worldboss/LuckyLineupFlag.h"
 
 namespace kavo {
 namespace {
@@ -63,9 +61,9 @@ DetailMode basicMode(DetailMode mode) {
     }
 }
 
-Attributes ownLineupPercentages(std::uint32_t teamSlot) {
-    Attributes percentages = g_pMyInfo->lineupBonus[teamSlot - 1];
-    if (g_bBoss) addTo(percentages, lineupPercentages(g_pMyInfo->units, g_vluckylineup)[teamSlot - 1]);
+Attributes ownLineupPercentages(const ObjectUnitInfo& unit) {
+    Attributes percentages = g_pMyInfo->lineupBonus[unit.teamSlot - 1];
+    addTo(percentages, luckyPercentages(unit));
     return percentages;
 }
 
@@ -191,7 +189,7 @@ void CLayerDetail::ReflashWeapon() {
     if (m_mode == DetailMode::Handbook) return;
     // The values of another player's team members are final but for their sets.
     const bool own = m_mode == DetailMode::Own;
-    const Attributes lineup = own && m_unit.inTeam() ? ownLineupPercentages(m_unit.teamSlot) : Attributes{};
+    const Attributes lineup = own && m_unit.inTeam() ? ownLineupPercentages(m_unit) : Attributes{};
     const Attributes flat = own || !m_unit.inTeam() ? flatBonus(*g_pMyInfo, m_unit.uid) : Attributes{};
     const SetBonus sets = m_equipment ? getTierPropertyByTierList(m_equipment->wornSets(m_unit.uid)) : SetBonus{};
     m_sheet->showFinalAttributes(finalAttributes(m_unit.base.values(), lineup, flat, sets));

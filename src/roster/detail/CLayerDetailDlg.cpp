@@ -12,6 +12,7 @@
 #include "ui/layout/Lists.h"
 #include "ui/layout/OptionalWidgets.h"
 #include "ui/layout/SetWidgets.h"
+#include "world/worldboss/LuckyLineupFlag.h"
 
 namespace kavo {
 namespace {
@@ -47,6 +48,8 @@ void CLayerDetailDlg::SetUnitInfoBase(const UnitInfoBase& unit) {
 void CLayerDetailDlg::SetUnitInfo(const ObjectUnitInfo& unit) {
     if (!showHeader(unit.base)) return;
     m_sheet->showLevel(UnitTransformExp(unit.exp, unit.base.quality).level);
+    // The only bonus that the dialog adds: the world-boss screen shows its party here.
+    if (g_bBoss) m_sheet->showValues(raisedBy(unit.base.values(), luckyPercentages(unit)));
     Zhenrong(unit);
 }
 

@@ -6,6 +6,8 @@
 #include "core/data/AttributeSources.h"
 #include "core/data/tables/Levels.h"
 #include "core/data/tables/UnitTables.h"
+#include "roster/LineupBonus.h"
+#include "world/worldboss/LuckyLineupFlag.h"
 
 namespace kavo {
 namespace {
@@ -34,6 +36,17 @@ Attributes flatBonus(const CMyInfo& player, std::uint32_t uid) {
         bonus[i] += player.stones.bonus[source.stone];
     }
     return bonus;
+}
+
+Attributes raisedBy(const Attributes& values, const Attributes& percent) {
+    Attributes result{};
+    for (std::size_t i = 0; i < kAttributeCount; ++i) result[i] = raised(values[i], percent[i]);
+    return result;
+}
+
+Attributes luckyPercentages(const ObjectUnitInfo& unit) {
+    if (!g_bBoss || !unit.inTeam()) return {};
+    return lineupPercentages(g_pMyInfo->units, g_vluckylineup)[unit.teamSlot - 1];
 }
 
 Attributes finalAttributes(const Attributes& base, const Attributes& lineupPercent, const Attributes& flat,

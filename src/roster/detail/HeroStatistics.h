@@ -25,6 +25,13 @@ std::uint32_t grownPower(const UnitInfoBase& unit, const UnitInfoBase& kind);
 // What the player's equipment, talents and rune stones add to a war soul.
 Attributes flatBonus(const CMyInfo& player, std::uint32_t uid);
 
+// Each value raised by its percentage.
+Attributes raisedBy(const Attributes& values, const Attributes& percent);
+
+// While the world boss is fought, what the lucky lineups that the player's battle team completes add to a member of
+// that team, in percent; nothing at other times or for a war soul outside the team.
+Attributes luckyPercentages(const ObjectUnitInfo& unit);
+
 // A war soul's attributes with its lineup percentages, then its flat bonus, then the percentages of its sets.
 Attributes finalAttributes(const Attributes& base, const Attributes& lineupPercent, const Attributes& flat,
                            const SetBonus& sets);
