@@ -115,6 +115,11 @@ TEST_F(TableLoading, AShortTableEndsInZeroRecordsAndReplacesTheOldOne) {
     EXPECT_THAT(m_tables.lineups.at(0).members, ElementsAre(10009));
     EXPECT_EQ(m_tables.lineups[0].name, "Company");
     EXPECT_TRUE(m_tables.handbookLineupsS.empty());
+
+    // A ring's row is nine values and 1,600 bytes; a row cut short is no row.
+    load(LoadDragonData, word(2) + record(1636, {{0, word(3)}}) + record(1000, {{0, word(4)}}));
+    EXPECT_THAT(m_tables.dragonRings, ElementsAre(testing::Field(&dragon::DragonData::ring, 3),
+                                                  testing::Field(&dragon::DragonData::ring, 0)));
 }
 
 TEST_F(TableLoading, AbsurdCountsAndMissingFilesGiveEmptyTables) {

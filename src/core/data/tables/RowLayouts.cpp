@@ -99,10 +99,10 @@ void readRow(TableReader& in, dailyTask& row) {
     in.record(112, row.id, FixedText{row.text, 100}, row.target, row.points);
 }
 
+// Nine values and 1,600 bytes that the client has no use for, read as one record.
 void readRow(TableReader& in, dragon::DragonData& row) {
-    in.record(36, row.ring, Skip{8}, row.winGiftA, row.winGiftB, row.cityPoints, row.winBonusPercent, row.cityGold,
-              row.cityCrystals);
-    in(Skip{1600});
+    in.record(36 + 1600, row.ring, Skip{8}, row.winGiftA, row.winGiftB, row.cityPoints, row.winBonusPercent,
+              row.cityGold, row.cityCrystals, Skip{1600});
 }
 
 void readRow(TableReader& in, dragon::DgScoreExchange& row) {

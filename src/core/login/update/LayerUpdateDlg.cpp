@@ -26,7 +26,7 @@ bool LayerUpdateDlg::init() {
     addSprite(this, "CheckVer/2.png", {.at = {240, 431}, .z = 1})
         ->runAction(act::repeatForever(act::rotateBy(1.5f, -360)));
     m_statusLabel = addStrokeLabel(this, "", kTextStyle, {.at = {241, 470}}, kOutline);
-    m_percentLabel = addStrokeLabel(this, "100%", kTextStyle, {.at = {242, 203}, .z = 1}, kOutline);
+    m_percentLabel = addStrokeLabel(this, "100%", kTextStyle, {.at = {242, 203}}, kOutline);
     addSprite(this, "CheckVer/3.png", {.at = {240, 185}});
     m_bar = addSprite(this, "CheckVer/1_1.png", {.at = {36, 190}, .anchor = Point(0, 1)});
 

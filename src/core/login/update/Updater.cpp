@@ -81,6 +81,7 @@ void Updater::CheckFirstRun(bool firstRun) {
     m_view.showStatus(status::kUnpacking);
     m_unpacker.emplace(PackageFiles{appShell().GetApkDir(), getMainExtFileName(), getPatchExtFileName()},
                        WorkAbsolutePath::g_ResPath + "realse");
+    setProgress(0, false);
 }
 
 void Updater::update(float dt) {
@@ -113,6 +114,7 @@ void Updater::CheckVersionPro() {
     switch (m_step) {
         case Step::Unpacking: checkversion(); break;
         case Step::Comparing:
+            setProgress(0, false);
             if (mayDownload()) DownResFile();
             break;
         case Step::Downloading: everyisok(); break;
@@ -161,7 +163,6 @@ void Updater::onVersionFile(const CHttpHandle& download) {
 void Updater::onFileList(const CHttpHandle& download) {
     m_comparison = std::async(std::launch::async, compareLists, localFileListPath(), download.unit->sourceName());
     m_view.showStatus(status::kComparing);
-    setProgress(0, false);
 }
 
 // Asks the player, once, where that is called for. The shell reports the answer.
