@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include "core/login/CLayerLogin.h"
+#include "core/login/update/DamagedFiles.h"
+#include "core/login/update/FileList.h"
 #include "core/login/update/LayerUpdateDlg.h"
 #include "core/platform/InstalledLibrary.h"
 #include "core/platform/WorkAbsolutePath.h"
@@ -152,6 +154,18 @@ TEST_F(VersionCheckTest, AnInstalledFileThatProvesDamagedIsFetchedAgainUntilAnHo
     EXPECT_EQ(assets::find(layout), installed);
     playThroughLogin(*this);
     EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+}
+
+// A damaged file that is the device's only listed file is still fetched again: its entry stays, with no digest, since
+// an empty list would be taken for a device that has none.
+TEST_F(VersionCheckTest, TheOnlyListedFileIsFetchedAgainWhenItProvesDamaged) {
+    waitFor<CLayerLogin>();
+    const CheckFileDef layout{.name = "login/newlogin.xml", .digest = "0123456789abcdef0123456789abcdef", .size = 10};
+    ASSERT_TRUE(saveFileList(localFileListPath(), {layout}));
+    refetchAtNextCheck(WorkAbsolutePath::unpackedAssetsPath() + layout.name);
+    const DownloadPlan plan = Checkmd5version(Loadmymd5version(localFileListPath()), {layout});
+    ASSERT_EQ(plan.fileCount, 1u);
+    EXPECT_EQ(plan.queue.front().name, layout.name);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/login/update/DamagedFiles.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Log.h"
@@ -21,10 +22,13 @@ void refetchAtNextCheck(const std::string& path) {
     if (!path.starts_with(folder)) return;
     const std::string name = path.substr(folder.size());
 
+    // The entry stays with no digest, so that the comparison finds it changed; a list emptied by removing it would
+    // instead be taken for a device that has none and replaced by the server's without a download.
     FileList list = Loadmymd5version(localFileListPath());
-    if (std::erase_if(list, [&](const CheckFileDef& entry) { return entry.name == name; }) > 0 &&
-        !saveFileList(localFileListPath(), list)) {
-        logLine("cannot save the device's file list");
+    const auto entry = std::ranges::find(list, name, &CheckFileDef::name);
+    if (entry != list.end() && !entry->isFolder && !entry->digest.empty()) {
+        entry->digest.clear();
+        if (!saveFileList(localFileListPath(), list)) logLine("cannot save the device's file list");
     }
     // An unknown release, as on a device without a record; the library stays the one recorded.
     const VersionRecord recorded = readVersionRecord(localVersionPath()).value_or(VersionRecord());
