@@ -140,6 +140,15 @@ TEST_F(BagTest, TheShortcutLeadsToStrengtheningAndTheListFollows) {
     EXPECT_TRUE(sees(picture("icons/main_icon_" + level + ".png").in(*find(listed(kPlainShield))->getParent())));
 }
 
+TEST_F(BagTest, TheForgeSlotsLeaveTheStrengthenListAlone) {
+    openHub();
+    tapBagButton(Bag::kStrengthenPageButton);
+    stepSeconds(1);
+    // The third row lies where the forge page has its slot buttons.
+    tap(tag(kIconPicture).in(tag(Bag::kList)).nth(10));
+    EXPECT_TRUE(sees<CWeaponUpdateOperate>());
+}
+
 TEST_F(BagTest, LockedPagesNameTheirMap) {
     g_pMyInfo->newestMapId = 1014;
     openHub();
