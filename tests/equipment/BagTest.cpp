@@ -140,6 +140,15 @@ TEST_F(BagTest, TheShortcutLeadsToStrengtheningAndTheListFollows) {
     EXPECT_TRUE(sees(picture("icons/main_icon_" + level + ".png").in(*find(listed(kPlainShield))->getParent())));
 }
 
+TEST_F(BagTest, TheForgeSlotsLeaveTheStrengthenListAlone) {
+    openHub();
+    tapBagButton(Bag::kStrengthenPageButton);
+    stepSeconds(1);
+    // The third row lies where the forge page has its slot buttons.
+    tap(tag(kIconPicture).in(tag(Bag::kList)).nth(10));
+    EXPECT_TRUE(sees<CWeaponUpdateOperate>());
+}
+
 TEST_F(BagTest, LockedPagesNameTheirMap) {
     g_pMyInfo->newestMapId = 1014;
     openHub();
@@ -161,12 +170,12 @@ TEST_F(BagTest, TheForgeTakesTheTappedItemAndItsWeakestEquals) {
     EXPECT_EQ(count(selectionFrame()), 3u);
     stepSeconds(3);
     screenshot("forge_ready");
-    // The result's icon tells the level that the forged item will have.
+    // The result's icon is the row's, at level 0; the panel beside it tells the level that it will start at.
     const unsigned firstLevel = GetWeaponCellByid(kDawnShield)->initStrengthen;
     ASSERT_NE(firstLevel, 0u);
     const auto levelDigit = [](unsigned digit) { return picture("icons/main_icon_" + std::to_string(digit) + ".png"); };
-    EXPECT_TRUE(sees(levelDigit(firstLevel).in(inBag(tag(kResultSlot)))));
-    EXPECT_FALSE(sees(levelDigit(0).in(inBag(tag(kResultSlot)))));
+    EXPECT_TRUE(sees(levelDigit(0).in(inBag(tag(kResultSlot)))));
+    EXPECT_FALSE(sees(levelDigit(firstLevel).in(inBag(tag(kResultSlot)))));
 
     tap(listed(kRunedShield).nth(4));
     EXPECT_EQ(textOf(inBag(tag(kPieces))), "2/3");

@@ -343,7 +343,8 @@ template <class Reply>
 void CDlgWeaponReplaceSel::patchLists(const Reply& reply) {
     if (reply.result != 0) return;
     m_lists.apply(reply);
-    Reflash();
+    // The items change in place, so the list stays where it was scrolled to.
+    Reflash(ListScroll::Keep);
 }
 
 void CDlgWeaponReplaceSel::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {

@@ -127,14 +127,12 @@ void ForgePanel::showChoice(const ccCompound& recipe) {
     reSetCompoundWeaponIcon(widget(m_bag, kMaterialSlot), first.cellId, first.evolveStage, first.strengthenLevel,
                             equipMarkOf(first), piecesShort);
     reSetTuzhiIcon(widget(m_bag, kBlueprintSlot), recipe.blueprintClassId, blueprintsShort);
-    // A forged item starts at its row's first level, as the detail panel beside it says.
-    const WeaponCell& result = *GetWeaponCellByid(recipe.resultCellId);
-    reSetWeaponIcon(widget(m_bag, kResultSlot), recipe.resultCellId, 0, result.initStrengthen, kUnworn, !ready);
+    reSetWeaponIcon(widget(m_bag, kResultSlot), recipe.resultCellId, 0, 0, kUnworn, !ready);
 
     showAll(m_bag, kCounts, true);
     showCount(m_bag, kMaterialCount, kMaterialsComplete, pieces, recipe.pieces);
     showCount(m_bag, kBlueprintCount, kBlueprintsComplete, blueprints, recipe.blueprintCount);
-    setWeapondetailInfo(first, result);
+    setWeapondetailInfo(first, *GetWeaponCellByid(recipe.resultCellId));
 
     showWidget(m_bag, kReadyMark, ready);
     enableStart(ready);
