@@ -105,6 +105,7 @@ void GrowthPanels::open(GrowthMode mode) {
     m_pick = GrowthPick::None;
     m_target = 0;
     m_materials.clear();
+    setBarWidth(m_projectionBar, 0);
     show();
 }
 
@@ -126,6 +127,7 @@ void GrowthPanels::endPick(const std::vector<std::uint32_t>& picks) {
     } else if (!picks.empty() && picks.front() != m_target) {
         m_target = picks.front();
         m_materials.clear();
+        setBarWidth(m_projectionBar, 0);
     }
     show();
 }
@@ -140,7 +142,9 @@ void GrowthPanels::show() {
         showWidget(m_screen, tag, evolution);
     }
     for (const Tag tag : {kTargetQuality, kCurrentQuality, kNextQuality}) hideWidget(m_screen, tag);
-    for (Node* bar : {m_projectionBar, m_levelBar, m_evolutionBar}) setBarWidth(bar, 0);
+    for (Node* bar : {m_levelBar, m_evolutionBar}) setBarWidth(bar, 0);
+    // It keeps its width while a pick hides it, and moves on from there.
+    m_projectionBar->setVisible(levelUp || evolution);
 
     const ObjectUnitInfo* target = levelUp || evolution ? targetUnit() : nullptr;
     showTargetAndSlots(levelUp || evolution, target);
@@ -170,7 +174,8 @@ void GrowthPanels::showTargetAndSlots(bool shown, const ObjectUnitInfo* target) 
 }
 
 void GrowthPanels::showLevelUp(const ObjectUnitInfo* target) {
-    const LevelUpPreview preview = previewLevelUp(ownedUnits(m_materials)).value_or(LevelUpPreview{});
+    const LevelUpPreview preview = previewLevelUp(ownedUnits(m_materials), shareOfListPanel).value_or(LevelUpPreview{});
+    m_projectedGain = preview.gain;
     m_stage.showValue(kGainLabel, preview.gain);
     m_stage.showValue(kCostLabel, preview.goldCost);
     m_stage.showValue(kLevelLabel, target ? levelOf(*target) : 0);
@@ -193,6 +198,7 @@ void GrowthPanels::showEvolution(const ObjectUnitInfo* target) {
     setBarWidth(m_evolutionBar, evolutionFill(*target, gathered));
     if (m_materials.empty()) return;
     const std::uint32_t value = evolutionValue(*target, ownedUnits(m_materials));
+    m_projectionBar->stopAllActions();
     m_projectionBar->runAction(moveBar(0.3f, evolutionFill(*target, gathered + value)));
 }
 
@@ -238,7 +244,8 @@ void GrowthPanels::onLevelledUp() {
     sendRequest(msg::Money);
     g_pNetMsgHandler->SendMsg(unitUpdateRequest(m_target));
 
-    const std::uint32_t gain = previewLevelUp(ownedUnits(m_materials)).value_or(LevelUpPreview{}).gain;
+    // As the preview promised it, even when the materials have already left the roster.
+    const std::uint32_t gain = m_projectedGain;
     removeUnits(m_materials);
     showResult();
     if (const ObjectUnitInfo* target = targetUnit()) showLevelsGained(*target, withExpGained(*target, gain));

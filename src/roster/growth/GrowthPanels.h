@@ -63,6 +63,7 @@ private:
     GrowthPick m_pick = GrowthPick::None;
     std::uint32_t m_target = 0;
     std::vector<std::uint32_t> m_materials;
+    std::uint32_t m_projectedGain = 0;
     bool m_levelUpSent = false;
 };
 
