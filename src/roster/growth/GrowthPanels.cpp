@@ -316,7 +316,7 @@ void GrowthPanels::onEvolved(std::uint32_t newUnitId) {
     const UnitInfo* row = GetUnitInfoByid(newUnitId);
     CStateMain* state = mainState();
     if (!row || !state) return;
-    if (state->createDetail(DetailMode::Evolved)) {
+    if (!state->hasDetail() && state->createDetail(DetailMode::Evolved)) {
         state->setDetail(row->base);
         state->show();
     }
