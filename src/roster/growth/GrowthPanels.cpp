@@ -231,22 +231,21 @@ void GrowthPanels::onLevelUpReply(Packet& packet) {
     if (!std::exchange(m_levelUpSent, false)) return;
     const LevelUpReply reply = readLevelUpReply(packet);
     switch (reply.result) {
-        case LevelUpReply::kDone:
-            if (reply.uid != 0) m_target = reply.uid;
-            return onLevelledUp();
+        case LevelUpReply::kDone: return onLevelledUp(reply.uid);
         case LevelUpReply::kFailed: g_pNetMsgHandler->SendMsg(unitUpdateRequest(m_target)); break;
         case LevelUpReply::kAtLevelCap: setBarWidth(m_levelBar, 0); break;
         default: break;
     }
 }
 
-void GrowthPanels::onLevelledUp() {
+void GrowthPanels::onLevelledUp(std::uint32_t levelledUid) {
     sendRequest(msg::Money);
     g_pNetMsgHandler->SendMsg(unitUpdateRequest(m_target));
 
     // As the preview promised it, even when the materials have already left the roster.
     const std::uint32_t gain = m_projectedGain;
     removeUnits(m_materials);
+    if (levelledUid != 0) m_target = levelledUid;
     showResult();
     if (const ObjectUnitInfo* target = targetUnit()) showLevelsGained(*target, withExpGained(*target, gain));
 
@@ -272,8 +271,10 @@ void GrowthPanels::showLevelsGained(const ObjectUnitInfo& before, const ObjectUn
     }
     m_screen.playEffect("lingquchenggong_eft", {.at = {220, 470}, .z = 999});
     m_screen.playEffect("upgradesuccess_eft", {.at = {10, 780}, .z = 999});
-    const Ref<Action> onePass = act::sequence({moveBar(0.4f, kFullBar), moveBar(0, 0)});
-    m_levelBar->runAction(act::sequence({act::repeat(onePass, static_cast<int>(levels)), moveBar(0.05f, finalWidth)}));
+    // Each pass starts empty, the first one too.
+    const Ref<Action> onePass = act::sequence({moveBar(0, 0), moveBar(0.4f, kFullBar)});
+    m_levelBar->runAction(
+        act::sequence({act::repeat(onePass, static_cast<int>(levels)), moveBar(0, 0), moveBar(0.05f, finalWidth)}));
 }
 
 // The preview knows nothing of the level cap, so the level that it promised may have been too high.

@@ -44,7 +44,7 @@ private:
     void showEvolution(const ObjectUnitInfo* target);
     void showResult();
     void showLevelsGained(const ObjectUnitInfo& before, const ObjectUnitInfo& after);
-    void onLevelledUp();
+    void onLevelledUp(std::uint32_t levelledUid);
     void onGrown(std::uint32_t evolveExp);
     void onEvolved(std::uint32_t newUnitId);
 
