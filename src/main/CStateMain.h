@@ -71,6 +71,7 @@ public:
     bool createDetail(DetailMode mode, const othuserinfo* other = nullptr);
     void delDetail();
     void hideDetail();
+    bool hasDetail() const { return detail() != nullptr; }
     void setDetail(const ObjectUnitInfo& unit);
     void setDetail(const UnitInfoBase& unit);
     void setDetail(const Guaiwutujian& monster);

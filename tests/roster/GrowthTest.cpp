@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "roster/RosterMessages.h"
 #include "roster/SoulListFixture.h"
 #include "roster/detail/CLayerDetail.h"
+#include "roster/growth/AutoSelect.h"
 #include "roster/growth/CLayerEvolve.h"
 #include "roster/growth/GrowthPanels.h"
 #include "shop/prompts/CLayerGoLianjin.h"
@@ -47,6 +50,25 @@ TEST_F(GrowthPanelTest, ALevelUpMatchesItsPreviewAndSparesTheTarget) {
     EXPECT_EQ(g_pMyInfo->units.size(), before.units.size() - 3);
     EXPECT_EQ(textOf(tag(107401)), std::to_string(server::unitLevel(*account().unit(target))));
     EXPECT_EQ(materialsShown(), 0u);
+}
+
+TEST_F(GrowthPanelTest, ALevelUpShowsTheGainItPreviewedWhenTheMaterialsLeaveBeforeTheReply) {
+    const std::uint32_t target = twinB[0];
+    openPanel(kLevelUpTab, target);
+    tap(button(GrowthPanels::kAutoSelectButton));
+    const std::vector<std::uint32_t> materials = AutoSelectLv(target);
+    ASSERT_EQ(materials.size(), 3u);
+
+    Packet removed(msg::UnitsRemoved);
+    removed.writeList<std::uint8_t>(materials);
+    server().forceReply(msg::LevelUpUnit, {removed, Packet(msg::LevelUpUnit)
+                                                        .writeU32(target)
+                                                        .writeU8(0)
+                                                        .writeU8(LevelUpReply::kDone)
+                                                        .writeU32(0)
+                                                        .writeU32(g_pMyInfo->gold)});
+    tap(button(kLevelUp));
+    EXPECT_THAT(shownMovements(*find<CLayerSoulList>()), testing::Contains("upgradesuccess_eft"));
 }
 
 TEST_F(GrowthPanelTest, AShortageOpensOnePromptAndKeepsTheMaterials) {

@@ -95,6 +95,7 @@ TEST_F(SoulRulesTest, EachUseListsItsOwnCandidates) {
         {{.rules = Anyone, .taken = {2, 4, 9}}, {1, 5, 3, 8, 10, 7}},
         {{.rules = Anyone, .excludedUid = 10}, {2, 1, 4, 10, 5, 3, 8, 9, 7}},
         {{.rules = TeamChange}, {5, 3, 9, 10}},
+        {{.rules = TeamChange, .taken = {6}}, {5, 3, 9, 10, 6}},
         {{.rules = Materials, .excludedUid = 5}, {8, 9, 10, 7}},
         {{.rules = Decompose}, {5}},
         {{.rules = GrowthTarget, .growthPick = LevelUpTarget}, {2, 1, 4, 5, 3, 8, 9, 10, 6}},
@@ -127,6 +128,15 @@ TEST_F(SoulRulesTest, TheLargestCardKindDecidesALevelUp) {
     EXPECT_EQ(previewLevelUp({plain, withExp(kSuperCard, 0), great}), (LevelUpPreview{200, 6000, Super}));
     EXPECT_EQ(previewLevelUp({withExp(kExpCard, 1000), great}), (LevelUpPreview{100, 4800, Normal}));
     EXPECT_FALSE(previewLevelUp({plain, ObjectUnitInfo{}}));
+
+    // The list's panel takes the B share from the material's own quality, and the others from its kind's.
+    ObjectUnitInfo ownB = withExp(kA, 1000);
+    ownB.base.quality = kQualityB;
+    ObjectUnitInfo ownA = withExp(kB, 1000);
+    ownA.base.quality = kQualityA;
+    EXPECT_EQ(previewLevelUp({ownB}, shareOfListPanel)->gain, 150u);
+    EXPECT_EQ(previewLevelUp({ownA}, shareOfListPanel)->gain, 0u);
+    EXPECT_EQ(previewLevelUp({withExp(kS, 1000), plain}, shareOfListPanel)->gain, 450u);
 }
 
 TEST_F(SoulRulesTest, EvolutionCountsItsOwnKindSevenTimes) {

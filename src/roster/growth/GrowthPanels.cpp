@@ -105,6 +105,7 @@ void GrowthPanels::open(GrowthMode mode) {
     m_pick = GrowthPick::None;
     m_target = 0;
     m_materials.clear();
+    setBarWidth(m_projectionBar, 0);
     show();
 }
 
@@ -126,6 +127,7 @@ void GrowthPanels::endPick(const std::vector<std::uint32_t>& picks) {
     } else if (!picks.empty() && picks.front() != m_target) {
         m_target = picks.front();
         m_materials.clear();
+        setBarWidth(m_projectionBar, 0);
     }
     show();
 }
@@ -140,7 +142,9 @@ void GrowthPanels::show() {
         showWidget(m_screen, tag, evolution);
     }
     for (const Tag tag : {kTargetQuality, kCurrentQuality, kNextQuality}) hideWidget(m_screen, tag);
-    for (Node* bar : {m_projectionBar, m_levelBar, m_evolutionBar}) setBarWidth(bar, 0);
+    for (Node* bar : {m_levelBar, m_evolutionBar}) setBarWidth(bar, 0);
+    // It keeps its width while a pick hides it, and moves on from there.
+    m_projectionBar->setVisible(levelUp || evolution);
 
     const ObjectUnitInfo* target = levelUp || evolution ? targetUnit() : nullptr;
     showTargetAndSlots(levelUp || evolution, target);
@@ -170,7 +174,8 @@ void GrowthPanels::showTargetAndSlots(bool shown, const ObjectUnitInfo* target) 
 }
 
 void GrowthPanels::showLevelUp(const ObjectUnitInfo* target) {
-    const LevelUpPreview preview = previewLevelUp(ownedUnits(m_materials)).value_or(LevelUpPreview{});
+    const LevelUpPreview preview = previewLevelUp(ownedUnits(m_materials), shareOfListPanel).value_or(LevelUpPreview{});
+    m_projectedGain = preview.gain;
     m_stage.showValue(kGainLabel, preview.gain);
     m_stage.showValue(kCostLabel, preview.goldCost);
     m_stage.showValue(kLevelLabel, target ? levelOf(*target) : 0);
@@ -193,6 +198,7 @@ void GrowthPanels::showEvolution(const ObjectUnitInfo* target) {
     setBarWidth(m_evolutionBar, evolutionFill(*target, gathered));
     if (m_materials.empty()) return;
     const std::uint32_t value = evolutionValue(*target, ownedUnits(m_materials));
+    m_projectionBar->stopAllActions();
     m_projectionBar->runAction(moveBar(0.3f, evolutionFill(*target, gathered + value)));
 }
 
@@ -225,21 +231,21 @@ void GrowthPanels::onLevelUpReply(Packet& packet) {
     if (!std::exchange(m_levelUpSent, false)) return;
     const LevelUpReply reply = readLevelUpReply(packet);
     switch (reply.result) {
-        case LevelUpReply::kDone:
-            if (reply.uid != 0) m_target = reply.uid;
-            return onLevelledUp();
+        case LevelUpReply::kDone: return onLevelledUp(reply.uid);
         case LevelUpReply::kFailed: g_pNetMsgHandler->SendMsg(unitUpdateRequest(m_target)); break;
         case LevelUpReply::kAtLevelCap: setBarWidth(m_levelBar, 0); break;
         default: break;
     }
 }
 
-void GrowthPanels::onLevelledUp() {
+void GrowthPanels::onLevelledUp(std::uint32_t levelledUid) {
     sendRequest(msg::Money);
     g_pNetMsgHandler->SendMsg(unitUpdateRequest(m_target));
 
-    const std::uint32_t gain = previewLevelUp(ownedUnits(m_materials)).value_or(LevelUpPreview{}).gain;
+    // As the preview promised it, even when the materials have already left the roster.
+    const std::uint32_t gain = m_projectedGain;
     removeUnits(m_materials);
+    if (levelledUid != 0) m_target = levelledUid;
     showResult();
     if (const ObjectUnitInfo* target = targetUnit()) showLevelsGained(*target, withExpGained(*target, gain));
 
@@ -265,8 +271,10 @@ void GrowthPanels::showLevelsGained(const ObjectUnitInfo& before, const ObjectUn
     }
     m_screen.playEffect("lingquchenggong_eft", {.at = {220, 470}, .z = 999});
     m_screen.playEffect("upgradesuccess_eft", {.at = {10, 780}, .z = 999});
-    const Ref<Action> onePass = act::sequence({moveBar(0.4f, kFullBar), moveBar(0, 0)});
-    m_levelBar->runAction(act::sequence({act::repeat(onePass, static_cast<int>(levels)), moveBar(0.05f, finalWidth)}));
+    // Each pass starts empty, the first one too.
+    const Ref<Action> onePass = act::sequence({moveBar(0, 0), moveBar(0.4f, kFullBar)});
+    m_levelBar->runAction(
+        act::sequence({act::repeat(onePass, static_cast<int>(levels)), moveBar(0, 0), moveBar(0.05f, finalWidth)}));
 }
 
 // The preview knows nothing of the level cap, so the level that it promised may have been too high.
@@ -309,7 +317,7 @@ void GrowthPanels::onEvolved(std::uint32_t newUnitId) {
     const UnitInfo* row = GetUnitInfoByid(newUnitId);
     CStateMain* state = mainState();
     if (!row || !state) return;
-    if (state->createDetail(DetailMode::Evolved)) {
+    if (!state->hasDetail() && state->createDetail(DetailMode::Evolved)) {
         state->setDetail(row->base);
         state->show();
     }

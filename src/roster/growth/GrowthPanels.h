@@ -44,7 +44,7 @@ private:
     void showEvolution(const ObjectUnitInfo* target);
     void showResult();
     void showLevelsGained(const ObjectUnitInfo& before, const ObjectUnitInfo& after);
-    void onLevelledUp();
+    void onLevelledUp(std::uint32_t levelledUid);
     void onGrown(std::uint32_t evolveExp);
     void onEvolved(std::uint32_t newUnitId);
 
@@ -63,6 +63,7 @@ private:
     GrowthPick m_pick = GrowthPick::None;
     std::uint32_t m_target = 0;
     std::vector<std::uint32_t> m_materials;
+    std::uint32_t m_projectedGain = 0;
     bool m_levelUpSent = false;
 };
 

@@ -26,6 +26,16 @@ float sharePercent(std::uint8_t quality) {
 
 }  // namespace
 
+float shareByKind(const ObjectUnitInfo& /*material*/, const UnitInfoBase& kind) {
+    return sharePercent(kind.quality);
+}
+
+float shareOfListPanel(const ObjectUnitInfo& material, const UnitInfoBase& kind) {
+    if (kind.quality == kQualityC) return sharePercent(kQualityC);
+    if (material.base.quality == kQualityB) return sharePercent(kQualityB);
+    return kind.quality == kQualityB ? 0 : sharePercent(kind.quality);
+}
+
 std::uint32_t wholeAmount(double amount) {
     return static_cast<std::uint32_t>(std::min<double>(amount, std::numeric_limits<std::uint32_t>::max()));
 }
@@ -42,14 +52,14 @@ void removeUnits(const std::vector<std::uint32_t>& uids) {
     for (const std::uint32_t uid : uids) g_pMyInfo->DeleteObjectUnitInfoByid(uid);
 }
 
-std::optional<LevelUpPreview> previewLevelUp(const std::vector<ObjectUnitInfo>& materials) {
+std::optional<LevelUpPreview> previewLevelUp(const std::vector<ObjectUnitInfo>& materials, ExpShare share) {
     LevelUpPreview preview;
     CardKind bestKind = CardKind::None;
     for (const ObjectUnitInfo& material : materials) {
         const UnitInfo* row = GetUnitInfoByid(material.base.unitId);
         if (!row) return std::nullopt;
-        const float share = static_cast<float>(material.exp) * sharePercent(row->base.quality) / 100;
-        preview.gain = wholeAmount(static_cast<float>(preview.gain) + share);
+        const float handedOn = static_cast<float>(material.exp) * share(material, row->base) / 100;
+        preview.gain = wholeAmount(static_cast<float>(preview.gain) + handedOn);
         preview.goldCost += levelOf(material) * kGoldPerMaterialLevel;
         // The largest kind wins, so an experience card cancels a success card.
         bestKind = std::max(bestKind, row->base.cardKind);

@@ -27,8 +27,16 @@ std::vector<ObjectUnitInfo> ownedUnits(const std::vector<std::uint32_t>& uids);
 // Takes them out of the player's roster.
 void removeUnits(const std::vector<std::uint32_t>& uids);
 
+// The percentage of its experience that a material hands on.
+using ExpShare = float (*)(const ObjectUnitInfo& material, const UnitInfoBase& kind);
+// By the quality of the material's kind.
+float shareByKind(const ObjectUnitInfo& material, const UnitInfoBase& kind);
+// As the war-soul list's panel counts it: by the kind's quality, but the B share by the material's own quality.
+float shareOfListPanel(const ObjectUnitInfo& material, const UnitInfoBase& kind);
+
 // None when the unit table lacks a material's kind.
-std::optional<LevelUpPreview> previewLevelUp(const std::vector<ObjectUnitInfo>& materials);
+std::optional<LevelUpPreview> previewLevelUp(const std::vector<ObjectUnitInfo>& materials,
+                                             ExpShare share = shareByKind);
 
 // The target as it would be with that much more experience.
 ObjectUnitInfo withExpGained(ObjectUnitInfo target, std::uint32_t gain);

@@ -106,6 +106,9 @@ void SoulGrid::addCell(Node& row, const ObjectUnitInfo& unit, float x) {
     const bool picked = pick != m_picks.end();
     const bool inUse = unit.inTeam() || unit.teamSlot == kInUse;
     setGreyedOut(card, picked || unit.asleep() || (inUse && m_look.greysInUse));
+    addTouchArea(cell, kCardSize, {.at = kCardCenter, .tag = cellTag(unit.uid)}, [this, unit] { m_onTap(unit); });
+    // A war soul without a job has only its frame and its button.
+    if (kind->base.job >= kJobCount) return;
 
     const auto mark = [&cell](const std::string& picture, Point at) { addSprite(cell, picture, {.at = at}); };
     if (inUse && m_look.coversInUse) mark("icons/main_use.png", kCardCenter);
@@ -116,7 +119,6 @@ void SoulGrid::addCell(Node& row, const ObjectUnitInfo& unit, float x) {
         const auto number = pick - m_picks.begin() + 1;
         mark(m_look.numbersPicks ? formatText("icons/main_select_%d.png", number) : "icons/main_ok.png", kCardCenter);
     }
-    addTouchArea(cell, kCardSize, {.at = kCardCenter, .tag = cellTag(unit.uid)}, [this, unit] { m_onTap(unit); });
 }
 
 }  // namespace kavo

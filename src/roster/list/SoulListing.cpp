@@ -75,7 +75,8 @@ private:
     }
 
     bool suitsGrowthPick(const ObjectUnitInfo& unit, const UnitInfoBase& kind) const {
-        const bool known = unit.exp != 0 || unit.teamSlot != 0 || m_query.rules == PickRules::GrowthTarget;
+        // A war soul marked in use counts as known, even without experience.
+        const bool known = unit.exp != 0 || marked(unit).teamSlot != 0 || m_query.rules == PickRules::GrowthTarget;
         const bool expCard = kind.cardType == CardType::Exp;
         switch (m_query.growthPick) {
             case GrowthPick::None: return known;
