@@ -52,7 +52,8 @@ void clearWayForFolder(const std::string& path) {
 
 const std::string& WorkAbsolutePath::GetAbsolutePath() {
     if (g_AbsolutePath.empty()) {
-        g_AbsolutePath = standardized(appShell().IsSDInStore() > 0 ? kSdCardFolder : files::writableFolder());
+        g_AbsolutePath = appShell().IsSDInStore() > 0 ? kSdCardFolder : files::writableFolder();
+        replace_all(g_AbsolutePath, "\\", "/");
     }
     return g_AbsolutePath;
 }
