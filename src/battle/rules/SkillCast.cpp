@@ -23,10 +23,16 @@ DamageValue asDamage(DamageKind kind, CriticalDice::Blow blow) {
 }
 
 // The share of a raised maximum that is filled at once, which keeps the life bar where it was.
-int filledShare(const SkillInfo& skill, Amount base, int life, int maximum) {
+float filledShare(const SkillInfo& skill, Amount base, int life, int maximum) {
     const float ratio = maximum > 0 ? static_cast<float>(life) / static_cast<float>(maximum) : 0;
-    if (!skill.isPercent) return scaled(skill.value, ratio);
-    return truncated(static_cast<float>(Amount{bounded(base)} * skill.value) * ratio / 100);
+    if (!skill.isPercent) return static_cast<float>(skill.value) * ratio;
+    return static_cast<float>(Amount{bounded(base)} * skill.value) * ratio / 100;
+}
+
+// What a raised maximum is shown as: an amount is multiplied by the life before it is divided by the maximum.
+int shownShare(const SkillInfo& skill, Amount base, int life, int maximum) {
+    if (skill.isPercent || maximum <= 0) return truncated(filledShare(skill, base, life, maximum));
+    return truncated(static_cast<float>(skill.value) * static_cast<float>(life) / static_cast<float>(maximum));
 }
 
 int lifeWithin(Amount life, int maximum) {
@@ -113,8 +119,8 @@ void SkillCast::raisePartyLife(std::size_t slot) {
         m_changes[slot][kHp] = bounded(skillAmount(m_skill, sheet.shownTotal(kHp)));
         life.hp = lifeWithin(life.hp + amount, life.maxHp);
     } else {
-        m_changes[slot][kHp] = filledShare(m_skill, sheet.shownTotal(kHp), life.hp, life.maxHp);
-        life.hp = bounded(Amount{life.hp} + filledShare(m_skill, sheet.life(), life.hp, life.maxHp));
+        m_changes[slot][kHp] = shownShare(m_skill, sheet.shownTotal(kHp), life.hp, life.maxHp);
+        life.hp = bounded(Amount{life.hp} + truncated(filledShare(m_skill, sheet.life(), life.hp, life.maxHp)));
         life.maxHp = bounded(life.maxHp + amount);
     }
     m_fight.partyLifeChanged = true;
@@ -181,8 +187,9 @@ void SkillCast::raiseEnemyLife() {
         m_changes[0][kHp] = bounded(amount);
         m_enemy.hp = lifeWithin(m_enemy.hp + amount, m_enemy.maxHp);
     } else {
-        const int filled = filledShare(m_skill, m_enemy.maxHp, m_enemy.hp, m_enemy.maxHp);
-        m_enemy.hp = std::max(0, bounded(Amount{m_enemy.hp} + filled));
+        // The enemy's life is added before the share is cut to a whole number.
+        const float filled = filledShare(m_skill, m_enemy.maxHp, m_enemy.hp, m_enemy.maxHp);
+        m_enemy.hp = std::max(0, truncated(static_cast<float>(m_enemy.hp) + filled));
         m_enemy.maxHp = std::max(0, bounded(m_enemy.maxHp + amount));
     }
     m_fight.enemyLifeChanged = true;

@@ -59,6 +59,19 @@ TEST_F(SkillTest, LifeIsHealedRaisedAndStolenWithinItsBounds) {
     EXPECT_THAT(std::pair(changes[0][kHp], enemy.hp), Pair(500, 1000));
 }
 
+// The amount shown and the life filled are truncated from products taken in different orders, and the enemy's life
+// is added before its share is truncated.
+TEST_F(SkillTest, ARaisedMaximumRoundsAsItsFormulasSay) {
+    life = {13, 22};
+    cast({.effect = MaxHpUp, .value = 22});
+    EXPECT_EQ(changes[0][kHp], 13);
+    EXPECT_THAT(std::pair(life.hp, life.maxHp), Pair(25, 44));
+
+    enemy.hp = 333;
+    enemyCasts({.effect = LastingMaxHpUp, .value = -500});
+    EXPECT_THAT(std::pair(enemy.hp, enemy.maxHp), Pair(166, 500));
+}
+
 TEST_F(SkillTest, TimedRaisesMergeAndLastingOnesStack) {
     cast({.effect = AttackUp, .duration = 2, .value = 10});
     cast({.effect = AttackUp, .duration = 1, .isPercent = 1, .value = 50});
