@@ -196,6 +196,15 @@ TEST_F(SummonTest, ATouchOnADrawnHeroOpensItsDetail) {
     EXPECT_FALSE(sees<CLayerDetail>());
     tap(ofClass<CAvtIcon>().nth(3));
     EXPECT_TRUE(sees(nameOfDrawn(6)));
+    state().delDetail();
+
+    // Ten more asked for without the crystals: the ten stay on the screen, but no longer open a detail.
+    g_pMyInfo->crystals = 0;
+    tap(paneButton(CLayerSummon::kTenAgainButton));
+    tap(button("etc/knight_talent_cancel.png").in<CLayerReChargeDlg>());
+    EXPECT_EQ(count(ofClass<CAvtIcon>()), 10u);
+    tap(ofClass<CAvtIcon>().nth(3));
+    EXPECT_FALSE(sees<CLayerDetail>());
 }
 
 TEST_F(SummonTest, OfTenTheLastHeroOfTheBestQualityIsShownAndAnUnknownOneLeavesAGap) {

@@ -162,6 +162,7 @@ void CLayerSummon::removeLayerSummonJob() {
 void CLayerSummon::resetbtn() {
     m_phase = Phase::Idle;
     clearTenAnimi();
+    m_reveal.hideUnits();
     setButtonVisible(false);
     m_altars.showCover(true);
     m_altars.showCrystalAltars(true);
@@ -222,6 +223,7 @@ void CLayerSummon::countDown(float dt) {
 
 void CLayerSummon::offerResultButtons() {
     m_phase = Phase::Idle;
+    m_reveal.hideUnits();
     setChouEnable(true);
     if (CLayerMain* frame = mainFrame()) frame->SetTutorial(m_reveal.shownUnit().uid);
     guides().finish(kGuideSummon);
@@ -258,7 +260,9 @@ void CLayerSummon::onClickChou1() {
     m_lastJobAltar ? startSummonPick(DrawKind::Single, *m_lastJobAltar) : OnBtnLuClick();
 }
 
+// The ten shown take no touch from here on, even when too few crystals keep them on the screen.
 void CLayerSummon::onClickChou10() {
+    m_phase = Phase::Idle;
     m_lastJobAltar ? startSummonPick(DrawKind::Ten, *m_lastJobAltar) : OnBtnLu10Click();
 }
 
@@ -274,7 +278,10 @@ void CLayerSummon::onClickBack() {
 }
 
 bool CLayerSummon::ccTouchBegan(const Touch& touch) {
-    if (m_phase == Phase::OneShown) showDetail(m_reveal.shownUnit());
+    if (m_phase == Phase::OneShown) {
+        showDetail(m_reveal.shownUnit());
+        m_reveal.hideUnits();
+    }
     if (m_phase == Phase::TenShown) {
         if (const ObjectUnitInfo* unit = m_reveal.unitAt(convertToNodeSpace(touch.location))) showDetail(*unit);
     }
