@@ -8,6 +8,7 @@
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
 #include "render/Label.h"
+#include "roster/RosterMessages.h"
 #include "roster/list/CLayerSoulList.h"
 #include "roster/team/CLayerLittlePartner.h"
 #include "roster/team/CombinationList.h"
@@ -270,8 +271,8 @@ void CLayerSouls::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) 
     if (id == msg::CombatPower) {
         setNumberText(this, kRating, packet.readU32());
     } else if (id == msg::Teams) {
-        // The main state has stored the table.
-        m_members = fieldCurrentTeam(*g_pMyInfo);
+        // The main state has stored the table; the members come in the order of its records.
+        m_members = fieldCurrentTeam(*g_pMyInfo, readTeamsReply(packet).currentMembers);
         showTeamChoice(g_pMyInfo->currentTeam);
     } else if (id == msg::Partners) {
         onPartners(packet);
