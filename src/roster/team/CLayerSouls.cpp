@@ -181,8 +181,9 @@ void CLayerSouls::SetTutorial(std::uint32_t uid) {
     if (!isOwn()) return;
     m_members = membersAmong(g_pMyInfo->units);
     const ObjectUnitInfo* newcomer = g_pMyInfo->GetObjectUnitInfoByid(uid);
+    const std::optional<std::uint8_t> job = newcomer ? jobOf(*newcomer) : std::nullopt;
     const ObjectUnitInfo* sameJob =
-        findRow(m_members, [&](const ObjectUnitInfo& member) { return newcomer && jobOf(member) == jobOf(*newcomer); });
+        findRow(m_members, [&](const ObjectUnitInfo& member) { return job && jobOf(member) == job; });
     guides().declare(kGuideSummon, kStep, GetNodeRect(m_slots.button(sameJob ? sameJob->teamSlot : 1)), {}, {},
                      getStringByName("yd_unit_req8"));
     guides().next(kGuideSummon, kStep);
