@@ -86,6 +86,7 @@ bool CLayerSouls::init(DlgType type, const othuserinfo& player) {
     addTitleEffect(3);
     setTextKey(this, kTitle, "teamzhanhunbiandui");
     hideOptionalWidgets(this, {8000, 9001, 9002, 9003, 9004});
+    if (Node* pageMarker = findWidget(this, 9000)) pageMarker->setVisible(true);
     auto* total = widget<Label>(this, kTeamTotal);
     total->setDimensions({100, 40});
     total->setHorizontalAlignment(TextAlignment::Right);
