@@ -75,10 +75,10 @@ void CLayerSummon::startGuide() {
     pointAt(kOpenAltar, widget(this, AltarView::kMiddleButton), "yd_unit_req2");
 }
 
+// The altars show the new state at the next tick of their countdowns.
 void CLayerSummon::setFreeDraws(const FreeDraws& draws) {
     m_freeDraws = draws;
     m_sinceTick = 0;
-    m_altars.RefreshCD();
 }
 
 void CLayerSummon::onQuickSwitch(int kind) {
