@@ -27,7 +27,9 @@ TeamsReply readTeamsReply(Packet& packet) {
     TeamsReply reply{packet.readU8()};
     const auto readMember = [](Packet& in) { return Member{in.readU8(), in.readU8(), in.readU32()}; };
     for (const auto& [team, slot, uid] : packet.readList(packet.readU32(), readMember)) {
-        if (team < kSavedTeams && slot >= 1 && slot <= kTeamSize) reply.teams[team][slot - 1] = uid;
+        if (team >= kSavedTeams || slot < 1 || slot > kTeamSize) continue;
+        reply.teams[team][slot - 1] = uid;
+        if (team == reply.currentTeam) reply.currentMembers.push_back(uid);
     }
     return reply;
 }

@@ -21,6 +21,7 @@ struct UnitListChunk {
 struct TeamsReply {
     std::uint8_t currentTeam = 0;  // as sent
     decltype(CMyInfo::teams) teams{};
+    std::vector<std::uint32_t> currentMembers;  // those of the current team, in the order of the records
 };
 
 struct LineupReply {

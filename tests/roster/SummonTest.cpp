@@ -129,6 +129,9 @@ TEST(AltarsTest, AGrantedDrawUsesUpOnlyTheFreeDrawThatItTook) {
 
 TEST_F(SummonTest, TheFreeDrawRevealsAHeroAndTheNextOneCostsCrystals) {
     const CMyInfo before = *g_pMyInfo;
+    // The altars show their state at the first tick of the countdowns.
+    EXPECT_FALSE(sees(textKey("shop_mianfei")));
+    stepSeconds(1.2f);
     EXPECT_EQ(count(textKey("shop_mianfei")), 2u);
     tap(paneButton(AltarView::kHighButton));
     screenshot("summon_altar_dialog");
@@ -196,6 +199,15 @@ TEST_F(SummonTest, ATouchOnADrawnHeroOpensItsDetail) {
     EXPECT_FALSE(sees<CLayerDetail>());
     tap(ofClass<CAvtIcon>().nth(3));
     EXPECT_TRUE(sees(nameOfDrawn(6)));
+    state().delDetail();
+
+    // Ten more asked for without the crystals: the ten stay on the screen, but no longer open a detail.
+    g_pMyInfo->crystals = 0;
+    tap(paneButton(CLayerSummon::kTenAgainButton));
+    tap(button("etc/knight_talent_cancel.png").in<CLayerReChargeDlg>());
+    EXPECT_EQ(count(ofClass<CAvtIcon>()), 10u);
+    tap(ofClass<CAvtIcon>().nth(3));
+    EXPECT_FALSE(sees<CLayerDetail>());
 }
 
 TEST_F(SummonTest, OfTenTheLastHeroOfTheBestQualityIsShownAndAnUnknownOneLeavesAGap) {
@@ -213,14 +225,16 @@ TEST_F(SummonTest, OfTenTheLastHeroOfTheBestQualityIsShownAndAnUnknownOneLeavesA
 }
 
 TEST_F(SummonTest, TheMiddleAltarShowsFreeWhenItsCountdownIsOutButDrawsFreeOnlyByItsFlag) {
-    setAltars({.middleSeconds = 1, .highSeconds = 2});
+    // They count a second before they show.
+    setAltars({.middleSeconds = 2, .highSeconds = 3});
+    stepSeconds(1.2f);
     EXPECT_TRUE(sees(text("00:00:01" + getStringByName("shop_houmianfei"))));
     EXPECT_TRUE(sees(text("00:00:02" + getStringByName("shop_houmianfei"))));
     EXPECT_FALSE(sees(textKey("shop_mianfei")));
-    stepSeconds(1.5f);
+    stepSeconds(1.2f);
     EXPECT_EQ(count(textKey("shop_mianfei")), 1u);
     EXPECT_FALSE(sees(text("00:00:00" + getStringByName("shop_houmianfei"))));
-    stepSeconds(1);
+    stepSeconds(1.2f);
     EXPECT_EQ(count(textKey("shop_mianfei")), 2u);
 
     tap(paneButton(AltarView::kMiddleButton));

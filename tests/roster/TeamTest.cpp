@@ -129,6 +129,22 @@ TEST_F(TeamTest, TheSecondTeamHasSlotsOfItsOwn) {
     EXPECT_EQ(count(text("Lv.60")), 4u);
 }
 
+// The records name the slots from the last: the members and their kinds come in that order, the slots stay.
+TEST_F(TeamTest, TheTeamsMembersComeInTheOrderOfItsRecords) {
+    const auto team = g_pMyInfo->teams[0];
+    Packet reply = Packet(msg::Teams).writeU8(0).writeU32(kTeamSize);
+    std::vector<std::uint32_t> kinds;
+    for (std::uint32_t slot = kTeamSize; slot >= 1; --slot) {
+        reply.writeU8(0).writeU8(slot).writeU32(team[slot - 1]);
+        kinds.push_back(g_pMyInfo->GetObjectUnitInfoByid(team[slot - 1])->base.unitId);
+    }
+    server().forceReply(msg::Teams, {reply});
+    openLineup();
+    EXPECT_EQ(g_pMyInfo->teams[0], team);
+    EXPECT_EQ(g_pMyInfo->teamUnitKinds, kinds);
+    EXPECT_EQ(count(text("Lv.60")), 4u);
+}
+
 TEST_F(TeamTest, ARefusedSwitchTicksTheCurrentTeamAgain) {
     openLineup();
     server().forceReply(Packet(msg::SwitchTeam).writeU8(1));

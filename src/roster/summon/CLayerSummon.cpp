@@ -76,10 +76,10 @@ void CLayerSummon::startGuide() {
     pointAt(kOpenAltar, widget(this, AltarView::kMiddleButton), "yd_unit_req2");
 }
 
+// The altars show the new state at the next tick of their countdowns.
 void CLayerSummon::setFreeDraws(const FreeDraws& draws) {
     m_freeDraws = draws;
     m_sinceTick = 0;
-    m_altars.RefreshCD();
 }
 
 void CLayerSummon::onQuickSwitch(int kind) {
@@ -163,6 +163,7 @@ void CLayerSummon::removeLayerSummonJob() {
 void CLayerSummon::resetbtn() {
     m_phase = Phase::Idle;
     clearTenAnimi();
+    m_reveal.hideUnits();
     setButtonVisible(false);
     m_altars.showCover(true);
     m_altars.showCrystalAltars(true);
@@ -223,6 +224,7 @@ void CLayerSummon::countDown(float dt) {
 
 void CLayerSummon::offerResultButtons() {
     m_phase = Phase::Idle;
+    m_reveal.hideUnits();
     setChouEnable(true);
     if (CLayerMain* frame = mainFrame()) frame->SetTutorial(m_reveal.shownUnit().uid);
     guides().finish(kGuideSummon);
@@ -259,7 +261,9 @@ void CLayerSummon::onClickChou1() {
     m_lastJobAltar ? startSummonPick(DrawKind::Single, *m_lastJobAltar) : OnBtnLuClick();
 }
 
+// The ten shown take no touch from here on, even when too few crystals keep them on the screen.
 void CLayerSummon::onClickChou10() {
+    m_phase = Phase::Idle;
     m_lastJobAltar ? startSummonPick(DrawKind::Ten, *m_lastJobAltar) : OnBtnLu10Click();
 }
 
@@ -275,7 +279,10 @@ void CLayerSummon::onClickBack() {
 }
 
 bool CLayerSummon::ccTouchBegan(const Touch& touch) {
-    if (m_phase == Phase::OneShown) showDetail(m_reveal.shownUnit());
+    if (m_phase == Phase::OneShown) {
+        showDetail(m_reveal.shownUnit());
+        m_reveal.hideUnits();
+    }
     if (m_phase == Phase::TenShown) {
         if (const ObjectUnitInfo* unit = m_reveal.unitAt(convertToNodeSpace(touch.location))) showDetail(*unit);
     }

@@ -53,14 +53,13 @@ void SummonReveal::build() {
 void SummonReveal::reset(DrawKind next) {
     m_kind = next;
     m_collected.clear();
-    clearStage();
+    m_pane.removeAnim(m_figure.get());
 }
 
-void SummonReveal::clearStage() {
-    m_pane.removeAnim(m_figure.get());
+void SummonReveal::hideUnits() {
     for (Slot& slot : m_slots) {
         slot.sparkle->setVisible(false);
-        if (slot.icon) slot.icon->removeFromParent();
+        if (slot.icon) slot.icon->setVisible(false);
     }
 }
 
@@ -88,9 +87,10 @@ bool SummonReveal::collect(const ObjectUnitInfo& unit) {
     return true;
 }
 
+// The icons of an earlier ten stay where they are until the new ten take their places.
 void SummonReveal::start() {
     m_begun = true;
-    clearStage();
+    m_pane.removeAnim(m_figure.get());
     m_pane.refreshAnimLayer();
     m_kind == DrawKind::Ten ? addIcons() : addFigure();
     playSummoning(kGathering);
@@ -108,6 +108,7 @@ void SummonReveal::addFigure() {
 
 void SummonReveal::addIcons() {
     for (std::size_t i = 0; i < kTenDraws; ++i) {
+        if (m_slots[i].icon) m_slots[i].icon->removeFromParent();
         m_slots[i].icon = addAt(m_pane, CAvtIcon::create(&m_collected[i]), {.at = {250, 400}, .z = 1});
         if (m_slots[i].icon) m_slots[i].icon->setVisible(false);
     }

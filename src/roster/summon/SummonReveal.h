@@ -24,8 +24,10 @@ public:
 
     void build();
 
-    // Forgets the draw and takes its figure or icons away. The next draw is of this kind.
+    // Forgets the draw and takes its figure away; its icons stay until hidden. The next draw is of this kind.
     void reset(DrawKind next = DrawKind::Single);
+    // The icons of ten and their sparkles.
+    void hideUnits();
     DrawKind kind() const { return m_kind; }
     // A draw of this kind has been asked for: its results are taken until its show begins.
     void await(DrawKind kind);
@@ -53,7 +55,6 @@ private:
     };
 
     void start();
-    void clearStage();
     void addFigure();
     void addIcons();
     void playSummoning(std::string_view movement);

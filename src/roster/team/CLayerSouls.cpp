@@ -8,6 +8,7 @@
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
 #include "render/Label.h"
+#include "roster/RosterMessages.h"
 #include "roster/list/CLayerSoulList.h"
 #include "roster/team/CLayerLittlePartner.h"
 #include "roster/team/CombinationList.h"
@@ -85,6 +86,7 @@ bool CLayerSouls::init(DlgType type, const othuserinfo& player) {
     addTitleEffect(3);
     setTextKey(this, kTitle, "teamzhanhunbiandui");
     hideOptionalWidgets(this, {8000, 9001, 9002, 9003, 9004});
+    if (Node* pageMarker = findWidget(this, 9000)) pageMarker->setVisible(true);
     auto* total = widget<Label>(this, kTeamTotal);
     total->setDimensions({100, 40});
     total->setHorizontalAlignment(TextAlignment::Right);
@@ -180,8 +182,9 @@ void CLayerSouls::SetTutorial(std::uint32_t uid) {
     if (!isOwn()) return;
     m_members = membersAmong(g_pMyInfo->units);
     const ObjectUnitInfo* newcomer = g_pMyInfo->GetObjectUnitInfoByid(uid);
+    const std::optional<std::uint8_t> job = newcomer ? jobOf(*newcomer) : std::nullopt;
     const ObjectUnitInfo* sameJob =
-        findRow(m_members, [&](const ObjectUnitInfo& member) { return newcomer && jobOf(member) == jobOf(*newcomer); });
+        findRow(m_members, [&](const ObjectUnitInfo& member) { return job && jobOf(member) == job; });
     guides().declare(kGuideSummon, kStep, GetNodeRect(m_slots.button(sameJob ? sameJob->teamSlot : 1)), {}, {},
                      getStringByName("yd_unit_req8"));
     guides().next(kGuideSummon, kStep);
@@ -270,8 +273,8 @@ void CLayerSouls::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) 
     if (id == msg::CombatPower) {
         setNumberText(this, kRating, packet.readU32());
     } else if (id == msg::Teams) {
-        // The main state has stored the table.
-        m_members = fieldCurrentTeam(*g_pMyInfo);
+        // The main state has stored the table; the members come in the order of its records.
+        m_members = fieldCurrentTeam(*g_pMyInfo, readTeamsReply(packet).currentMembers);
         showTeamChoice(g_pMyInfo->currentTeam);
     } else if (id == msg::Partners) {
         onPartners(packet);

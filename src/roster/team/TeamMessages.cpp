@@ -57,16 +57,20 @@ void readPartners(Packet& list, Partners& partners) {
     }
 }
 
-Members fieldCurrentTeam(CMyInfo& player) {
+Members fieldCurrentTeam(CMyInfo& player, std::span<const std::uint32_t> uids) {
     Members members;
     player.teamUnitKinds.clear();
-    for (const std::uint32_t uid : player.teams[player.currentTeam]) {
+    for (const std::uint32_t uid : uids) {
         const ObjectUnitInfo* unit = player.GetObjectUnitInfoByid(uid);
         if (!unit || !unit->inTeam()) continue;
         members.push_back(*unit);
         player.teamUnitKinds.push_back(unit->base.unitId);
     }
     return members;
+}
+
+Members fieldCurrentTeam(CMyInfo& player) {
+    return fieldCurrentTeam(player, player.teams[player.currentTeam]);
 }
 
 }  // namespace kavo

@@ -1,6 +1,8 @@
 // The requests that change the battle team and the partners, and what their replies do to the player model.
 #pragma once
 
+#include <span>
+
 #include "roster/team/TeamFigures.h"
 
 namespace kavo {
@@ -18,7 +20,9 @@ bool applyTeamSwitch(Packet& reply, CMyInfo& player);
 // Fills the slots that the list names.
 void readPartners(Packet& list, Partners& partners);
 
-// The current team's members in slot order. Also notes their kinds in the model.
+// The members among these war souls, in their order. Also notes their kinds in the model as the current team's.
+Members fieldCurrentTeam(CMyInfo& player, std::span<const std::uint32_t> uids);
+// In slot order.
 Members fieldCurrentTeam(CMyInfo& player);
 
 }  // namespace kavo
