@@ -32,6 +32,7 @@ public:
     int level() const { return static_cast<int>(m_level); }
     int exp() const { return static_cast<int>(m_exp); }
     int need() const { return static_cast<int>(m_need); }
+    bool isAtTop() const { return m_level >= m_highestLevel; }
     float fraction() const;
 
 private:

@@ -19,22 +19,37 @@ ExpGauge::ExpGauge(Node& parent, const Layout& layout, ExpMeter meter, std::vect
     m_fullScale = layout.bar.width / std::max(m_bar->getContentSize().width, 1.0f);
     m_figures = addAt(parent, CNumber::create(CNumber::Style::LargeWhitePair),
                       {.at = middle + toEnd, .scale = layout.figureScale});
-    refresh();
+    refreshFigures();
+    showProgress();
 }
 
 bool ExpGauge::gain(int amount) {
+    if (amount <= 0) return false;
     const bool rose = m_meter.gain(amount);
-    refresh();
-    if (!rose) return false;
+    refreshFigures();
+    if (!rose) {
+        // A level without a need leaves the bar as it was.
+        if (m_meter.need() >= 1) showProgress();
+        return false;
+    }
+    // A new level starts from an empty bar; the highest one shows it full.
+    if (m_meter.isAtTop()) {
+        showProgress();
+    } else {
+        m_bar->setScaleX(0);
+    }
     for (CEffect* effect : m_levelUpEffects) effect->showOnce();
     playSound("music/run_rid.mp3");
     return true;
 }
 
-void ExpGauge::refresh() {
+void ExpGauge::refreshFigures() {
     m_level->setNumber(m_meter.level());
-    m_bar->setScaleX(m_fullScale * m_meter.fraction());
     m_figures->setNumber(m_meter.exp(), m_meter.need());
+}
+
+void ExpGauge::showProgress() {
+    m_bar->setScaleX(m_fullScale * m_meter.fraction());
 }
 
 }  // namespace kavo

@@ -27,7 +27,8 @@ public:
     bool gain(int amount);
 
 private:
-    void refresh();
+    void refreshFigures();
+    void showProgress();
 
     ExpMeter m_meter;
     std::vector<CEffect*> m_levelUpEffects;
