@@ -139,6 +139,7 @@ TEST_F(TrainingTest, RoomsOpenInOrderAndCoursesRiseToTheFourth) {
     tap(box(2));
     EXPECT_TRUE(sees(textKey("tutorial_train6", 2)));
     openRoom(0);
+    EXPECT_THAT(shownMovements(screen), testing::IsSupersetOf({"lingquchenggong_eft", "kaiqichenggong_eft"}));
     tap(box(1));
     EXPECT_TRUE(asks("100"));
     stepSeconds(3);
