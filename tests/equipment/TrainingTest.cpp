@@ -10,6 +10,7 @@
 #include "roster/list/SoulGrid.h"
 #include "server/player/Roster.h"
 #include "support/MainTest.h"
+#include "ui/layout/SetWidgets.h"
 #include "ui/widgets/CCNodePastry.h"
 
 namespace kavo::test {
@@ -96,7 +97,7 @@ TEST_F(TrainingTest, AHeroTrainsForAnHourAndIsReceivedWithItsLevels) {
     stepSeconds(1.6f);
     screenshot("training_end");
     // 3601 points are 86 percent of the way through level 5.
-    EXPECT_FLOAT_EQ(waitFor(tag(kBar)).getScaleX(), 86 * 1.16f);
+    EXPECT_FLOAT_EQ(waitFor(tag(kBar)).getScaleX(), 86 * 1.16f / 100);
     EXPECT_THAT(shownMovements(reopened), testing::IsSupersetOf({"xunlianjieshu_eft", "xunlianjieshu1_eft"}));
     waitForEmptyRoom();
     EXPECT_EQ(pupil().exp, 3601u);
@@ -138,6 +139,7 @@ TEST_F(TrainingTest, RoomsOpenInOrderAndCoursesRiseToTheFourth) {
     tap(box(2));
     EXPECT_TRUE(sees(textKey("tutorial_train6", 2)));
     openRoom(0);
+    EXPECT_THAT(shownMovements(screen), testing::IsSupersetOf({"lingquchenggong_eft", "kaiqichenggong_eft"}));
     tap(box(1));
     EXPECT_TRUE(asks("100"));
     stepSeconds(3);
@@ -229,6 +231,18 @@ TEST_F(TrainingTest, OddRepliesDoNoHarm) {
     push(Packet(msg::FinishTraining).writeU8(0).writeU8(0).writeU32(100).writeU32(5000).writeU32(m_pupil));
     EXPECT_EQ(shown(kLevel), "1");
     waitForEmptyRoom();
+}
+
+// A level just completed shows as a full bar, and the next one starts almost empty.
+TEST_F(TrainingTest, TheBarIsFullAtTheEndOfALevel) {
+    HeroTraining& screen = open();
+    ProgressSlideCtrl bar(screen);
+    bar.setVisible(true);
+    const std::pair<std::uint32_t, float> cases[]{{0, 0}, {1, 0.0116f}, {100, 1.16f}, {101, 0.0116f}, {230, 0.348f}};
+    for (const auto& [position, scale] : cases) {
+        bar.setProNum(0, position, 1, 1, false);
+        EXPECT_FLOAT_EQ(widget(screen, kBar)->getScaleX(), scale) << position;
+    }
 }
 
 TEST(EndSequenceTest, TheClosingEffectsWaitForBothTheBarAndTheLevelUp) {

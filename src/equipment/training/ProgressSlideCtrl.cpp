@@ -14,8 +14,8 @@ constexpr int kOverlays[]{1012, 1014, 1015};
 
 constexpr std::uint32_t kFullLevel = 100;
 constexpr std::uint32_t kLargestStep = 9;
-// The bar's picture is one point wide.
-constexpr float kBarWidth = 116;
+// The scale of a full level.
+constexpr float kFullScale = 1.16f;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ bool ProgressSlideCtrl::finishIfArrived() {
 // A level just completed shows as a full bar, not as an empty one.
 void ProgressSlideCtrl::setnaturePro(std::uint32_t position, std::uint32_t level) {
     const std::uint32_t percent = position == 0 ? 0 : (position - 1) % kFullLevel + 1;
-    widget(m_screen, kBar)->setScaleX(static_cast<float>(percent) * kBarWidth / kFullLevel);
+    widget(m_screen, kBar)->setScaleX(static_cast<float>(percent) * kFullScale / kFullLevel);
     setNumberText(m_screen, kLevel, level);
 }
 

@@ -15,6 +15,11 @@ namespace {
 // Each plays the movement of its own name.
 constexpr std::array<std::string_view, 2> kClosingEffects{"xunlianjieshu_eft", "xunlianjieshu1_eft"};
 constexpr std::string_view kLevelUpEffect = "levelup_zhandou_eft";
+constexpr std::array<std::string_view, 2> kOpenedEffects{"lingquchenggong_eft", "kaiqichenggong_eft"};
+
+void playTogether(const std::array<CEffect*, 2>& effects, const std::array<std::string_view, 2>& movements) {
+    for (std::size_t i = 0; i < effects.size(); ++i) effects[i]->showOnce(movements[i]);
+}
 
 }  // namespace
 
@@ -27,7 +32,7 @@ void TrainingProgress::prepare() {
     };
     m_closingEffects = {add(kClosingEffects[0], {0, 800}), add(kClosingEffects[1], {0, 800}, true)};
     m_levelUpEffect = add(kLevelUpEffect, {120, 400});
-    m_openedEffects = {add("lingquchenggong_eft", {240, 400}), add("kaiqichenggong_eft", {240, 400})};
+    m_openedEffects = {add(kOpenedEffects[0], {240, 400}), add(kOpenedEffects[1], {240, 400})};
     m_bar.prepare();
 }
 
@@ -59,7 +64,7 @@ bool TrainingProgress::celebrate() {
 }
 
 void TrainingProgress::playRoomOpened() {
-    for (CEffect* effect : m_openedEffects) effect->showOnce();
+    playTogether(m_openedEffects, kOpenedEffects);
 }
 
 void TrainingProgress::onProgressTick(CAvatar* figure) {
@@ -84,9 +89,7 @@ void TrainingProgress::callback_anim(CAnim* anim, std::string_view type) {
 
 void TrainingProgress::setCurUnitStep(Step step) {
     switch (m_sequence.setCurUnitStep(step, m_room)) {
-        case EndSequence::Cue::PlayClosingEffects:
-            for (std::size_t i = 0; i < m_closingEffects.size(); ++i) m_closingEffects[i]->showOnce(kClosingEffects[i]);
-            break;
+        case EndSequence::Cue::PlayClosingEffects: playTogether(m_closingEffects, kClosingEffects); break;
         case EndSequence::Cue::Redraw: m_onOver(); break;
         case EndSequence::Cue::None: break;
     }
