@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 
 #include "actions/Actions.h"
+#include "armature/skeleton/Armature.h"
 #include "battle/BattleLayout.h"
 #include "battle/CCShake.h"
 #include "battle/CMoveCamera.h"
@@ -136,6 +138,16 @@ TEST_F(FiguresTest, AFigureWithoutAnArmatureNameNeverKeepsAnyoneWaiting) {
         EXPECT_FALSE(figure->getArmature());
         EXPECT_TRUE(figure->isIdle());
     }
+}
+
+TEST_F(FiguresTest, AHeroLooksLikeTheUnitThatItsPictureIdNames) {
+    const auto unit = [](std::uint32_t id) -> UnitInfo& {
+        return *std::ranges::find(g_tables.units, id, [](const UnitInfo& row) { return row.base.unitId; });
+    };
+    unit(kHero).pictureId = 10009;
+    unit(10009).pictureId = 30017;
+    EXPECT_EQ(CAvtPlayer::create(kHero)->getArmature()->getName(), "30017_normal");
+    EXPECT_FALSE(CAvtPlayer::create(12345)->getArmature());
 }
 
 TEST_F(FiguresTest, AMirroredMonsterStaysMirroredAtAnyScale) {
