@@ -168,7 +168,8 @@ TEST_F(FiguresTest, EffectsPlayWhereTheyBelongAndHideWhenDone) {
     set.setPosition(1, g_PlayerCombatScreenPos, g_EnemyCombatScreenPos);
     const std::vector<Point> owner{g_PlayerCombatScreenPos[1]};
     const std::vector<Point> target{g_EnemyCombatScreenPos};
-    const std::vector<Point> party(g_PlayerCombatScreenPos.begin(), g_PlayerCombatScreenPos.end());
+    // One for each place of the party, all on the caster.
+    const std::vector<Point> party(kTeamSize, g_PlayerCombatScreenPos[1]);
 
     const std::pair<std::function<void()>, std::vector<Point>> cases[]{
         {[&] { set.playReadyEffect(); }, owner},
