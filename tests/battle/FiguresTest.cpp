@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 
 #include "actions/Actions.h"
+#include "armature/skeleton/Armature.h"
 #include "battle/BattleLayout.h"
 #include "battle/CCShake.h"
 #include "battle/CMoveCamera.h"
@@ -138,6 +140,16 @@ TEST_F(FiguresTest, AFigureWithoutAnArmatureNameNeverKeepsAnyoneWaiting) {
     }
 }
 
+TEST_F(FiguresTest, AHeroLooksLikeTheUnitThatItsPictureIdNames) {
+    const auto unit = [](std::uint32_t id) -> UnitInfo& {
+        return *std::ranges::find(g_tables.units, id, [](const UnitInfo& row) { return row.base.unitId; });
+    };
+    unit(kHero).pictureId = 10009;
+    unit(10009).pictureId = 30017;
+    EXPECT_EQ(CAvtPlayer::create(kHero)->getArmature()->getName(), "30017_normal");
+    EXPECT_FALSE(CAvtPlayer::create(12345)->getArmature());
+}
+
 TEST_F(FiguresTest, AMirroredMonsterStaysMirroredAtAnyScale) {
     MonsterInfo row = *GetMonsterInfoByid(kMonster);
     row.mirrored = 1;
@@ -156,7 +168,8 @@ TEST_F(FiguresTest, EffectsPlayWhereTheyBelongAndHideWhenDone) {
     set.setPosition(1, g_PlayerCombatScreenPos, g_EnemyCombatScreenPos);
     const std::vector<Point> owner{g_PlayerCombatScreenPos[1]};
     const std::vector<Point> target{g_EnemyCombatScreenPos};
-    const std::vector<Point> party(g_PlayerCombatScreenPos.begin(), g_PlayerCombatScreenPos.end());
+    // One for each place of the party, all on the caster.
+    const std::vector<Point> party(kTeamSize, g_PlayerCombatScreenPos[1]);
 
     const std::pair<std::function<void()>, std::vector<Point>> cases[]{
         {[&] { set.playReadyEffect(); }, owner},

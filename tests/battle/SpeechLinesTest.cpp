@@ -23,8 +23,8 @@ TEST(SpeechLines, OwnLinesComeBeforeTheDefaultsWhichAreTakenInTurn) {
     EXPECT_EQ(spoken(SpeechKind::BattleBegins, 7), "map start");
     EXPECT_EQ(spoken(SpeechKind::BossNear, 8), "who goes");
     EXPECT_EQ(spoken(SpeechKind::BossDies, 8), "last words");
-    // The default with id 0 is missing: the kind says nothing this once and goes on to its next default.
-    for (const char* expected : {" ", "default 6", " ", "default 6"}) {
+    // The default with id 0 is missing: the kind says nothing, and its turn stays where it is.
+    for (const char* expected : {" ", " "}) {
         EXPECT_EQ(spoken(SpeechKind::BattleBegins, 8), expected);
     }
     // A record that lacks the lines says nothing, and takes no default's turn.
@@ -32,6 +32,11 @@ TEST(SpeechLines, OwnLinesComeBeforeTheDefaultsWhichAreTakenInTurn) {
     EXPECT_EQ(spoken(SpeechKind::EnemyDies, 9), " ");
     for (const char* expected : {"default 2", "default 8", "default 2"}) {
         EXPECT_EQ(spoken(SpeechKind::EnemyDies, 7), expected);
+    }
+    // Once the missing default is there, the kind takes up its turns where it stopped.
+    g_tables.defaultSpeeches.push_back({0, {"default", "0"}});
+    for (const char* expected : {"default 0", "default 6", "default 12", "default 0"}) {
+        EXPECT_EQ(spoken(SpeechKind::BattleBegins, 8), expected);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/figures/MovementGroup.h"
+#include "core/data/tables/UnitTables.h"
 #include "ui/ILayer.h"
 
 #include "battle/figures/FigureFiles.h"
@@ -44,6 +45,13 @@ constexpr Chain kChains[]{
     {FigureState::PassiveSkill, kPassiveSkillHit, kPassiveSkillEnd},
 };
 
+// A hero looks like the unit that its picture id names, as its icon does.
+const zhanhunziyuaninfo* figureResource(std::uint32_t id, FigureKind kind) {
+    if (kind != FigureKind::Hero) return getUnitResource(id, kind);
+    const UnitInfo* unit = GetUnitInfoByid(id);
+    return unit ? getUnitPictureResource(*unit) : nullptr;
+}
+
 }  // namespace
 
 Ref<CAvatar> CAvatar::create(std::uint32_t id, FigureKind kind, float scale) {
@@ -51,7 +59,7 @@ Ref<CAvatar> CAvatar::create(std::uint32_t id, FigureKind kind, float scale) {
 }
 
 void CAvatar::createAvatar(std::uint32_t id, FigureKind kind) {
-    if (const auto files = figureFilesOf(getUnitResource(id, kind))) createAnim(files->armature, files->fileBase);
+    if (const auto files = figureFilesOf(figureResource(id, kind))) createAnim(files->armature, files->fileBase);
 }
 
 void CAvatar::refreshAnimationNum() {

@@ -174,9 +174,6 @@ void CAvtEffect::setPosition(Point owner, Point target) {
 
 void CAvtEffect::setPosition(std::size_t slot, std::span<const Point, kTeamSize> party, Point target) {
     setPosition(party[slot], target);
-    for (const Skill& each : m_skills) {
-        for (std::size_t i = 0; i < kTeamSize; ++i) place(each.teamHits[i], party[i]);
-    }
 }
 
 void CAvtEffect::setScale(float scaleX, float scaleY) {

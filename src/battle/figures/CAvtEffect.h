@@ -33,7 +33,7 @@ public:
     void callback_anim(CAnim* anim, std::string_view type, std::string_view movement);
 
     void setPosition(Point owner, Point target);
-    // For the hero in `slot`; its party-wide effects then appear on every hero.
+    // For the hero in `slot`. Party-wide effects appear on the hero who casts them.
     void setPosition(std::size_t slot, std::span<const Point, kTeamSize> party, Point target);
     void setScale(float scaleX, float scaleY);
     // The effects of a mirrored monster are mirrored too.
@@ -79,7 +79,7 @@ private:
         bool helpsTeam = false;
         Effect cast;
         HitEffects hits;
-        std::array<HitEffects, kTeamSize> teamHits;  // by party place
+        std::array<HitEffects, kTeamSize> teamHits;  // one for each party place, all on the caster
         HitSounds sounds;
     };
 

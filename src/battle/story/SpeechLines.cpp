@@ -21,9 +21,10 @@ SpeechLines nextDefaultLines(SpeechKind kind) {
     const auto firstId = static_cast<std::uint32_t>(kind);
     std::uint32_t& turn = g_speakdefaultidxcnt.at(firstId);
     const auto* record = findRow(g_vhunluotishimoren, &zhanhunziyuaninfo::id, firstId + kSpeechKinds * turn);
-    // The turn passes even when its line is missing, so that one gap does not silence the kind for good.
+    // A missing default keeps its turn.
+    if (!record) return {};
     if (++turn * kSpeechKinds >= g_vhunluotishimoren.size()) turn = 0;
-    return record ? linesAt(*record, 0) : SpeechLines{};
+    return linesAt(*record, 0);
 }
 
 }  // namespace
