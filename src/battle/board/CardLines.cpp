@@ -129,8 +129,8 @@ void CardLines::removeLastCard() {
     const int slot = m_line->pop();
     stopThrob(slot);
     hideAndStop(*m_pCardActiveEffect[slot]);
-    // Switching auto battle off has given every card its normal look.
-    for (const int kept : m_line->slots()) part<CardBoard>().setCombatCardLook(kept, CardLook::Selected);
+    // Switching auto battle off has given every card its normal look, the kept ones too; only the pulse and the
+    // links still mark them.
     part<CardBoard>().setCombatCardLook(slot, CardLook::Normal);
     previewLine();
 }

@@ -184,10 +184,12 @@ TEST_F(CardBoardTest, WithoutPointsALineKeepsToOneTypeUntilACardIsTakenBack) {
     slideTo(slotCenter(4));
     EXPECT_THAT(line(), ElementsAre(4));
     EXPECT_TRUE(gaugeShows(1));
-    EXPECT_TRUE(sees(picture("combat/card_staff2.png")));
+    // Taking a card back switches auto battle off, which gives every card its normal face.
+    EXPECT_EQ(part<CardBoard>().combatCard(4).getPictureName(), "combat/card_staff.png");
     EXPECT_EQ(swordHero().readyLevel, 0u);
     slideTo(slotCenter(5));
     EXPECT_THAT(line(), ElementsAre(4, 5));
+    EXPECT_EQ(part<CardBoard>().combatCard(5).getPictureName(), "combat/card_shield2.png");
 }
 
 // Red below ten points when the battle starts, the gauge later turns red only at five points or fewer.
