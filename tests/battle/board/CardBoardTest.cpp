@@ -211,6 +211,25 @@ TEST_F(CardBoardTest, TheGaugeTurnsRedAtFivePointsAndSoundsWhenItsDigitsChange) 
     EXPECT_EQ(changes(), 1);
 }
 
+// A finger off the board gives the cancel look to one link for each card added and not taken back. After a whole
+// line has lost a card that is one link short, and the link to the finger keeps the look that it had.
+TEST_F(CardBoardTest, TheCancelLookFollowsTheCardsAddedAndTakenBack) {
+    enterFight(kMixedHand);
+    constexpr Point kBetweenTheCards{118, 700};
+    holdLine({0, 1, 2, 3, 7, 6, 5, 4});
+    slideTo(slotCenter(5));
+    ASSERT_THAT(line(), ElementsAre(0, 1, 2, 3, 7, 6, 5));
+    screenshot("battle_card_line_taken_back");
+
+    slideTo(kAboveTheBoard);
+    EXPECT_EQ(count(picture("combat/card_line3.png")), 6u);
+    slideTo(kBetweenTheCards);
+    EXPECT_EQ(count(picture("combat/card_line2.png")), 1u);
+    EXPECT_EQ(count(picture("combat/card_line.png")), 6u);
+    EXPECT_FALSE(sees(picture("combat/card_line3.png")));
+    release(kAboveTheBoard);
+}
+
 TEST_F(CardBoardTest, ALineThatIsNotReleasedOnTheBoardLeavesNoTrace) {
     enterFight(kMixedHand);
     const int points = state().m_nAP;
