@@ -119,7 +119,12 @@ void CardLines::addCard(int slot) {
     m_pCardSelectEffect[slot]->showOnce();
     part<CardBoard>().setCombatCardLook(slot, CardLook::Selected);
     m_line->push(slot);
-    if (m_line->size() > 1 && m_line->changesType(m_line->size() - 2)) part<Gauges>().showAPSub(1);
+    if (m_line->size() == 1) {
+        m_links.startLine();
+    } else {
+        m_links.addLink();
+        if (m_line->changesType(m_line->size() - 2)) part<Gauges>().showAPSub(1);
+    }
     previewLine();
 }
 
@@ -127,10 +132,11 @@ void CardLines::removeLastCard() {
     playSound(kTakeBackSound);
     part<AutoBattle>().OffAutoBattle();
     const int slot = m_line->pop();
+    m_links.removeLink();
     stopThrob(slot);
     hideAndStop(*m_pCardActiveEffect[slot]);
-    // Switching auto battle off has given every card its normal look.
-    for (const int kept : m_line->slots()) part<CardBoard>().setCombatCardLook(kept, CardLook::Selected);
+    // Switching auto battle off has given every card its normal look, the kept ones too; only the pulse and the
+    // links still mark them.
     part<CardBoard>().setCombatCardLook(slot, CardLook::Normal);
     previewLine();
 }

@@ -1,5 +1,6 @@
 #include "battle/board/LineLinks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/board/CardBoard.h"
@@ -21,7 +22,7 @@ void LineLinks::build(Node& parent) {
 }
 
 void LineLinks::layOut(const CardLine& line, const CardBoard& board, Point finger, bool confirms) {
-    if (!confirms) m_nCardLinkLook.fill(kCancels);
+    if (!confirms) std::fill_n(m_nCardLinkLook.begin(), m_nCardLinkCount, kCancels);
     for (Sprite* link : m_pCardLink) link->setVisible(false);
 
     const auto cardPosition = [&](int index) { return board.combatCard(line.slots()[index]).getPosition(); };
@@ -43,8 +44,22 @@ void LineLinks::place(int link, Point from, Point to) {
     beam.setVisible(true);
 }
 
+void LineLinks::startLine() {
+    m_nCardLinkLook.front() = kCancels;
+    m_nCardLinkCount = 1;
+}
+
+void LineLinks::addLink() {
+    m_nCardLinkCount = std::min(m_nCardLinkCount + 1, static_cast<int>(m_pCardLink.size()));
+}
+
+void LineLinks::removeLink() {
+    m_nCardLinkCount = std::max(m_nCardLinkCount - 1, 1);
+}
+
 void LineLinks::clear_cardLineStatus() {
     m_nCardLinkLook.fill(kCancels);
+    m_nCardLinkCount = 0;
     for (Sprite* link : m_pCardLink) link->setVisible(false);
 }
 

@@ -17,6 +17,10 @@ public:
     void build(Node& parent);
     // With `confirms` false the beams show that letting go here would cancel the line.
     void layOut(const CardLine& line, const CardBoard& board, Point finger, bool confirms);
+    // The line has started, or has gained or lost its last card.
+    void startLine();
+    void addLink();
+    void removeLink();
     void clear_cardLineStatus();
 
 private:
@@ -26,6 +30,9 @@ private:
 
     std::array<Sprite*, kCardSlots - 1> m_pCardLink{};
     std::array<Look, kCardSlots - 1> m_nCardLinkLook{};
+    // How many looks a finger off the board turns into the cancel look. It follows the cards added and taken back,
+    // not the length of the line, so a link beyond it may keep the look that it had before.
+    int m_nCardLinkCount = 0;
 };
 
 }  // namespace kavo

@@ -184,10 +184,12 @@ TEST_F(CardBoardTest, WithoutPointsALineKeepsToOneTypeUntilACardIsTakenBack) {
     slideTo(slotCenter(4));
     EXPECT_THAT(line(), ElementsAre(4));
     EXPECT_TRUE(gaugeShows(1));
-    EXPECT_TRUE(sees(picture("combat/card_staff2.png")));
+    // Taking a card back switches auto battle off, which gives every card its normal face.
+    EXPECT_EQ(part<CardBoard>().combatCard(4).getPictureName(), "combat/card_staff.png");
     EXPECT_EQ(swordHero().readyLevel, 0u);
     slideTo(slotCenter(5));
     EXPECT_THAT(line(), ElementsAre(4, 5));
+    EXPECT_EQ(part<CardBoard>().combatCard(5).getPictureName(), "combat/card_shield2.png");
 }
 
 // Red below ten points when the battle starts, the gauge later turns red only at five points or fewer.
@@ -207,6 +209,25 @@ TEST_F(CardBoardTest, TheGaugeTurnsRedAtFivePointsAndSoundsWhenItsDigitsChange) 
     EXPECT_EQ(changes(), 1);
     slideTo(slotCenter(2));
     EXPECT_EQ(changes(), 1);
+}
+
+// A finger off the board gives the cancel look to one link for each card added and not taken back. After a whole
+// line has lost a card that is one link short, and the link to the finger keeps the look that it had.
+TEST_F(CardBoardTest, TheCancelLookFollowsTheCardsAddedAndTakenBack) {
+    enterFight(kMixedHand);
+    constexpr Point kBetweenTheCards{118, 700};
+    holdLine({0, 1, 2, 3, 7, 6, 5, 4});
+    slideTo(slotCenter(5));
+    ASSERT_THAT(line(), ElementsAre(0, 1, 2, 3, 7, 6, 5));
+    screenshot("battle_card_line_taken_back");
+
+    slideTo(kAboveTheBoard);
+    EXPECT_EQ(count(picture("combat/card_line3.png")), 6u);
+    slideTo(kBetweenTheCards);
+    EXPECT_EQ(count(picture("combat/card_line2.png")), 1u);
+    EXPECT_EQ(count(picture("combat/card_line.png")), 6u);
+    EXPECT_FALSE(sees(picture("combat/card_line3.png")));
+    release(kAboveTheBoard);
 }
 
 TEST_F(CardBoardTest, ALineThatIsNotReleasedOnTheBoardLeavesNoTrace) {

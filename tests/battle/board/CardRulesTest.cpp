@@ -5,6 +5,7 @@
 #include "battle/BattleState.h"
 #include "battle/board/rules/BestLine.h"
 #include "battle/board/rules/CardLine.h"
+#include "battle/rules/FightState.h"
 
 namespace kavo::test {
 namespace {
@@ -86,6 +87,19 @@ TEST(BestLineTest, WeighsLengthAgainstDamage) {
     EXPECT_THAT(strongestLine(hand, {}), IsEmpty());
     EXPECT_THAT(fallbackLine(hand), ElementsAre(1, 0, 4));
     EXPECT_EQ(fallbackLine(handOf({4, 4, 4, 4, 4, 4, 4, 4})).size(), 8u);
+}
+
+TEST(BestLineTest, TheAlarmLevelIsDividedOutInSinglePrecision) {
+    const int alarm = std::exchange(g_nPlayerLifeAlarm, 30);
+    EXPECT_FALSE(NeedAddHP({.hp = 301, .maxHp = 1000}));
+    EXPECT_TRUE(NeedAddHP({.hp = 300, .maxHp = 1000}));
+    EXPECT_TRUE(NeedAddHP({.hp = 700, .maxHp = 1000}, 500));
+    EXPECT_FALSE(NeedAddHP({.hp = 900, .maxHp = 1000}, 500));
+    // 33,554,499 is 33,554,500 in single precision.
+    g_nPlayerLifeAlarm = 1;
+    EXPECT_TRUE(NeedAddHP({.hp = 335'545, .maxHp = 33'554'499}));
+    EXPECT_FALSE(NeedAddHP({.hp = 335'546, .maxHp = 33'554'499}));
+    g_nPlayerLifeAlarm = alarm;
 }
 
 TEST(BestLineTest, SpendsTheWeakestJobsCardsAndSurplusHearts) {
