@@ -231,8 +231,9 @@ TEST_F(CooperationTest, TheRankingShowsOneListAtATime) {
 TEST_F(CooperationTest, StarsBuyBuffsUnlessTheTouchTurnsThePageAndAResetReturnsThem) {
     openParty();
     const Point attack = centerOf(buffButton("atk"));
+    drag({attack, attack - Point{60, 0}, attack});
     drag(attack, attack - Point{120, 0});
-    EXPECT_TRUE(sent(msg::DispatchBuyBuff).empty());
+    EXPECT_TRUE(sent(msg::DispatchBuyBuff).empty()) << "a drag that came back still turned the page";
 
     tap(buffButton("hp"));
     EXPECT_THAT(g_buffvalue, ElementsAre(20, 0, 0, 0, 0, 0));

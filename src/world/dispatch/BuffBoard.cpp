@@ -14,6 +14,9 @@ namespace kavo {
 namespace {
 
 constexpr int kColumns = 3;
+// Above the labels of a slot, save its percentage.
+constexpr int kMenuZ = 4;
+constexpr int kPercentZ = 5;
 constexpr Attribute kBuffsByPage[BuffBoard::kPages][kColumns] = {{kMagicAttack, kAttack, kRecovery},
                                                                  {kMagicDefence, kDefence, kHp}};
 // By Attribute.
@@ -24,7 +27,7 @@ constexpr const char* kPictureNames[kAttributeCount] = {"hp", "recover", "atk", 
 void BuffBoard::build() {
     for (int index = 0; index < kPages; ++index) {
         Node* page = m_screen.page(index);
-        Menu* menu = addMenu(page);
+        Menu* menu = addMenu(page, kMenuZ);
         for (int column = 0; column < kColumns; ++column) addSlot(page, menu, column, kBuffsByPage[index][column]);
     }
     show();
@@ -42,7 +45,8 @@ void BuffBoard::addSlot(Node* page, Menu* menu, int column, Attribute buff) {
         .level = addLabel(page, "", {.size = 18, .box = {260, 80}, .align = TextAlignment::Left},
                           {.at = {across(15, 140), -35}}),
         .price = addLabel(page, "", {.size = 15}, {.at = {across(-70, 140), -49}}),
-        .percent = addLabel(page, "", {.size = 12, .color = kDispatchGreen}, {.at = {across(-145, 143), -20}, .z = 5}),
+        .percent =
+            addLabel(page, "", {.size = 12, .color = kDispatchGreen}, {.at = {across(-145, 143), -20}, .z = kPercentZ}),
     };
 }
 

@@ -50,7 +50,7 @@ bool CLayerDispatch::init() {
 
     OnBtnCheckLvClick(ownTier());
     playSound(sound::kConfirm);
-    onPageSettled();
+    // The page label keeps the layout's text until the first touch.
     showFigures();
     return true;
 }

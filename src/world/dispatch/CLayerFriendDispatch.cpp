@@ -54,6 +54,7 @@ bool CLayerFriendDispatch::init() {
     }
     const auto renew = [] { g_pNetMsgHandler->SendMsg(dispatchOffersRequest(OfferKind::Renewed)); };
     bindButton(this, kNewListButton, renew)->setZOrder(1000);
+    playSound(sound::kConfirm);
     OnBtnCheckClick(kFriendsTab);
 
     sendRequest(msg::FriendList);

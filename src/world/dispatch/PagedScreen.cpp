@@ -62,8 +62,10 @@ void PagedScreen::ccTouchMoved(const Touch& touch) {
             m_pages[index]->setPositionX(restingX(index) + distance);
         }
         const int step = (distance < -kSwipeDistance) - (distance > kSwipeDistance);
+        // A drag that has once gone far enough has turned the page for the button that it began on, even when it
+        // comes back; one towards a page that does not exist has not.
+        m_flipped = hasPage(m_current + step) && (m_flipped || step != 0);
         m_pendingStep = hasPage(m_current + step) ? step : 0;
-        m_flipped = m_pendingStep != 0;
     }
     LayerDlg::ccTouchMoved(touch);
 }
