@@ -115,6 +115,15 @@ TEST_F(ActivityTest, TheRescueBuysTimeUpToItsCap) {
     EXPECT_EQ(entryLabel(Entry::kAttackLabel), "7");
     push(Packet(msg::BuyActivityAttack).writeU8(0).writeU8(200).writeU8(0).writeU32(60));
     EXPECT_EQ(entryLabel(Entry::kAttackLabel), "60");
+
+    // Purchases in quick succession start the one effect again rather than pile effects up.
+    for (int reply = 0; reply < 50; ++reply) {
+        server().push(Packet(msg::BuyActivityDefence).writeU8(0).writeU8(kRescue).writeU8(0).writeU32(10));
+    }
+    step();
+    EXPECT_EQ(std::ranges::count(shownMovements(waitFor<Entry>()), "tianfufenpei_eft"), 1);
+    stepSeconds(3);
+    EXPECT_EQ(std::ranges::count(shownMovements(waitFor<Entry>()), "tianfufenpei_eft"), 0);
     tap(kFight);
     EXPECT_EQ(g_nCombatTimeLimit, 370u);
 }

@@ -1,6 +1,7 @@
 #include "world/activity/CLayerActivityEnter.h"
 
 #include "actions/Actions.h"
+#include "armature/CEffect.h"
 #include "battle/figures/CSixPoly.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/BattleTables.h"
@@ -24,6 +25,7 @@ constexpr Rect kEnemyHeadArea{39, 532, 95, 102};
 constexpr int kMostStars = 3;
 // How much higher the rewards and the figures lie in the rescue.
 constexpr float kRescueShift = 228;
+constexpr std::string_view kBuffEffect = "tianfufenpei_eft";
 
 // An empty name leaves the layout as it is.
 struct Theme {
@@ -84,6 +86,7 @@ bool CLayerActivityEnter::init(std::size_t row, std::shared_ptr<ChallengeCounts>
     bindWithCancelSound(kStartButton, [this] { GameStart(); });
     bindWithCancelSound(kBuyAttackButton, [this] { OnAddClick(msg::BuyActivityAttack); });
     bindWithCancelSound(kBuyDefenceButton, [this] { OnAddClick(msg::BuyActivityDefence); });
+    m_buffEffect = addEffect(kBuffEffect, {.at = {240, 400}, .z = 1000});
     showOwnedStones();
     return true;
 }
@@ -205,8 +208,8 @@ void CLayerActivityEnter::PaserMsg(Packet& packet, std::uint8_t main, std::uint8
 }
 
 void CLayerActivityEnter::onBuffBought(const BuyBuffReply& reply, bool isAttack) {
-    const Point at = widget(this, isAttack ? kAttackPicture : kDefencePicture)->getPosition();
-    playEffect("tianfufenpei_eft", {.at = at, .z = 1000, .movement = "tianfufenpei_eft"});
+    m_buffEffect->setPosition(widget(this, isAttack ? kAttackPicture : kDefencePicture)->getPosition());
+    m_buffEffect->showOnce(kBuffEffect);
     if (ActivityDetail* row = activityRow(m_row)) {
         const auto buff = isAttack ? &ActivityBuffs::attack : &ActivityBuffs::defence;
         row->bonus.*buff = starBonus(reply.type, totalStars(*row)).*buff + reply.level;
@@ -214,6 +217,10 @@ void CLayerActivityEnter::onBuffBought(const BuyBuffReply& reply, bool isAttack)
         row->difficultyIndex = reply.difficultyIndex;
     }
     sendRequest(msg::Money);
+}
+
+void CLayerActivityEnter::callback_anim(CAnim* anim, std::string_view type, std::string_view) {
+    if (anim == m_buffEffect && CAnim::isComplete(type)) m_buffEffect->setVisible(false);
 }
 
 void CLayerActivityEnter::showBadge(bool shown) {

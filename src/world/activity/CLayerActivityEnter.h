@@ -11,6 +11,7 @@
 
 namespace kavo {
 
+class CEffect;
 class ChallengeCounts;
 class Label;
 struct Mapdiaoluounit;
@@ -57,6 +58,7 @@ public:
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
     void ccTouchCancelled(const Touch& touch) override;
+    void callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) override;
 
 private:
     void showTheme(int type);
@@ -76,6 +78,8 @@ private:
     std::shared_ptr<ChallengeCounts> m_counts;
     std::uint32_t m_mapId = 0;
     RewardPreview m_rewards;
+    // Plays over the buff just bought; one more purchase starts it again.
+    CEffect* m_buffEffect = nullptr;
     Node* m_enemyBadge = nullptr;
     // Only in the rescue, whose second buff buys time.
     Label* m_timeLabel = nullptr;
