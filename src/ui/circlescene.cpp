@@ -6,7 +6,6 @@
 
 #include "actions/Actions.h"
 #include "core/net/CNetMsgHandler.h"
-#include "render/ColorLayer.h"
 #include "shop/prompts/CLayerBuyBagDlg.h"
 #include "shop/prompts/CLayerBuyTiliDlg.h"
 #include "shop/prompts/CLayerGoLianjin.h"
@@ -29,14 +28,6 @@ constexpr int kQuickTipZ = 1000000;
 constexpr Color kQuickTipOutline{173, 66, 0};
 constexpr float kQuickTipMaxWidth = kDesignSize.width - 20;
 
-// Tips rise across tabs and captions, in the same colours.
-void addDarkPlate(Node& tip) {
-    const Size text = tip.getContentSize();
-    constexpr Point kMargin{8, 3};
-    const auto plate = ColorLayer::create({0, 0, 0, 190}, {text.width + 2 * kMargin.x, text.height + 2 * kMargin.y});
-    tip.addChild(plate, -1)->setPosition(-kMargin);
-}
-
 void showQuickTip(const std::string& text, int level, float heightAboveMiddle) {
     Node* scene = runningScene();
     if (!scene) return;
@@ -45,8 +36,8 @@ void showQuickTip(const std::string& text, int level, float heightAboveMiddle) {
     const auto tip = CCStrokeLabel::create(CCStrokeLabel::kOutline, level == 0 ? text : formatKey("openlv", level), 2,
                                            kSystemFont, 22, kGold);
     tip->setShadowcolor(kQuickTipOutline);
+    // One line wider than the screen would run off both edges, and the player could not read it.
     if (tip->getContentSize().width > kQuickTipMaxWidth) tip->setDimensions({kQuickTipMaxWidth, 0});
-    addDarkPlate(*tip);
     tip->setPosition(kDesignSize.center() + Point(0, heightAboveMiddle));
     tip->runAction(act::sequence({act::moveBy(0.5f, {0, 50}), act::delay(1.5f), act::removeSelf()}));
     scene->addChild(tip, kQuickTipZ, kQuickTipTag);

@@ -34,10 +34,10 @@ constexpr std::string_view kEveryKind = R"(
   <w type="button" normal="etc/main_icon__bg_1.png" selected="etc/main_icon__bg_2.png" id="12"
      x="380" y="300" w="95" h="100" tag="12"/>
   <w type="tableview" x="20" y="280" w="300" h="400" sw="300" sh="100" tag="13">
-    <w type="sprite" pic="etc/main_icon__bg_1.png" ext="1" tag="14"/>
-    <w type="sprite" pic="etc/main_icon__bg_2.png" ext="1" tag="15"/>
     <w type="9sprite" pic="cg/cover_point.png" ext="4" x="280" w="20" h="400" tag="16"/>
     <w type="sprite" pic="combat/a_0.png" ext="3" x="282" scrollscale="2" tag="17"/>
+    <w type="sprite" pic="etc/main_icon__bg_1.png" ext="1" tag="14"/>
+    <w type="sprite" pic="etc/main_icon__bg_2.png" ext="1" tag="15"/>
   </w>)";
 
 class LayoutTest : public UiTest {

@@ -90,7 +90,6 @@ Node* LayoutBuilder::createSprite(const WidgetElement& element) {
     if (isThumb) {
         sprite->setScaleY(element.real("scrollscale", 1));
         rowsOf(list)->SetScroll(sprite.get());
-        list->scrollToTop();
     }
     if (isRow) {
         rowsOf(list)->AddItem(sprite);
@@ -114,10 +113,7 @@ Node* LayoutBuilder::create9Sprite(const WidgetElement& element) {
     auto* list = dynamic_cast<TableView*>(element.parent());
     const bool isTrack = list && element.ext() == WidgetElement::kScrollTrack;
     if (isTrack || element.ext() == WidgetElement::kCorner) element.placeByCorner(*panel);
-    if (isTrack) {
-        rowsOf(list)->SetScrollSprite(panel.get());
-        list->scrollToTop();
-    }
+    if (isTrack) rowsOf(list)->SetScrollSprite(panel.get());
     return holderOf(element)->addChild(panel);
 }
 
