@@ -284,7 +284,7 @@ TEST_F(StageTest, ASweepNamesOnlyWhatTheTablesKnowAndEndsEvenWithoutAPass) {
     tap(kSweep);
     EXPECT_EQ(textOf(textWith("Battle 1")),
               "Battle 1 won!\nExperience: 11\nGold: 22\nWar souls: " + g_tables.unit(10009)->name + "\nFragments: " +
-                  getFragByid(810009).name + "\nRune stones: " + GetStoneByid(70011)->name + " x2\nSouls: 9\n");
+                  getFragByid(810009).name + "\nRune stones: " + GetStoneByid(70011)->name + "2\nSouls: 9\n");
     tap(kSweepOk);
     EXPECT_EQ(sent(msg::UnitList).size(), 1u);
     EXPECT_TRUE(sent(msg::WeaponList).empty());

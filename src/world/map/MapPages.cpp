@@ -12,7 +12,7 @@
 namespace kavo {
 namespace {
 
-enum Tag { kFirstPage = 20000, kPageCopy = 20009, kLeftArrow = 20021, kRightArrow = 20022 };
+enum Tag { kFirstPage = 20000, kFirstFurniture = 20006, kPageCopy = 20009, kLeftArrow = 20021, kRightArrow = 20022 };
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr std::string_view kArrivalTimer = "changeMapOver";
@@ -65,6 +65,9 @@ void MapPages::RefreshPageChange() {
     if (Node* left = findWidget(m_map, kLeftArrow)) left->setVisible(m_current != kFirstChapterPage);
     if (Node* right = findWidget(m_map, kRightArrow)) right->setVisible(m_current != kLastChapterPage);
     if (auto* copy = findWidget<Sprite>(m_map, kPageCopy)) copy->setTexture(m_textures[m_current]);
+    for (int tag = kFirstFurniture; tag <= kPageCopy; ++tag) {
+        if (Node* furniture = findWidget(m_map, tag)) furniture->setVisible(true);
+    }
 }
 
 int MapPages::arrowAt(Point point) const {

@@ -41,7 +41,7 @@ Ref<Node> StageCells::insertMapInfo(const Mapdiaoluounit& stage) const {
     addFigure(*cell, stage.shownValue, {275, 51}, {30, 0});
     addStaminaCost(*cell, stage, {130, 22});
     addStars(*cell, stage, "map/mapquest/map_star.png", {183, 21}, 35);
-    addBossIcon(*cell, stage, {50, 55});
+    addBossIcon(*cell, stage, {50, 55}, BossRow::Required);
 
     if (guides().isLeadHasDone(kGuideFirstMap) && guides().isLeadHasDone(kGuideSecondMap)) {
         addButton(cell, "map/map_list_twocopies_start.png", {.at = {350, 35}, .tag = static_cast<int>(stage.mapId)},

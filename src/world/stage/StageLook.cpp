@@ -1,6 +1,7 @@
 #include "world/stage/StageLook.h"
 
 #include "core/data/CMyInfo.h"
+#include "core/data/tables/BattleTables.h"
 #include "core/data/tables/MapTables.h"
 #include "ui/layout/AddWidgets.h"
 #include "world/BossLook.h"
@@ -40,9 +41,10 @@ void addStars(Node& panel, const Mapdiaoluounit& stage, std::string_view picture
     }
 }
 
-bool addBossIcon(Node& panel, const Mapdiaoluounit& stage, Point at) {
+bool addBossIcon(Node& panel, const Mapdiaoluounit& stage, Point at, BossRow bossRow) {
     const CombatMap* road = GetCombatMapByMapId(stage.mapId);
-    const std::string picture = road ? bossIconPicture(road->monsterId) : "";
+    const bool known = road && (bossRow == BossRow::Optional || GetMonsterInfoByid(road->monsterId));
+    const std::string picture = known ? bossIconPicture(road->monsterId) : "";
     if (!picture.empty()) addSprite(panel, picture, {.at = at});
     return !picture.empty();
 }

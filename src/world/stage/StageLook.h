@@ -17,7 +17,9 @@ void addStaminaCost(Node& panel, const Mapdiaoluounit& stage, Point at);
 void addFigure(Node& panel, std::uint32_t value, Point at, Size box);
 // One picture for each star that the player has on the stage.
 void addStars(Node& panel, const Mapdiaoluounit& stage, std::string_view picture, Point first, float pitch);
+// Whether a boss without a row in the monster table still shows the picture of its resource.
+enum class BossRow { Optional, Required };
 // False when the stage has no boss that can be shown.
-bool addBossIcon(Node& panel, const Mapdiaoluounit& stage, Point at);
+bool addBossIcon(Node& panel, const Mapdiaoluounit& stage, Point at, BossRow bossRow = BossRow::Optional);
 
 }  // namespace kavo

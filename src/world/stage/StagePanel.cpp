@@ -19,7 +19,7 @@ bool StagePanel::init(Node* screen, const Mapdiaoluounit& stage, const Handlers&
     addButtons(handlers);
     addTexts(stage);
     addStars(*this, stage, "map/mapquest/map_star1.png", {207, 426}, 51);
-    m_showsBoss = addBossIcon(*this, stage, {50, 455});
+    m_showsBoss = addBossIcon(*this, stage, {50, 455}, BossRow::Required);
     addChild(DropStrip::create(screen, stage, {.firstSlot = {193, 254}, .pitch = 127}));
     return true;
 }

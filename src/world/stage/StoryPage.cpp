@@ -21,9 +21,9 @@ void fadeIn(Node& node) {
 }  // namespace
 
 std::string_view typedPart(std::string_view text, float seconds) {
-    constexpr float kCharactersPerSecond = 20;
+    constexpr float kSecondsPerCharacter = 0.05f;
     constexpr std::size_t kBytesPerCharacter = 3;
-    std::size_t length = static_cast<std::size_t>(seconds * kCharactersPerSecond) * kBytesPerCharacter;
+    std::size_t length = static_cast<std::size_t>(seconds / kSecondsPerCharacter) * kBytesPerCharacter;
     while (length > 0 && length < text.size() && continuesCharacter(text[length])) --length;
     return text.substr(0, length);
 }

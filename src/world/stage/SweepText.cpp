@@ -19,8 +19,10 @@ public:
         addValue("saodang_new4", pass.secondValue);
         if (pass.thirdValue != 0) addValue("saodang_new5", pass.thirdValue);
         addList("saodang_new6", pass.unitIds, [this](std::uint32_t id) {
-            if (const UnitInfo* unit = GetUnitInfoByid(id)) addName(unit->name, unit->base.quality);
+            const UnitInfo* unit = GetUnitInfoByid(id);
+            if (unit && hasQualityColor(unit->base.quality)) addName(unit->name, unit->base.quality);
         });
+        // An item of another quality keeps its line, without a name.
         addList("saodang_new7", pass.itemIds, [this](std::uint32_t id) {
             if (const WeaponCell* item = GetWeaponCellByid(id)) addName(item->name, item->quality);
         });
@@ -29,7 +31,7 @@ public:
         });
         addList("saodang_new9", pass.stoneIds, [this, count = pass.stoneIds.size()](std::uint32_t id) {
             if (const fuwenshiinfo* stone = GetStoneByid(static_cast<int>(id)))
-                addLine(stone->name + " x" + std::to_string(count));
+                addLine(stone->name + std::to_string(count));
         });
         if (pass.lastValue != 0) addValue("saodang_new10", pass.lastValue);
     }
@@ -41,8 +43,14 @@ public:
 private:
     void addValue(std::string_view key, std::uint32_t value) { addLine(getStringByName(key) + std::to_string(value)); }
 
+    static bool hasQualityColor(unsigned quality) { return quality >= kQualityC && quality <= kQualityS; }
+
     void addName(const std::string& name, unsigned quality) {
-        if (quality >= kQualityC && quality <= kQualityS) addLine(name, kQualityColors[quality - kQualityC]);
+        if (hasQualityColor(quality)) {
+            addLine(name, kQualityColors[quality - kQualityC]);
+        } else {
+            addLine("");
+        }
     }
 
     template <class AddEntry>
