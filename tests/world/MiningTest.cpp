@@ -61,6 +61,17 @@ TEST_F(MiningTest, ARunIsStartedWaitedForAndCollected) {
     EXPECT_FALSE(sees<CLayerMining>());
 }
 
+// Hours are not cut to a byte: a run of more than 255 hours shows them all.
+TEST_F(MiningTest, TheCountdownShowsHoursMinutesAndSeconds) {
+    openMine();
+    const std::pair<std::uint32_t, std::string_view> countdowns[] = {
+        {36000, "10 : 00 : 00"}, {3599, "00 : 59 : 59"}, {1000000, "277 : 46 : 40"}};
+    for (const auto& [seconds, shown] : countdowns) {
+        push(Packet(msg::MiningState).writeU8(0).writeU8(0).writeU32(seconds));
+        EXPECT_EQ(textOf(tag(CLayerMining::kCountdown)), shown) << seconds;
+    }
+}
+
 TEST_F(MiningTest, TwoUpgradesCostCrystals) {
     openMine();
     const std::uint32_t before = g_pMyInfo->crystals;
