@@ -5,11 +5,11 @@
 
 namespace kavo {
 
-inline std::string headIconPicture(std::uint8_t icon) {
+inline std::string headIconPicture(std::uint32_t icon) {
     return formatText("headicon/headicon_%d.png", icon + 1);
 }
 
-inline std::string smallHeadIconPicture(std::uint8_t icon) {
+inline std::string smallHeadIconPicture(std::uint32_t icon) {
     return formatText("headicon/headicon_%ds.png", icon + 1);
 }
 

@@ -184,6 +184,9 @@ TEST_F(ContestTest, RefusedDuelsSayWhy) {
     tapMainCity(kProtectedChapter);
     waitFor(text("29 : 58"));
     screenshot("contest_duel");
+    // A protection that has run out shows no time; the map counts down only from above 0.
+    push(Packet(msg::ContestProtection).writeU32(mainCityId(kProtectedChapter)).writeU32(-30));
+    EXPECT_FALSE(sees(tag(15).in<CDeulDlg>()));
     duel();
     EXPECT_TRUE(sees(textKey("underprotect")));
 

@@ -15,7 +15,7 @@ struct CityLook {
     std::string_view ownPlate, otherPlate;
     std::string_view ownMarker, otherMarker, contestedMarker;
     Point plate, marker, holder, power, money, income;
-    TextStyle line;
+    TextStyle line, moneyStyle;
 };
 
 constexpr CityLook kMainLook{
@@ -31,6 +31,7 @@ constexpr CityLook kMainLook{
     .money = {-36, -63},
     .income = {-88, -88},
     .line = {.size = 16, .box = {300, 0}, .align = TextAlignment::Right},
+    .moneyStyle = {.size = 16, .color = kGold, .box = {100, 0}, .align = TextAlignment::Right},
 };
 
 constexpr CityLook kVassalLook{
@@ -46,13 +47,13 @@ constexpr CityLook kVassalLook{
     .money = {247, 36},
     .income = {330, 16},
     .line = {.size = 16},
+    .moneyStyle = {.size = 16, .color = kGold, .align = TextAlignment::Right},
 };
 
 void describeCity(NodePtr parent, const BattleDetail& city, const CityLook& look) {
     const bool own = isOwnCity(city);
     addSprite(parent, own ? look.ownPlate : look.otherPlate, {.at = look.plate});
-    addLabel(parent, std::to_string(city.money),
-             {.size = 16, .color = kGold, .box = {100, 0}, .align = TextAlignment::Right}, {.at = look.money});
+    addLabel(parent, std::to_string(city.money), look.moneyStyle, {.at = look.money});
     addLabel(parent, std::to_string(own ? city.goldEarned() : city.goldSeenByOthers()), look.line, {.at = look.income});
     addLabel(parent, std::to_string(city.bp), look.line, {.at = look.power});
 

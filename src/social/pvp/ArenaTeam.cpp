@@ -124,7 +124,8 @@ void ArenaTeam::addSideMarks(ILayer& screen) {
     constexpr std::string_view kPictures[]{"combat/battle_mode_def.png", "combat/battle_mode_fire.png",
                                            "combat/battle_mode_poison.png"};
     for (std::size_t i = 0; i < m_sideMarks.size(); ++i) {
-        m_sideMarks[i] = addSprite(screen, kPictures[i], {.at = {kLooks[m_side].markX[i], 535}, .z = 29});
+        const int z = static_cast<StatusMark>(i) == StatusMark::Immunity ? 0 : 29;
+        m_sideMarks[i] = addSprite(screen, kPictures[i], {.at = {kLooks[m_side].markX[i], 535}, .z = z});
         m_sideMarks[i]->setOpacity(0);
         m_sideMarks[i]->setVisible(false);
     }
@@ -146,7 +147,7 @@ void ArenaTeam::closeRanks() {
 }
 
 void ArenaTeam::setHp(int slot, std::uint32_t hp, std::uint32_t maxHp) {
-    m_members.at(slot).hpShare = maxHp == 0 ? 0 : static_cast<float>(std::min(hp, maxHp)) / static_cast<float>(maxHp);
+    m_members.at(slot).hpShare = maxHp == 0 ? 0 : static_cast<float>(hp) / static_cast<float>(maxHp);
 }
 
 void ArenaTeam::moveHpBars() {
