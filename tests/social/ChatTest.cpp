@@ -52,10 +52,8 @@ TEST_F(ChatTest, SendsPublicLinesAndCloses) {
     EXPECT_EQ(sent(msg::Chat).size(), 1U);
     EXPECT_EQ(lastAddress(), std::pair(0, std::string()));
     EXPECT_GT(centerOf(text("Hello, 世界")).x, 300);
-    // The sender's name and the words stand apart.
-    const Rect name = GetNodeRect(find(text(g_pMyInfo->name + ":")));
-    const Rect words = GetNodeRect(find(text("Hello, 世界")));
-    EXPECT_GE(words.x - name.maxX(), 4) << "the name ends at " << name.maxX() << ", the words start at " << words.x;
+    // The words follow the sender's name and its colon at once.
+    EXPECT_NEAR(GetNodeRect(find(text("Hello, 世界"))).x, GetNodeRect(find(text(g_pMyInfo->name + ":"))).maxX(), 1);
     EXPECT_EQ(find<EditBox>()->getText(), "");
     screenshot("chat");
 

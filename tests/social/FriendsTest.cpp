@@ -155,6 +155,22 @@ TEST_F(FriendsTest, FindsNewFriends) {
     tap(button(Search::kAddButton).in<Search>());
     EXPECT_TRUE(sees(textKey("self_friend")));
     EXPECT_EQ(sent(msg::AddFriend).size(), 1U);
+
+    // A recommendation is asked for as the server gave it.
+    tap(button(Search::kRecommendedButton).in<Search>());
+    push(Packet(msg::SearchFriends)
+             .writeString("")
+             .writeU8(1)
+             .writeString(g_pMyInfo->name)
+             .writeU16(0)
+             .writeU32(0)
+             .writeU32(0)
+             .writeString("")
+             .writeU32(0));
+    tap(suggestions);
+    tap(button(Search::kAddButton).in<Search>());
+    ASSERT_EQ(sent(msg::AddFriend).size(), 2U);
+    EXPECT_EQ(sent(msg::AddFriend)[1].readString(), g_pMyInfo->name);
 }
 
 TEST_F(FriendsTest, ExplainsEveryOtherResult) {

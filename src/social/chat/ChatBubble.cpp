@@ -16,8 +16,6 @@ constexpr float kWidestMessage = 320;
 constexpr Size kWrapBox{300, 60};
 constexpr float kOneLineHeight = 35;
 constexpr float kTextInset = 14;
-// Between the sender's name and the message, so the two never run together.
-constexpr float kNameGap = 5;
 
 constexpr std::size_t kOwnSet = 0;
 constexpr float kOwnSetShift = 7;
@@ -67,9 +65,9 @@ void ChatBubble::layOutLabels() {
     const Size name = m_name->getContentSize();
     const Size message = m_message->getContentSize();
     const float height = message.height > kOneLineHeight ? kWrapBox.height : kOneLineHeight;
-    setContentSize({name.width + kNameGap + message.width + 25, height});
+    setContentSize({name.width + message.width + 25, height});
     m_name->setPosition(name.center() + Point(kTextInset, m_twoLine ? 32 : 8));
-    m_message->setPosition({kTextInset + name.width + kNameGap + message.width / 2, height / 2 + (m_twoLine ? -9 : 1)});
+    m_message->setPosition({kTextInset + name.width + message.width / 2, height / 2 + (m_twoLine ? -9 : 1)});
 }
 
 void ChatBubble::SetChatBG(std::size_t set, const BubbleSets& sets) {

@@ -31,11 +31,16 @@ void askForRecommendations() {
     sendWithCircle(friendRequest(msg::SearchFriends, ""));
 }
 
-void invite(const std::string& name) {
+void onrandTianjiaClicked(const std::string& name) {
+    sendWithCircle(friendRequest(msg::AddFriend, name));
+}
+
+// A search by name may find the player.
+void onctrlTianjiaClicked(const std::string& name) {
     if (name == g_pMyInfo->name) {
         showTip("self_friend");
     } else {
-        sendWithCircle(friendRequest(msg::AddFriend, name));
+        onrandTianjiaClicked(name);
     }
 }
 
@@ -101,10 +106,11 @@ void LayerFriendSearch::refalshUI() {
 }
 
 void LayerFriendSearch::fillTable(Tag table, const Players& players) {
-    fillList(widget<TableView>(this, table), players, [this](const friendsearchcell& player) {
+    const auto invite = table == kFoundTable ? onctrlTianjiaClicked : onrandTianjiaClicked;
+    fillList(widget<TableView>(this, table), players, [this, invite](const friendsearchcell& player) {
         Ref<Sprite> row = makePlayerRow(m_row, player);
         showFamilyAndLevel(*row, player);
-        bindButton(row, kAddButton, [name = player.name] { invite(name); });
+        bindButton(row, kAddButton, [invite, name = player.name] { invite(name); });
         setRowOpen(*row, player, false);
         return row;
     });
