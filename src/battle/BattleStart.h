@@ -55,7 +55,7 @@ inline int g_nOptimalCardTipMapID = 0;                     // the best line is h
 // The kind of battle. The screen takes over and clears the two requests when it is made.
 inline bool g_bWorldBoss = false;
 inline bool g_bOpenCG = false;
-inline int g_nWorldBossMapID = 0;
+inline int g_nWorldBossMapID = 8;        // the noon boss until the world-boss screen says which
 inline bool g_bWorldBossLoaded = false;  // the battle is ready for the world boss's pushes
 inline bool g_bDispatchCombat = false;
 inline bool g_bTowerCombat = false;

@@ -1,6 +1,7 @@
 #include "world/CLayerStarReword.h"
 
 #include "core/data/CGameInfo.h"
+#include "core/data/TextConversion.h"
 #include "core/data/tables/FindRow.h"
 #include "core/net/CNetMsgHandler.h"
 #include "main/CStateMain.h"
@@ -16,6 +17,7 @@ constexpr Point kSlots[] = {{172.5f, 432.5f}, {304.5f, 432.5f}};
 constexpr Color kAmountColor{255, 228, 0};
 // The text counts gold in ten thousands.
 constexpr std::uint32_t kGoldUnit = 10000;
+constexpr std::size_t kLongestText = 199;  // bytes
 
 void OnBtnCloseClick() {
     if (CStateMain* state = mainState()) state->DeleteLevelDlg();
@@ -42,7 +44,8 @@ void CLayerStarReword::SetRewordByGiftId(std::uint32_t giftId) {
         addLabel(this, amount, {.size = 16, .color = kAmountColor}, {.at = slot - Point(0, 45)});
     };
     if (gift.crystals != 0)
-        fillSlot("etc/map_packs_zaixianjiangli_shuijing.png", formatKey("bonusshuijin", gift.crystals));
+        fillSlot("etc/map_packs_zaixianjiangli_shuijing.png",
+                 std::string(utf8Prefix(formatKey("bonusshuijin", gift.crystals), kLongestText)));
     if (gift.gold != 0) fillSlot("etc/map_packs_libao_jinbi.png", formatKey("bonusjinbi", gift.gold / kGoldUnit));
     if (filled == 1) addSprite(this, "map/mapquest/map_bg2.png", {.at = kSlots[1], .scale = 0.8f});
 

@@ -29,12 +29,13 @@ protected:
     static Query slot(int number) { return bossButton(CLayerBoss::kFirstSlotButton + number - 1); }
     bool canFight() { return find<MenuItem>(bossButton(CLayerBoss::kGoButton))->isEnabled(); }
 
-    static Packet bossInfo(std::uint8_t state, std::uint32_t mapId, std::uint32_t ranks) {
+    static Packet bossInfo(std::uint8_t state, std::uint32_t mapId, std::uint32_t ranks,
+                           std::string_view name = "Knight") {
         Packet info(msg::WorldBossInfo);
         info << state << std::array<std::uint8_t, 13>{} << mapId << std::array<std::uint8_t, 13>{};
         info.writeString("").writeU32(ranks);
         for (std::uint32_t rank = 1; rank <= ranks; ++rank)
-            info.writeString("Knight" + std::to_string(rank)).writeU32(900000 / rank);
+            info.writeString(std::string(name) + std::to_string(rank)).writeU32(900000 / rank);
         return info;
     }
 };
@@ -112,6 +113,11 @@ TEST_F(BossScreenTest, FollowsTheServersState) {
 
     push(bossInfo(2, kNoonBossMap, 0));
     EXPECT_EQ(g_pMyInfo->worldBoss.mapId, 0U);
+
+    std::string longName;
+    for (int letter = 0; letter < 200; ++letter) longName += "\u00e9";
+    push(bossInfo(1, kNoonBossMap, 1, longName));
+    EXPECT_EQ(textOf(tag(8180).in<CLayerBoss>()), longName.substr(0, 298)) << "cut to 299 bytes between characters";
 }
 
 TEST_F(BossScreenTest, EveryPanelClosesAloneAndOpensAgain) {
@@ -132,7 +138,12 @@ TEST_F(BossScreenTest, EveryPanelClosesAloneAndOpensAgain) {
         tap(button(CLayerDetailDlg::kBackButton));
         tap(slot(round + 1));
         tap(button(CLayerDetailDlg::kDetailButton));
-        waitFor<CLayerDetail>();
+        // Drawn under the main frame, the page would hide its back and change buttons under the main bar.
+        const std::vector<desktop::VisibleNode> drawn = desktop::visibleNodes();
+        const auto drawnAt = [&](const Node& screen) {
+            return std::ranges::find(drawn, &screen, &desktop::VisibleNode::node) - drawn.begin();
+        };
+        EXPECT_GT(drawnAt(waitFor<CLayerDetail>()), drawnAt(waitFor<CLayerMain>()));
         screenshot("boss_member_page");
         // Back, then change, which has no lineup screen to pick for here.
         tap(button(round == 0 ? 7030 : 7047).in<CLayerDetail>());

@@ -22,6 +22,9 @@ constexpr Color kLockedTint{150, 150, 150};
 bool LayerEliteChallenge::init() {
     LayerDlg::init(MsgType::EveryClaimant);
     buildScreen({.file = "map/mapelite/map_elite.xml", .animLayer = "LayerElitChallenge", .menuZ = 10});
+    auto* list = widget<TableView>(this, kList);
+    list->setDirection(ScrollDirection::Vertical);
+    list->setVerticalFillOrder(FillOrder::TopDown);
     bindButton(
         menu(), kCloseButton, [this] { close(); }, sound::kCancel);
     initElites();

@@ -4,6 +4,7 @@
 #include "battle/figures/CAvatar.h"
 #include "battle/worldboss/WorldBossMessages.h"
 #include "core/data/CMyInfo.h"
+#include "core/data/TextConversion.h"
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
 #include "core/state/CStateMgr.h"
@@ -44,6 +45,7 @@ constexpr int kPodiumRows = 3;
 constexpr std::uint32_t kEveningBossMonster = 149984;
 constexpr std::uint32_t kNoonBossMonster = 149994;
 constexpr int kPickerZ = 50;
+constexpr std::size_t kLongestName = 299;  // bytes
 
 void OnBtnGoClick() {
     g_bWorldBoss = true;
@@ -134,7 +136,7 @@ void CLayerBoss::onBossInfo(const WorldBossInfo& info) {
 
 void CLayerBoss::showRanking(const std::vector<DamageRank>& ranking) {
     for (int row = 0; row < std::ssize(ranking); ++row) {
-        setRankText(widget<Label>(this, kRankName + row), ranking[row].name);
+        setRankText(widget<Label>(this, kRankName + row), utf8Prefix(ranking[row].name, kLongestName));
         setRankText(widget<Label>(this, kRankDamage + row), formatText("%d", ranking[row].damage));
         if (row >= kPodiumRows) showWidget(this, kRankBackground + row);
     }
