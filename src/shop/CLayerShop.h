@@ -31,7 +31,9 @@ public:
     // Served as soon as the shop has its list.
     void onQuickSwitch(ShopSwitch code);
     void GotoChongzhi();
-    void GotoDaoju() { OnCheck(kItemTab); }
+    void GotoDaoju() {
+        if (hasList()) OnCheck(kItemTab);
+    }
 
     CLayerSummon& summonPane() const { return *m_summon; }
 

@@ -1,5 +1,6 @@
 // Paying, and the VIP level that it earns.
 #include "PaySheet.h"
+#include "core/platform/NativeMethods.h"
 #include "core/state/CStateMgr.h"
 #include "server/player/PendingPayments.h"
 #include "shop/RechargeCache.h"
@@ -66,6 +67,21 @@ TEST_F(VipTest, AConfirmedPaymentMovesTheProgressOfTheOpenRechargeTab) {
     EXPECT_TRUE(sees(picture("main/interface_up_vip_5.png").in(ofClass<ChargeTab>())));
     EXPECT_FALSE(sees(picture("main/interface_up_vip_3.png").in(ofClass<ChargeTab>())));
     screenshot("shop_recharge_after_payment");
+}
+
+TEST_F(VipTest, AConfirmationCutShortOfItsFiguresCreditsNothing) {
+    native::MoneyRechargeSaveFile();
+    for (const Packet& reply : {Packet(msg::ConfirmRecharge).writeU8(0),
+                                Packet(msg::ConfirmRecharge).writeU8(0).writeU32(980).writeU32(1280)}) {
+        push(reply);
+        EXPECT_EQ(std::tuple(g_pMyInfo->crystals, g_pMyInfo->rechargeTotal, unsigned{g_pMyInfo->vipLevel}),
+                  std::tuple(0u, 300u, 3u));
+        EXPECT_TRUE(paymentIsPending());
+    }
+    push(Packet(msg::ConfirmRecharge).writeU8(0).writeU32(980).writeU32(1280).writeU8(5));
+    EXPECT_EQ(std::tuple(g_pMyInfo->crystals, g_pMyInfo->rechargeTotal, unsigned{g_pMyInfo->vipLevel}),
+              std::tuple(980u, 1280u, 5u));
+    EXPECT_FALSE(paymentIsPending());
 }
 
 TEST_F(VipTest, TheStoreAsksBeforeItChargesAndSaysWhenItHas) {

@@ -67,13 +67,19 @@ void onStaminaBought(CStateMain&, Packet& packet) {
     circlescene::hidecircle();
 }
 
+// A confirmation cut short of its figures confirms nothing: the payment stays on file and is asked about again.
 void onRechargeConfirmed(CStateMain& state, Packet& packet) {
     if (!succeeded(packet)) return;
+    const std::uint32_t crystals = packet.readU32();
+    const std::uint32_t rechargeTotal = packet.readU32();
+    const std::uint8_t vipLevel = packet.readU8();
+    if (packet.wasShort()) return;
     removeContentFromFile(rechargeCachePath(), g_pGameInfo->account);
     circlescene::hidecircle();
-    setCrystals(packet.readU32());
-    packet >> g_pMyInfo->rechargeTotal >> g_pMyInfo->vipLevel;
+    setCrystals(crystals);
+    g_pMyInfo->vipLevel = vipLevel;
     state.frame().reSetVip();
+    g_pMyInfo->rechargeTotal = rechargeTotal;
 }
 
 void onLobbyBadges(CStateMain& state, Packet& packet) {

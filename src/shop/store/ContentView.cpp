@@ -35,7 +35,8 @@ Node* addWeaponIcon(NodePtr parent, std::uint32_t cellId, Point at) {
 Node* addStoneIcon(NodePtr parent, const fuwenshiinfo* row, Point at) {
     if (!row) return nullptr;
     Sprite* icon = addSprite(parent, stoneIconPicture(*row), shrunkAt(at + Point(10, 0)));
-    addSprite(parent, stoneQualityPicture(row->quality), shrunkAt(at + Point(6, 48)));
+    // The shop's frames repeat for the qualities above the four.
+    addSprite(parent, stoneQualityPicture(row->quality % 4), shrunkAt(at + Point(6, 48)));
     return icon;
 }
 
