@@ -76,6 +76,7 @@ TEST_F(CityWindowTest, BombsTakeShieldsAndThenDefence) {
     tap(tab(CDragonCityUI::kStatusTab));
     EXPECT_EQ(textOf(onStatusPage(StatusPage::kBombCount)), "0");
     EXPECT_EQ(count(textWith(getStringByName("dragon_city_6"))), 3u);
+    EXPECT_EQ(count(text(" ").in<StatusPage>()), 7u) << "a short bomb log keeps its ten lines";
     tap(onStatusPage(StatusPage::kShieldOffButton));
     EXPECT_TRUE(sees(onStatusPage(StatusPage::kShieldOnButton)));
     EXPECT_FALSE(sees(onStatusPage(StatusPage::kShieldOffButton)));
