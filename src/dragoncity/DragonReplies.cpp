@@ -60,8 +60,6 @@ void onEnemies(CDragonMain& dragon, Packet& packet) {
     dragon.data().ClearEnemyInfo();
     for (EnemyInfo& enemy : list.enemies) dragon.data().InsertEnemyInfo(std::move(enemy), list.kind);
     dragon.refreshnormalteam();
-    CDragonCityUI* city = dragon.windows().cityUI.get();
-    if (city && city->takeEnemyChange() && !dragon.data().m_vecEnemy.empty()) showTip("refresh_succeed");
     circlescene::hidecircle();
 }
 

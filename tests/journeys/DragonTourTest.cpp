@@ -109,10 +109,10 @@ TEST_F(DragonTourTest, ACityItsPagesAFightForItAndTheNextCity) {
     visit(button(StatusPage::kQuickBuyButton).in<StatusPage>(), ofClass<CDragonBuyItem>(), "dragon_buy_items");
 
     tap(button(CDragonCityUI::kEnemyTab).in<CDragonCityUI>());
-    tap(button(EnemyPage::kChangeEnemiesButton).in<EnemyPage>());
-    waitFor(textKey("refresh_succeed"));
     tap(button(kFirstBombButton).in<EnemyPage>());
     waitFor(textKey("bomb_attack_tip"));
+    tap(button(EnemyPage::kChangeEnemiesButton).in<EnemyPage>());
+    waitFor(textKey("refresh_succeed"));
 
     tap(button(kFirstChallengeButton).in<EnemyPage>());
     waitFor<CLayerArena>();

@@ -79,6 +79,7 @@ void CDragonCityUI::showEnemies(const std::vector<EnemyInfo>& enemies) {
     const int cells = m_city.ring == kCentreRing ? 1 : EnemyPage::kCellCount;
     const int shown = std::min(cells, static_cast<int>(enemies.size()));
     for (int cell = 0; cell < shown; ++cell) m_enemyPage->refreshEnemyCell(cell, enemies[cell]);
+    if (m_bChangeEnemy && !enemies.empty()) showTip("refresh_succeed");
 }
 
 void CDragonCityUI::OnPageChangeClick(Page page) {

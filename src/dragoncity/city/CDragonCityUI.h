@@ -37,10 +37,9 @@ public:
     void refreshMyState();
     void setOccupyTime(std::uint32_t occupiedSeconds);
 
-    // As many as there are cells; the centre has one.
+    // As many as there are cells; the centre has one. Once the player has asked for other enemies, every later
+    // showing of some also says that the list was refreshed.
     void showEnemies(const std::vector<EnemyInfo>& enemies);
-    // True once after the player has asked for other enemies.
-    bool takeEnemyChange() { return std::exchange(m_bChangeEnemy, false); }
 
     // Covers the screen, then has the controller start the fight.
     void ShowLoading();

@@ -14,6 +14,7 @@ namespace kavo {
 namespace {
 
 constexpr float kBarLength = 352;
+constexpr std::size_t kBombLogLines = 10;
 constexpr Color kStockGreen{78, 198, 1};
 
 void onBtnShieldClick() {
@@ -83,6 +84,11 @@ void StatusPage::showBombLog(const MyDragonInfo& me) {
     Point at{280, 120};
     for (const bombLog& line : me.bombLogs) {
         addLabel(page, line.text1 + getStringByName("dragon_city_6") + line.text2, style, {.at = at});
+        at.y += 25;
+    }
+    // A short log keeps the page's ten lines.
+    for (std::size_t line = me.bombLogs.size(); line < kBombLogLines; ++line) {
+        addLabel(page, " ", style, {.at = at});
         at.y += 25;
     }
     setRows(widget<TableView>(this, kBombLog), {page});
