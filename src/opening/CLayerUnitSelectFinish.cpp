@@ -32,8 +32,9 @@ bool CLayerUnitSelectFinish::init() {
         buttons, "cg/start_fight.png", {.at = GetScreenPos(146, 701, 189, 49), .z = 2}, [this] { onOkClick(); },
         sound::kNone);
     addAt(this, PulsingTitle::create("cg/start_team_name.png"), {.at = {260, 700}, .z = 12});
-    m_name = addLabel(this, "", {.size = 16, .align = TextAlignment::Left}, {.at = GetScreenPos(181, 619, 149, 17)});
-    m_jobPicture = addAt(this, Sprite::create(), {.at = GetScreenPos(5, 655, 369, 32)});
+    m_name = addLabel(this, "abc", {.size = 16, .align = TextAlignment::Left}, {.at = GetScreenPos(181, 619, 149, 17)});
+    // The staff until a hero is shown.
+    m_jobPicture = addSprite(this, kJobPictures[2], {.at = GetScreenPos(5, 655, 369, 32)});
     if (!m_slots.empty()) refreshUI(0);
     scheduleUpdate();
     return true;
