@@ -47,7 +47,11 @@ void AutoBattle::SetAutoBattle() {
 }
 
 void AutoBattle::RefreshAutoBattle() {
-    if (g_nCombatMapID == kFirstTutorialMap) g_AutoBattle = false;
+    if (g_nCombatMapID == kFirstTutorialMap) {
+        g_AutoBattle = false;
+    } else {
+        m_button->setVisible(true);
+    }
     m_bAutoBattle = g_AutoBattle;
     ChangeAutoState(m_bAutoBattle);
 }
