@@ -47,11 +47,10 @@ void TimeLimit::build() {
 
 void TimeLimit::update() {
     if (!m_bTimeLimit) return;
-    // Once the party is dead or the win is reported the clock no longer counts, and a stopped clock would only
-    // stand in front of the result.
-    if (state().m_bPartyDead || state().m_bResultSent) {
+    // Once the win is reported the clock stops where it stands.
+    if (state().m_bPartyDead) {
         layer(BattleLayer::Clock).setVisible(false);
-    } else {
+    } else if (!state().m_bResultSent) {
         const std::int64_t left =
             m_nTimeLeft - (wallclock::microseconds() - m_tTimeLimitStart) / kMicrosecondsPerSecond;
         if (left <= 0) part<OptionsPanel>().trigger_deadUIShow(DeathReason::Time);

@@ -47,7 +47,11 @@ void AutoBattle::SetAutoBattle() {
 }
 
 void AutoBattle::RefreshAutoBattle() {
-    if (g_nCombatMapID == kFirstTutorialMap) g_AutoBattle = false;
+    if (g_nCombatMapID == kFirstTutorialMap) {
+        g_AutoBattle = false;
+    } else {
+        m_button->setVisible(true);
+    }
     m_bAutoBattle = g_AutoBattle;
     ChangeAutoState(m_bAutoBattle);
 }
@@ -96,15 +100,16 @@ void AutoBattle::takeTurn() {
     if (BossTalk& talk = part<BossTalk>(); talk.isShown()) {
         playSound(sound::kConfirm);
         talk.refresh_bossTalk();
-    } else if (state().awaitsMove()) {
+    } else if (state().m_nCombatStep == CombatStep::Road) {
         AutoBattleMove();
-    } else if (state().awaitsLine()) {
+    } else {
         AutoCombat();
     }
 }
 
 void AutoBattle::AutoBattleMove() {
-    screen().trigger_moveCardTouchEnd(combatCardPosition(AutoPickMoveCardByRule()), true);
+    if (state().m_nCombatStep == CombatStep::Road)
+        screen().trigger_moveCardTouchEnd(combatCardPosition(AutoPickMoveCardByRule()), true);
     state().m_bAutoWait = true;
 }
 
@@ -115,11 +120,13 @@ int AutoBattle::AutoPickMoveCardByRule() const {
 }
 
 void AutoBattle::AutoCombat() {
-    CalcBattleRule();
-    screen().trigger_combatCardActiveBegin(combatCardPosition(m_vAutoLine.front()), true);
-    m_drag = Drag::Drawing;
-    m_nAutoDragIndex = 0;
-    m_fAutoDragTimer = 0;
+    if (state().m_nCombatStep == CombatStep::Fight) {
+        CalcBattleRule();
+        screen().trigger_combatCardActiveBegin(combatCardPosition(m_vAutoLine.front()), true);
+        m_drag = Drag::Drawing;
+        m_nAutoDragIndex = 0;
+        m_fAutoDragTimer = 0;
+    }
     state().m_bAutoWait = true;
 }
 

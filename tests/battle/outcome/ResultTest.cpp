@@ -181,10 +181,11 @@ TEST_F(ResultTest, TheNextTowerFloorKeepsItsTimeLimitAndBonus) {
     EXPECT_TRUE(sees(clock));
     winAtOnce();
     waitFor(kContinue);
-    EXPECT_FALSE(sees(clock)) << "a stopped clock stands in front of the result";
+    screenshot("battle_tower_result");
+    EXPECT_TRUE(sees(clock)) << "the clock stops where it stood when the win was reported";
     tap(kContinue);
     waitFor(kNextFloor);
-    EXPECT_FALSE(sees(clock));
+    EXPECT_TRUE(sees(clock));
     screenshot("battle_tower_rewards");
     tap(kNextFloor);
     waitForState(StateId::Loading);
