@@ -374,7 +374,7 @@ void CDlgWeaponReplaceSel::onEquipReply(Packet& packet) {
     circlescene::hidecircle();
     const EquipReply reply = readEquipReply(packet);
     if (reply.result != kEquipDone) return showEquipRefusal(reply.result);
-    if (!reply.putOn) return;
+    if (!reply.putOn()) return;
 
     if (const serverWeaponInfo* item = g_pMyInfo->weaponById(reply.itemId); item && item->cell) {
         showTip("chuangzhuangbeichenggong", item->cell->name);
