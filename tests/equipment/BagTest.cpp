@@ -212,6 +212,8 @@ TEST_F(BagTest, TheForgeTakesTheTappedItemAndItsWeakestEquals) {
     EXPECT_FALSE(g_pItemBag->findFirstItemByClassId(kDawnBlueprint));
     EXPECT_FALSE(sees(selectionFrame()));
     EXPECT_FALSE(BusyCircle::current());
+    tapBagButton(kStart);
+    EXPECT_EQ(sent(msg::ForgeWeapon).size(), 1u);
     step(15);
     screenshot("forge_done");
 }
