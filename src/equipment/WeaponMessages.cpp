@@ -49,7 +49,7 @@ EvolveWeaponReply readEvolveWeaponReply(Packet& packet) {
 }
 
 EquipReply readEquipReply(Packet& packet) {
-    EquipReply reply{packet.readU32(), packet.readU32(), packet.readBool(), packet.readU8()};
+    EquipReply reply{packet.readU32(), packet.readU32(), packet.readU8(), packet.readU8()};
     reply.result = packet.atEnd() ? kReplyCutShort : packet.readU8();
     return reply;
 }

@@ -41,12 +41,17 @@ struct EvolveWeaponReply {
     std::vector<std::uint32_t> consumedItems;
 };
 
+enum EquipKind : std::uint8_t { kTakenOff = 0, kPutOn = 1 };
+
 struct EquipReply {
     std::uint32_t itemId = 0;
     std::uint32_t unitUid = 0;
-    bool putOn = false;  // otherwise taken off
+    std::uint8_t kind = kTakenOff;  // a kind other than these two changes nothing
     std::uint8_t position = 0;
     std::uint8_t result = 0;
+
+    bool putOn() const { return kind == kPutOn; }
+    bool takenOff() const { return kind == kTakenOff; }
 };
 
 Packet strengthenRequest(std::uint32_t itemId);

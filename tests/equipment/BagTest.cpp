@@ -78,6 +78,22 @@ TEST_F(BagTest, AnItemIsComparedAndPutOnFromTheLobby) {
     EXPECT_FALSE(sees<Bag>());
 }
 
+TEST_F(BagTest, TheEquipReplyActsOnlyOnAKindOfOne) {
+    openHub();
+    for (const int kind : {2, 255}) {
+        push(Packet(msg::EquipWeapon).writeU32(9007).writeU32(leader().uid).writeU8(kind).writeU8(kPosArms).writeU8(0));
+        EXPECT_FALSE(sees(textKey("chuangzhuangbeichenggong", "Plain Shield")));
+        EXPECT_FALSE(sees(textKey("dlg_success")));
+        EXPECT_FALSE(isWornMarkOn(listed(kPlainShield)));
+        EXPECT_TRUE(isWornMarkOn(listed(kDawnShield)));
+        EXPECT_EQ(g_pMyInfo->weaponById(9007)->ownerUnitId, 0u);
+    }
+    push(Packet(msg::EquipWeapon).writeU32(9007).writeU32(leader().uid).writeU8(1).writeU8(kPosArms).writeU8(0));
+    EXPECT_TRUE(sees(textKey("chuangzhuangbeichenggong", "Plain Shield")));
+    EXPECT_TRUE(isWornMarkOn(listed(kPlainShield)));
+    EXPECT_FALSE(isWornMarkOn(listed(kDawnShield)));
+}
+
 TEST_F(BagTest, TabsShowTheirJobAndStacksTakeNoTaps) {
     tap(button(CLayerLobby2::kEquipment).in<CLayerLobby2>());
     // While the rows are still sliding in.
@@ -196,6 +212,8 @@ TEST_F(BagTest, TheForgeTakesTheTappedItemAndItsWeakestEquals) {
     EXPECT_FALSE(g_pItemBag->findFirstItemByClassId(kDawnBlueprint));
     EXPECT_FALSE(sees(selectionFrame()));
     EXPECT_FALSE(BusyCircle::current());
+    tapBagButton(kStart);
+    EXPECT_EQ(sent(msg::ForgeWeapon).size(), 1u);
     step(15);
     screenshot("forge_done");
 }

@@ -102,8 +102,9 @@ void CDlgWeaponReplaceSel::bindButtons() {
         bindCheckBox(this, kFirstTab + tab, [this, tab] { onTableLabelClicked(tab); });
     }
     if (m_type == kHub) return bindHubButtons();
+    // The plain list leaves its sell-mode button where its layout puts it, but offers no selling.
     for (const int tag : {kSellModeButton, kSellButton}) {
-        if (findWidget(this, tag)) moveOutOfSight(this, tag);
+        if (findWidget(this, tag) && !(m_type == kPlainList && tag == kSellModeButton)) moveOutOfSight(this, tag);
     }
 }
 
@@ -374,7 +375,7 @@ void CDlgWeaponReplaceSel::onEquipReply(Packet& packet) {
     circlescene::hidecircle();
     const EquipReply reply = readEquipReply(packet);
     if (reply.result != kEquipDone) return showEquipRefusal(reply.result);
-    if (!reply.putOn) return;
+    if (!reply.putOn()) return;
 
     if (const serverWeaponInfo* item = g_pMyInfo->weaponById(reply.itemId); item && item->cell) {
         showTip("chuangzhuangbeichenggong", item->cell->name);

@@ -178,9 +178,9 @@ void ForgePanel::onBtnDWG() {
 bool ForgePanel::onForgeReply(Packet& packet) {
     switch (readForgeReply(packet)) {
         case kForged:
+            // The start button stays as it was; with no materials it sends nothing.
             emptySlots();
             m_materials.clear();
-            enableStart(false);
             for (CEffect* effect : m_effects) effect->showOnce();
             return true;
         case kForgeNoRecipe:

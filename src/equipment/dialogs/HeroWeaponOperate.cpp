@@ -228,7 +228,7 @@ void HeroWeaponOperate::onEquipReply(Packet& packet) {
     circlescene::hidecircle();
     const EquipReply reply = readEquipReply(packet);
     if (reply.result != kEquipDone) return showEquipRefusal(reply.result);
-    if (reply.putOn) {
+    if (reply.putOn()) {
         showTip("dlg_equipweapon_sus");
         removeFromParent();
     }

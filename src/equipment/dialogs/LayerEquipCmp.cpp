@@ -154,7 +154,7 @@ void LayerEquipCmp::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub
     circlescene::hidecircle();
     // The item dialog underneath tells of a refusal.
     const EquipReply reply = readEquipReply(packet);
-    if (reply.result != kEquipDone || !reply.putOn) return;
+    if (reply.result != kEquipDone || !reply.putOn()) return;
     showTip("dlg_equipweapon_sus");
     removeFromParent();
 }

@@ -175,9 +175,11 @@ bool CDlgEvolution::ccTouchBegan(const Touch& touch) {
 
 void CDlgEvolution::tableCellTouched(std::optional<std::size_t> index) {
     guides().finish(kGuideWeaponEvolve);
-    guides().next(kGuideWeaponEvolve, 5);
+    // The guide moves on once a row's first slot is looked at, unless a refused pick there ends the touch.
+    const bool taken = !index || m_materials.toggle(*index);
+    if (taken || *index % WeaponGrid::kColumns != 0) guides().next(kGuideWeaponEvolve, 5);
     if (!index) return;
-    if (!m_materials.toggle(*index)) return showTip("dlg_evolutionweapon_max");
+    if (!taken) return showTip("dlg_evolutionweapon_max");
 
     const auto& [item, picked] = m_materials.entries()[*index];
     drawOwnedWeapon(m_grid.slot(*index), item, picked, picked);

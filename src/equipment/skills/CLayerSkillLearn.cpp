@@ -201,6 +201,7 @@ void CLayerSkillLearn::chooseHero() {
     guides().finish(kGuideSkillLearn);
     if (!m_picker) m_picker = openSoulPicker(*this, kOnePick, PickRules::Anyone, 5);
     showInvitation(false);
+    setTag(kChooseHeroButton);
 }
 
 void CLayerSkillLearn::refreshlayer() {

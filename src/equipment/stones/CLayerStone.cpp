@@ -48,7 +48,9 @@ bool CLayerStone::init() {
     m_divination.build(widget(this, kFirstTab + kOwnedPage)->getPosition(),
                        widget(this, kFirstTab + kChipPage)->getPosition());
     m_chips.build();
+    // Tab 0 is ticked, but no page is current until a tab is touched; the stone list draws page 0.
     CheckIdx(kWornPage);
+    m_page = kNoPage;
 
     sendRequest(msg::Stones);
     declareGuide();
@@ -124,7 +126,7 @@ void CLayerStone::RefreshStoneList() {
     std::erase_if(stones, std::not_fn(isKnownStone));
     // Every cell copies the handler, so they share the list.
     const auto shown = std::make_shared<const std::vector<StoneInfo>>(std::move(stones));
-    fillStoneGrid(widget<TableView>(this, kOwnedStones), *shown,
+    fillStoneGrid(widget<TableView>(this, kOwnedStones), *shown, {12, 200, 440, 480},
                   [this, shown](std::size_t index) { onStoneTapped((*shown)[index]); });
 }
 

@@ -23,7 +23,7 @@ public:
     void callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) override;
 
 private:
-    enum Page { kWornPage, kDivinationPage, kOwnedPage, kChipPage, kPageCount };
+    enum Page { kNoPage = -1, kWornPage, kDivinationPage, kOwnedPage, kChipPage, kPageCount };
 
     // The slot that the next stone tapped is for.
     struct SlotChoice {
@@ -43,7 +43,7 @@ private:
     WornStonesPage m_worn{*this};
     DivinationPage m_divination{*this};
     ChipExchangePage m_chips{*this};
-    Page m_page = kWornPage;
+    Page m_page = kNoPage;
     std::optional<SlotChoice> m_slotChoice;
 };
 

@@ -67,7 +67,8 @@ void CLayerStoneDlg2::RefreshStoneInfo() {
 void CLayerStoneDlg2::RefreshStoneList() {
     m_cells.clear();
     const auto onTapped = [this](std::size_t index) { onCandidateTapped(index); };
-    for (Node* stone : fillStoneGrid(widget<TableView>(this, kCandidates), m_feed.candidates(), onTapped)) {
+    for (Node* stone :
+         fillStoneGrid(widget<TableView>(this, kCandidates), m_feed.candidates(), {21, 349, 440, 192}, onTapped)) {
         const Point at = stone->getPosition() + Point(4, 10);
         m_cells.push_back(
             {stone, addSprite(stone->getParent(), "zhuangbei/knight_equipment_bg2.png", corner(at.x, at.y))});

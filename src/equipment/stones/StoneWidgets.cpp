@@ -6,16 +6,18 @@
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/Format.h"
+#include "widgets/Menu.h"
 
 namespace kavo {
 namespace {
 
 constexpr std::size_t kStonesPerRow = 5;
 
-void drawInGrid(Node* place, const StoneInfo& stone, TapHandler onTap) {
+void drawInGrid(Node* place, const StoneInfo& stone, const Rect& touchRect, TapHandler onTap) {
     if (const fuwenshiinfo* row = GetStone(stone)) addSprite(place, stoneIconPicture(*row), corner(0, 3));
     if (isWorn(stone)) addSprite(place, "zhuangbei/knight_equipment_icon_equip.png", corner(1, 0));
-    addTouchArea(place, {80, 90}, corner(0, 3), std::move(onTap));
+    static_cast<Menu*>(addTouchArea(place, {80, 90}, corner(0, 3), std::move(onTap))->getParent())
+        ->SetTouchRect(touchRect);
     addSprite(place, stoneQualityPicture(stone.quality), corner(6, 70));
     addLabel(place, stoneLevelText(stoneLevel(stone)), {.size = 20, .font = kSystemFont}, {.at = {40, 20}});
 }
@@ -53,7 +55,7 @@ void showStoneDetails(Node& dialog, const StoneDetailTags& tags, const StoneInfo
     setText(dialog, tags.description, formatText(row->description, stoneBonus(stone)));
 }
 
-std::vector<Node*> fillStoneGrid(TableView* grid, const std::vector<StoneInfo>& stones,
+std::vector<Node*> fillStoneGrid(TableView* grid, const std::vector<StoneInfo>& stones, const Rect& touchRect,
                                  const std::function<void(std::size_t index)>& onTap) {
     std::vector<Ref<Node>> rows;
     std::vector<Node*> places;
@@ -61,7 +63,7 @@ std::vector<Node*> fillStoneGrid(TableView* grid, const std::vector<StoneInfo>& 
         const auto column = static_cast<float>(i % kStonesPerRow);
         if (column == 0) rows.push_back(makeRow());
         places.push_back(addAt(rows.back(), Node::create(), corner(4 + 88 * column, 0)));
-        drawInGrid(places.back(), stones[i], [onTap, i] { onTap(i); });
+        drawInGrid(places.back(), stones[i], touchRect, [onTap, i] { onTap(i); });
     }
     rowsOf(grid)->SetSize(440, 96);
     setRows(grid, rows);

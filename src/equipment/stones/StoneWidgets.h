@@ -32,7 +32,8 @@ void styleStoneName(Node& dialog, int tag);
 void showStoneDetails(Node& dialog, const StoneDetailTags& tags, const StoneInfo& stone);
 
 // Lays the stones out five to a row. Gives the node that holds each one's widgets, its origin at the place's corner.
-std::vector<Node*> fillStoneGrid(TableView* grid, const std::vector<StoneInfo>& stones,
+// A stone takes touches only inside `touchRect`, on the screen.
+std::vector<Node*> fillStoneGrid(TableView* grid, const std::vector<StoneInfo>& stones, const Rect& touchRect,
                                  const std::function<void(std::size_t index)>& onTap);
 
 }  // namespace kavo

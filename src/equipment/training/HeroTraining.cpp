@@ -59,8 +59,8 @@ bool HeroTraining::init() {
     bindButtons();
     m_figures.createDummies();
     m_progress.prepare();
+    // No box is ticked until a room or a page is chosen.
     refalshUI();
-    setRoomBtnType();
     addTitleEffect();
     declareGuide();
     schedule("progress", 0.05f, [this](float) { m_progress.onProgressTick(m_figures.hero()); });

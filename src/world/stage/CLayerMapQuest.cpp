@@ -38,6 +38,9 @@ constexpr std::uint8_t kPassesPerSweep = 3;
 bool CLayerMapQuest::init(std::function<void()> onClosed) {
     m_onClosed = std::move(onClosed);
     buildScreen({.file = "map/mapquest/mapquest.xml", .animLayer = "LayerMapQuest", .menuZ = kMenuZ});
+    // Black and opaque until a sweep result veils it and its closing clears it.
+    setColor({0, 0, 0});
+    setOpacity(255);
     m_listBackButton = bindButton(
         this, kListBackButton, [this] { ReturnToMain(); }, sound::kCancel);
     m_detailBackButton = addBackButton(addMenu(this, kMenuZ), [this] { questdetailclick(); });
