@@ -72,7 +72,12 @@ void CLayerStartCG::buildNaming() {
 
 void CLayerStartCG::resume(std::uint8_t step) {
     switch (step) {
-        case kOpeningNamed: openHeroChoice(); break;
+        case kOpeningNamed:
+            // The dialog keeps the first page's words behind the choice until the choice is answered.
+            say(kPageKeys[kWelcome]);
+            m_pUnitSelect = addChild(CLayerUnitSelect::create());
+            m_ucPage = kHeroChoice;
+            break;
         case kOpeningHeroChosen: turnTo(kFarewell); break;
         default:
             turnTo(kWelcome);
@@ -189,8 +194,6 @@ void CLayerStartCG::onOKClick() {
 
 void CLayerStartCG::onNamedFinish(NamingResult result) {
     circlescene::hidecircle();
-    // A stray reply must not turn a page, nor report a step that is long past.
-    if (m_ucPage != kNaming) return;
     switch (result) {
         case NamingResult::Named:
             m_pNameBox->endEditing();

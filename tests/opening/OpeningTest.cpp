@@ -226,6 +226,8 @@ TEST_F(OpeningTest, TheChosenHeroLeavesTheRowAndNoOtherCanBeChosenMeanwhile) {
 
 TEST_F(OpeningTest, ARefusedHeroEndsTheWaitAndReportsNoStep) {
     enterHeroChoice();
+    // Coming back to the choice, the dialog still holds the story's first page.
+    waitForPage("createchar3");
     push(Packet(msg::ChooseFirstHero).writeU8(0).writeU32(7));
     EXPECT_TRUE(g_pMyInfo->units.empty());
 
