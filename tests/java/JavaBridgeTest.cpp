@@ -134,8 +134,7 @@ TEST_F(JavaBridgeTest, TheShellsValuesArrive) {
 }
 
 TEST_F(JavaBridgeTest, TheChannelChoosesTheCacheFileTheLoginAndThePayAddress) {
-    g_clientSettings.payHost360 = "http://a";
-    g_clientSettings.payHost91 = "http://b";
+    g_clientSettings.payHost = "http://a";
     g_clientSettings.updateBase = "http://c/";
     const struct {
         int channel;
@@ -143,7 +142,7 @@ TEST_F(JavaBridgeTest, TheChannelChoosesTheCacheFileTheLoginAndThePayAddress) {
         bool sdkLogin;
     } cases[] = {
         {1001, "money360", "http://a/recharge/pay360/pay_callback.php", true},
-        {1002, "money91", "http://b/pay360/pay_callback.php", true},
+        {1002, "money91", "http://a/pay360/pay_callback.php", true},
         {1006, "moneymi", "", true},
         {1007, "money", "", false},
     };

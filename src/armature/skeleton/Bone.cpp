@@ -89,8 +89,6 @@ void Bone::show(Display& display) {
     const std::string& imageFile = display.data->imageFile;
     BatchNode* batch = imageFile.empty() ? m_armature.getDisPlayBatchNode() : batches.getBatchNode(imageFile, "");
     if (batch) batch->addChild(display.sprite);
-    // Until the bone's next update places it, it would show at the armature's origin.
-    display.sprite->setVisible(false);
     if (kavo::Node* layer = batches.getCurrentLayer(); layer && display.contourSprite) {
         layer->addChild(display.contourSprite);
     }

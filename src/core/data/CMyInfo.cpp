@@ -98,7 +98,8 @@ void CMyInfo::ChangeObjectUnitInfo(const ObjectUnitInfo& unit) {
 }
 
 void CMyInfo::DeleteObjectUnitInfoByid(std::uint32_t uid) {
-    std::erase_if(units, [uid](const ObjectUnitInfo& unit) { return unit.uid == uid; });
+    const auto held = std::ranges::find(units, uid, &ObjectUnitInfo::uid);
+    if (held != units.end()) units.erase(held);
 }
 
 void CMyInfo::doTutorialUnit() {

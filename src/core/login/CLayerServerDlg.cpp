@@ -5,7 +5,6 @@
 #include "core/login/CStateLogin.h"
 #include "core/platform/ShellValues.h"
 #include "ui/layout/AddWidgets.h"
-#include "ui/text/TextTable.h"
 #include "ui/widgets/CCheckBox.h"
 #include "widgets/ScrollView.h"
 
@@ -16,7 +15,6 @@ enum Tag { kThumb = 1, kScrollView = 100, kFirstEntry = 500, kFirstEntryLabel = 
 
 constexpr std::string_view kFont = "STHeitiSC-Light";
 constexpr Point kLastServerPlace{234, 626.5f};
-constexpr Color kNoLastServerColor{190, 180, 210};
 
 constexpr Rect kListView{0, 220, 480, 300};
 constexpr float kRowHeight = 60;
@@ -96,10 +94,7 @@ void CLayerServerDlg::SetServerCheck() {
     m_scrollView->scrollToTop();
 
     m_lastServerChosen = hasLastServer();
-    // A new account has no last server; its box says so rather than standing empty.
-    m_lastServerLabel->setString(m_lastServerChosen ? g_pGameInfo->lastServerName
-                                                    : getStringByName("login_no_last_server"));
-    m_lastServerLabel->setColor(m_lastServerChosen ? kWhite : kNoLastServerColor);
+    m_lastServerLabel->setString(g_pGameInfo->lastServerName);
     m_chosenEntry = 0;
     showChoice();
 }

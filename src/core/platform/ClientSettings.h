@@ -20,8 +20,8 @@ struct ClientSettings {
     std::string updateBase = "https://update.kavo.example/kavo_res/zv/";
     // Scheme and host, without a trailing slash.
     std::string noticeHost = "https://notice.kavo.example";
-    std::string payHost360 = "https://pay.kavo.example";
-    std::string payHost91 = "https://pay.kavo.example";
+    // The pay callbacks of the store channels that have one.
+    std::string payHost = "https://pay.kavo.example";
 
     // A download that receives nothing for this long counts as broken off, and is tried again. A slow network still
     // delivers some bytes every few seconds; only a server or a link that has gone silent takes this long. From this

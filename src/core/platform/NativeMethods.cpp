@@ -64,8 +64,8 @@ void native::setChannel(int channel) {
 
 std::string native::getPayUrl() {
     switch (g_channel) {
-        case kChannel360: return g_clientSettings.payHost360 + "/recharge/pay360/pay_callback.php";
-        case kChannel91: return g_clientSettings.payHost91 + "/pay360/pay_callback.php";
+        case kChannel360: return g_clientSettings.payHost + "/recharge/pay360/pay_callback.php";
+        case kChannel91: return g_clientSettings.payHost + "/pay360/pay_callback.php";
         default: return {};
     }
 }

@@ -13,7 +13,7 @@ void Countdowns::update(CGameInfo& info, float dt) {
 }
 
 void Countdowns::tickTimedGift(CGameInfo& info, float dt) {
-    if (info.gifts.onlineGiftSeconds <= 0) return;
+    if (info.gifts.onlineGiftSeconds == 0) return;
     m_timedGiftTime += dt;
     if (m_timedGiftTime < 1) return;
     m_timedGiftTime = 0;
@@ -21,7 +21,7 @@ void Countdowns::tickTimedGift(CGameInfo& info, float dt) {
 }
 
 void Countdowns::tickMoneyGift(CGameInfo& info, float dt) {
-    if (info.spending.secondsLeft <= 0) return;
+    if (info.spending.secondsLeft == 0) return;
     if (m_moneyGiftTime < 1) {
         m_moneyGiftTime += dt;
         return;

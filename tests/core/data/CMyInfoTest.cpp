@@ -70,15 +70,18 @@ TEST_F(MyInfo, TalentsOutsideTheTableAreWorthNothing) {
 }
 
 TEST_F(MyInfo, ReplacesOrAppendsAUnitButNeverAnEmptyRecord) {
-    me.units = {hero(1, 100, 0), hero(2, 200, 0)};
+    me.units = {hero(1, 100, 0), hero(2, 200, 0), hero(2, 201, 0)};
     me.ChangeObjectUnitInfo(hero(1, 101, 0));
     me.ChangeObjectUnitInfo(hero(3, 300, 0));
     me.ChangeObjectUnitInfo({});
     me.DeleteObjectUnitInfoByid(2);
+    me.DeleteObjectUnitInfoByid(4);
 
-    ASSERT_EQ(me.units.size(), 2U);
+    // Of two records of one unit, the first goes.
+    ASSERT_EQ(me.units.size(), 3U);
     EXPECT_EQ(me.units[0].base.unitId, 101U);
-    EXPECT_EQ(me.GetObjectUnitInfoByid(3), &me.units[1]);
+    EXPECT_EQ(me.units[1].base.unitId, 201U);
+    EXPECT_EQ(me.GetObjectUnitInfoByid(3), &me.units[2]);
 }
 
 TEST_F(MyInfo, TheTutorialTeamTakesItsFiguresFromTheTable) {

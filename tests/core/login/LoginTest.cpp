@@ -64,6 +64,21 @@ protected:
     }
 
     bool isChecked(const Query& box) { return dynamic_cast<CCheckBox&>(waitFor(box)).isChecked(); }
+
+    // Every text that the server choice shows.
+    std::vector<std::string> textsShown() {
+        const Query anyText("a text", [](const Node& node) { return !desktop::textOf(node).empty(); });
+        std::vector<std::string> texts;
+        for (const desktop::VisibleNode& shown : anyText.in<CLayerServerDlg>().matches())
+            texts.push_back(desktop::textOf(*shown.node));
+        return texts;
+    }
+
+    static std::vector<std::string> serverNames() {
+        std::vector<std::string> names;
+        for (const CGameInfo::GSstruct& server : g_pGameInfo->servers) names.push_back(server.name);
+        return names;
+    }
 };
 
 TEST_F(LoginTest, ANewcomerRegistersLogsInAndEntersTheServerOfTheirChoice) {
@@ -86,7 +101,6 @@ TEST_F(LoginTest, ANewcomerRegistersLogsInAndEntersTheServerOfTheirChoice) {
 
     tap(kLoginButton);
     EXPECT_TRUE(isChecked(button(kFirstEntry)));
-    EXPECT_TRUE(sees(textKey("login_no_last_server")));
     tap(kLastServerBox);
     EXPECT_FALSE(isChecked(kLastServerBox));
     tap(text("Frost Peak"));
@@ -99,6 +113,17 @@ TEST_F(LoginTest, ANewcomerRegistersLogsInAndEntersTheServerOfTheirChoice) {
     EXPECT_EQ(g_pGameInfo->enteredServerId, 3);
     EXPECT_THAT(sent(msg::EnterServer), SizeIs(1));
     EXPECT_FALSE(g_tables.units.empty());
+}
+
+TEST_F(LoginTest, ForANewPlayerTheServerListShowsNoTextOfItsOwn) {
+    openAccountDialog(*this);
+    submitLogin(*this);
+    EXPECT_FALSE(isChecked(kLastServerBox));
+    EXPECT_TRUE(isChecked(button(kFirstEntry)));
+    EXPECT_THAT(serverNames(), SizeIs(testing::Gt(1)));
+    // The last server's name, which a new player lacks, and the names of the list.
+    EXPECT_THAT(textsShown(), testing::IsSubsetOf(serverNames()));
+    screenshot("login-servers-new-player");
 }
 
 TEST_F(LoginTest, ARefusedRegistrationSaysWhyAndStaysOpen) {

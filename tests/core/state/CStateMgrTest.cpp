@@ -152,7 +152,7 @@ TEST_F(StateMachineTest, ANoticeHoldsTheBoardUntilItHasScrolledBy) {
     EXPECT_EQ(board, "second");
 }
 
-TEST_F(StateMachineTest, TheCountdownsStopAtTheirFloors) {
+TEST_F(StateMachineTest, TheCountdownsStopAtTheirEnds) {
     g_pGameInfo->gifts.onlineGiftSeconds = 3;
     g_pGameInfo->spending.secondsLeft = 4;
     g_pGameInfo->soulRewards = {{.secondsLeft = -172'797}};
@@ -164,6 +164,12 @@ TEST_F(StateMachineTest, TheCountdownsStopAtTheirFloors) {
     EXPECT_THAT(remaining(), ElementsAre(1, 2, -172'799));
     stepSeconds(5);
     EXPECT_THAT(remaining(), ElementsAre(0, 0, -172'800));
+
+    // Only 0 stops the two gift countdowns.
+    g_pGameInfo->gifts.onlineGiftSeconds = -1;
+    g_pGameInfo->spending.secondsLeft = -1;
+    stepSeconds(2.5f);
+    EXPECT_THAT(remaining(), ElementsAre(-3, -3, -172'800));
 }
 
 }  // namespace

@@ -44,9 +44,8 @@ void LayerUpdateDlg::showStatus(std::string_view textKey) {
 }
 
 void LayerUpdateDlg::showProgress(float percent, std::optional<float> megabytesLeft) {
-    const int whole = static_cast<int>(percent);
-    m_percentLabel->setString(megabytesLeft ? formatKey("apk_update_tip_2", *megabytesLeft, whole)
-                                            : formatText("%d%%", whole));
+    m_percentLabel->setString(megabytesLeft ? formatKey("apk_update_tip_2", *megabytesLeft, percent)
+                                            : formatText("%d%%", static_cast<int>(percent)));
     m_bar->setScaleX(percent / 100 * kBarWidth);
 }
 
