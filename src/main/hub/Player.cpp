@@ -113,6 +113,8 @@ void onCombatPowerChanged(CStateMain&, Packet& packet) {
 
 void onItemCounts(CStateMain&, Packet& packet) {
     CSingleton<CBag>::getInstance()->parseMsg(packet, packet.id().sub);
+    // The whole list only fills the bag; a changed count also refreshes the open mushroom screen.
+    if (packet.id() != msg::ItemCountChanged) return;
     const CMushroomMgr* manager = CSingleton<CMushroomMgr>::existing();
     if (manager && manager->screen()) manager->screen()->onMedicine();
 }
