@@ -60,20 +60,18 @@ TEST_F(LobbyTest, TheBarsLobbyEntryClosesTheOpenFunction) {
     EXPECT_FALSE(sees<CLayerMail>());
 }
 
-TEST_F(LobbyTest, TheBarsLobbyEntryClosesTheTimedActivitiesToo) {
+// They are not among the lobby's sub-screens: they close by their own back.
+TEST_F(LobbyTest, TheBarsLobbyEntryLeavesTheTimedActivitiesOpen) {
     constexpr int kTimedActivities = 38;
     tap(button(kTimedActivities).in<CLayerLobby2>());
     waitFor<CLayerTimeActivityMain>();
     tapBar(LAYER_LOBBY);
-    EXPECT_FALSE(sees<CLayerTimeActivityMain>());
+    EXPECT_TRUE(sees<CLayerTimeActivityMain>());
 
-    tap(button(kTimedActivities).in<CLayerLobby2>());
     tap(button(CLayerTimeActivityMain::kFirstActivityButton).in<CLayerTimeActivityMain>());
     waitFor<CLayerTimeActivity>();
     tapBar(LAYER_LOBBY);
-    EXPECT_FALSE(sees<CLayerTimeActivity>());
-    tap(button(CLayerLobby2::kMail).in<CLayerLobby2>());
-    waitFor<CLayerMail>();
+    EXPECT_TRUE(sees<CLayerTimeActivity>());
 }
 
 TEST_F(LobbyTest, TheOnlineGiftCountsDownAndThenGlowsSteadily) {

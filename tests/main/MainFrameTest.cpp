@@ -128,6 +128,19 @@ TEST_F(MainFrameTest, ScrollsANoticeByAndMarksNewChat) {
     waitUntilGone(text("Rowan "));
 }
 
+// The chat panel takes the strip to the top; the notice stops there until the next one.
+TEST_F(MainFrameTest, MovingTheBoardStopsItsNotice) {
+    push(Packet(msg::NoticeBoard).writeU8(0).writeU32(1).writeU32(0xFFFFFF).writeString("Hear ye"));
+    waitFor(text("Hear ye"));
+    stepSeconds(1);
+    frame().setBoardPos(true);
+    const Point stopped = find(text("Hear ye"))->worldBox().center();
+    stepSeconds(2);
+    EXPECT_TRUE(sees(text("Hear ye")));
+    EXPECT_EQ(find(text("Hear ye"))->worldBox().center(), stopped);
+    EXPECT_GT(stopped.y, 600);
+}
+
 TEST_F(MainFrameTest, CelebratesANewLevelUnlessTheBattleHas) {
     const auto reachLevel = [this](std::size_t level) {
         editAccount([level](server::Account& account) { account.exp = g_LevelExp[level - 1]; });

@@ -32,6 +32,20 @@ protected:
     std::size_t materialsShown() const { return count(ofClass<CAvtIcon>().in<CLayerSoulList>()); }
 };
 
+// The order stays; its button starts again from the first.
+TEST_F(GrowthPanelTest, TheGridComesBackFromAPanelWithTheFirstSortButton) {
+    openList();
+    tap(button(kSort));
+    EXPECT_TRUE(sees(button(kSort + 1)) && !sees(button(kSort)));
+    tap(button(kLevelUpTab));
+    for (const int sort : {int{kSort}, kSort + 1, kSort + 2}) EXPECT_FALSE(sees(button(sort)));
+
+    tap(button(GrowthPanels::kTargetButton));
+    EXPECT_TRUE(sees(button(kSort)) && !sees(button(kSort + 1)));
+    tap(button(kSort));
+    EXPECT_TRUE(sees(button(kSort + 2)) && !sees(button(kSort)));
+}
+
 TEST_F(GrowthPanelTest, ALevelUpMatchesItsPreviewAndSparesTheTarget) {
     const std::uint32_t target = twinB[0];
     const server::Account before = account();

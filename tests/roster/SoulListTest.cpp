@@ -90,6 +90,10 @@ TEST_F(SoulListTest, SellingPaysTheQuotedGoldAndRefusesThoseInUse) {
     screenshot("soul_sale");
     tap(button(2).in<CLayerSoulList>());
     waitUntilGone(cell(spareC[0]));
+    // The hub says so, and then the list again.
+    waitUntilGone(textKey("soul_sell_suc"));
+    find<CLayerSoulList>()->SellUnit();
+    EXPECT_TRUE(sees(textKey("soul_sell_suc")));
     EXPECT_EQ(g_pMyInfo->gold, gold + 400);
     EXPECT_TRUE(owns(rare) && !owns(spareC[1]));
     EXPECT_EQ(account().units.size(), g_pMyInfo->units.size());

@@ -73,6 +73,14 @@ TEST_F(SoulRulesTest, EachOrderBreaksTiesByTheOtherKeys) {
     EXPECT_EQ(listed({.order = SortMode::Job}), (Uids{4, 3, 1, 5, 2}));
 }
 
+// The records are ordered by their table row's quality but grouped for the next key by their own.
+TEST_F(SoulRulesTest, TheNextKeyOrdersOnlyWithinARunOfTheRecordsOwnQuality) {
+    own(1, kArcherS, 9);
+    own(2, kS, 9).base.quality = kQualityA;
+    own(3, kS, 9);
+    EXPECT_EQ(listed({.order = SortMode::Quality}), (Uids{1, 2, 3}));
+}
+
 TEST_F(SoulRulesTest, EachUseListsItsOwnCandidates) {
     own(1, kC).teamSlot = 2;
     own(2, kC).teamSlot = 1;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "audio/Audio.h"
@@ -360,12 +362,16 @@ TEST_F(SummonTest, AfterATimeOutTheBackButtonLeadsToTheAltars) {
 
 TEST_F(SummonTest, AJobAltarGivesHeroesOfItsJobUntilTheTicketsRunOut) {
     editAccount([](server::Account& account) { account.summonTickets = 55; });
+    forgetSounds();
     tap(paneButton(AltarView::kJobButton));
     screenshot("summon_jobs");
     tap(button(CLayerSummonJob::kFirstJobButton + int{kJobStaff}).in<CLayerSummonJob>());
     screenshot("summon_job_altar");
+    EXPECT_TRUE(sounds().empty());
     tap(button(CLayerSummonPick::kSingleButton).in<CLayerSummonPick>());
     EXPECT_FALSE(sees<CLayerSummonJob>());
+    // The altars, the jobs and the pick make no click of their own.
+    EXPECT_THAT(sounds(), testing::Not(testing::Contains("music/menu_clic_on.mp3")));
     tap(paneButton(CLayerSummon::kTenButton));
     EXPECT_EQ(lastOrder(msg::SummonTen), std::pair(8, 1));
     const auto units = account().units;

@@ -28,31 +28,24 @@ void BoardStrip::build() {
 }
 
 void BoardStrip::show(const std::vector<structBoard>& lines) {
-    clear();
+    m_lines->stopAllActions();
+    m_lines->removeAllChildren();
     float width = 0;
     for (const structBoard& line : lines) {
         const TextStyle style{.size = kBoardFontSize, .color = toColor(line.color), .font = "STHeitiSC-Light"};
         width +=
             addLabel(m_lines, line.text, style, {.at = {width, 0}, .anchor = Point(0, 0.5f)})->getContentSize().width;
     }
-    m_back->setVisible(true);
     m_lines->setPosition({kDesignSize.width - kWindowLeft, kWindowSize.height / 2});
     const auto seconds = static_cast<float>(boardScrollSeconds(static_cast<int>(width)));
-    m_lines->runAction(
-        act::sequence({act::moveBy(seconds, {-(width + kDesignSize.width), 0}), act::call([this] { clear(); })}));
+    m_lines->runAction(act::moveBy(seconds, {-(width + kDesignSize.width), 0}));
 }
 
+// What is on the strip stays where it stopped until the next notice.
 void BoardStrip::moveTo(bool top) {
-    clear();
+    m_lines->stopAllActions();
     m_back->setPositionY(top ? 685.5f : 106);
     m_window->setPosition({kWindowLeft, top ? 675.0f : 95.0f});
-}
-
-// An empty strip would only hide part of the screen below.
-void BoardStrip::clear() {
-    m_lines->stopAllActions();
-    m_lines->removeAllChildren();
-    m_back->setVisible(false);
 }
 
 }  // namespace kavo

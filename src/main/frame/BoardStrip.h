@@ -17,12 +17,10 @@ public:
 
     // Scrolls the lines by, one after the other, in place of those before.
     void show(const std::vector<structBoard>& lines);
-    // The strip makes way for the chat panel by going to the top. That ends the notice on it.
+    // The strip makes way for the chat panel by going to the top. That stops the notice on it.
     void moveTo(bool top);
 
 private:
-    void clear();
-
     Node& m_frame;
     Node* m_back = nullptr;
     Node* m_window = nullptr;

@@ -250,9 +250,6 @@ void CLayerLobby2::SetLayerNow(ILayer* screen) {
 void CLayerLobby2::Back() {
     if (dynamic_cast<LayerAchievement*>(m_current.get())) sendRequest(msg::AchievementPoints);
     if (m_current) m_current->removeFromParent();
-    // The timed activities cover the lobby as well, though they are not among its sub-screens.
-    if (m_timeActivityMain) m_timeActivityMain->removeFromParent();
-    if (m_timeActivity) m_timeActivity->removeFromParent();
 }
 
 void CLayerLobby2::removeChild(Node* child, bool cleanup) {

@@ -15,11 +15,8 @@ enum Tag { kTagBase = 200000, kBackButton = 200030, kList = 200040, kHeading = 2
 constexpr CombinationPlaces kPlaces{
     .name = {210, 160}, .text = {210, 40}, .textWidth = 400, .line = {0, -4}, .firstIcon = {40, 120}};
 
-// The first icon of a row reaches beyond its left edge.
-constexpr Point kRowOrigin{10, 0};
-
 Ref<Node> rowFor(const LineUp& combination) {
-    Ref<Node> row = makeRow({}, kRowOrigin);
+    Ref<Node> row = makeRow();
     addCombination(*row, combination, kPlaces);
     return row;
 }
@@ -48,7 +45,7 @@ void LineupPanel::InitZhenrongDlg(std::uint32_t unitId) {
     std::vector<Ref<Node>> rows;
     for (const LineUp* combination : combinationsOf(unitId)) rows.push_back(rowFor(*combination));
     if (const UnitInfo* unit = GetUnitInfoByid(unitId)) {
-        const Ref<Node>& story = rows.emplace_back(makeRow({}, kRowOrigin));
+        const Ref<Node>& story = rows.emplace_back(makeRow());
         addSprite(story, "knight/team/knight_allstory.png", corner(0, 190));
         addLabel(story, unit->description, canvasText({400, 0}), {.at = {210, 90}});
     }

@@ -188,8 +188,9 @@ void CLayerSoulList::showControls() {
     m_grid->leaveRoomForTabs(tabs);
     showWidget(this, kCountLabel, grid);
     showWidget(this, kCapacityButton, grid);
+    if (!grid) m_sortButton = SortMode::Quality;
     for (int mode = 0; mode < kSortModes; ++mode) {
-        showWidget(this, kFirstSortButton + mode, grid && SortMode{mode} == m_query.order);
+        showWidget(this, kFirstSortButton + mode, grid && SortMode{mode} == m_sortButton);
     }
     showWidget(this, kOkButton, m_panels->mode() == GrowthMode::None && !m_query.browsing());
     showWidget(this, kConfirmButton, forPanel);
@@ -266,6 +267,7 @@ void CLayerSoulList::CheckQuality(const ObjectUnitInfo& unit) {
 void CLayerSoulList::OnBtnSortClick() {
     g_vecSeluid.clear();
     m_query.order = SortMode{(static_cast<int>(m_query.order) + 1) % kSortModes};
+    m_sortButton = m_query.order;
     SetView();
 }
 
@@ -330,6 +332,7 @@ void CLayerSoulList::SelectSell(const ObjectUnitInfo& unit) {
 void CLayerSoulList::SellUnit() {
     if (!m_selling) return;
     removeUnits(picks());
+    showTip("soul_sell_suc");
     SetView();
     showCount(g_pMyInfo->units.size());
 }

@@ -72,6 +72,8 @@ private:
     void returnToPanel();
 
     SoulQuery m_query;
+    // The sort button that shows: a panel hides them all, and the grid comes back with the first, whatever the order.
+    SortMode m_sortButton = SortMode::Quality;
     bool m_hasTabs = false;
     bool m_partnerMode = false;
     bool m_selling = false;

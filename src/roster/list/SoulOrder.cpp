@@ -9,17 +9,51 @@ namespace kavo {
 namespace {
 
 using Comparator = bool (*)(const ObjectUnitInfo&, const ObjectUnitInfo&);
+using RunValue = std::uint32_t (*)(const ObjectUnitInfo&);
+using Units = std::vector<ObjectUnitInfo>::iterator;
 
-// By SortMode.
-constexpr std::array<Comparator, 4> sortorder[kSortModes]{
-    {objcomparebyquality, objcomparebyjob, objcomparebyid, objcomparebylv},
-    {objcomparebylv, objcomparebyquality, objcomparebyjob, objcomparebyid},
-    {objcomparebyjob, objcomparebyquality, objcomparebyid, objcomparebylv},
+// The order of one key, and the value by which the records that it left together are told apart for the next key.
+struct SortKey {
+    Comparator goesBefore;
+    RunValue runValue;
 };
 
 unsigned tableQualityOf(const ObjectUnitInfo& unit) {
     const UnitInfo* row = GetUnitInfoByid(unit.base.unitId);
     return row ? row->base.quality : unit.base.quality;
+}
+
+constexpr SortKey kQuality{objcomparebyquality,
+                           [](const ObjectUnitInfo& unit) -> std::uint32_t { return unit.base.quality; }};
+constexpr SortKey kJob{objcomparebyjob,
+                       [](const ObjectUnitInfo& unit) { return static_cast<std::uint32_t>(unit.base.job); }};
+constexpr SortKey kKind{objcomparebyid, [](const ObjectUnitInfo& unit) -> std::uint32_t { return unit.base.unitId; }};
+constexpr SortKey kLevel{objcomparebylv, levelOf};
+
+// By SortMode.
+constexpr std::array<SortKey, 4> sortorder[kSortModes]{
+    {kQuality, kJob, kKind, kLevel},
+    {kLevel, kQuality, kJob, kKind},
+    {kJob, kQuality, kKind, kLevel},
+};
+
+// Sorts by the key at `depth`, then each run of records with one value of it by the next key.
+void sortRuns(Units first, Units last, const std::array<SortKey, 4>& keys, std::size_t depth) {
+    const SortKey& key = keys[depth];
+    std::stable_sort(first, last, key.goesBefore);
+    if (depth + 1 == keys.size()) return;
+
+    constexpr std::uint32_t kBeforeFirst = 1'000'000;
+    std::uint32_t previous = kBeforeFirst;
+    Units run = first;
+    for (Units unit = first; unit != last; ++unit) {
+        const std::uint32_t value = key.runValue(*unit);
+        if (value == previous) continue;
+        sortRuns(run, unit, keys, depth + 1);
+        run = unit;
+        previous = value;
+    }
+    sortRuns(run, last, keys, depth + 1);
 }
 
 }  // namespace
@@ -49,14 +83,7 @@ bool objcomparebyid(const ObjectUnitInfo& a, const ObjectUnitInfo& b) {
 }
 
 void Sort(std::vector<ObjectUnitInfo>& units, SortMode mode) {
-    const auto& keys = sortorder[static_cast<int>(mode)];
-    std::ranges::stable_sort(units, [&keys](const ObjectUnitInfo& a, const ObjectUnitInfo& b) {
-        for (const Comparator goesBefore : keys) {
-            if (goesBefore(a, b)) return true;
-            if (goesBefore(b, a)) return false;
-        }
-        return false;
-    });
+    sortRuns(units.begin(), units.end(), sortorder[static_cast<int>(mode)], 0);
 }
 
 }  // namespace kavo

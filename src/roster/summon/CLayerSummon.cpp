@@ -53,7 +53,8 @@ bool CLayerSummon::init() {
 
 void CLayerSummon::bindAltarButtons() {
     for (const auto button : {AltarView::kMiddleButton, AltarView::kHighButton, AltarView::kJobButton}) {
-        bindButton(this, button, [this, button] { OnBtnSelTypeClick(button); });
+        bindButton(
+            this, button, [this, button] { OnBtnSelTypeClick(button); }, sound::kNone);
     }
     bindButton(
         this, AltarView::kFeaturedButton, [this] { OnBtnRexiaoClick(); }, sound::kCancel);

@@ -14,7 +14,8 @@ bool CLayerSummonJob::init() {
     buildScreen({.file = "summon/summon_sel_job.xml", .animLayer = "LayerSummonSelJob", .menuZ = 2});
     bindCloseButton(this, kBackButton);
     for (const Job job : {kJobShield, kJobSword, kJobStaff, kJobArrow}) {
-        bindButton(this, kFirstJobButton + int{job}, [this, job] { onBtnSelJobClick(job); });
+        bindButton(
+            this, kFirstJobButton + int{job}, [this, job] { onBtnSelJobClick(job); }, sound::kNone);
     }
     return true;
 }

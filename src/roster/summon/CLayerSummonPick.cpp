@@ -20,8 +20,10 @@ bool CLayerSummonPick::init(Job job) {
     setPicture(this, kAltarPicture, kAltarPictures[job]);
     for (const int price : {kSinglePrice, kTenPrice}) widget(this, price)->setColor(kPriceGreen);
     bindCloseButton(this, kBackButton);
-    bindButton(this, kSingleButton, [this, job] { onBtnPickClick(DrawKind::Single, job); });
-    bindButton(this, kTenButton, [this, job] { onBtnPickClick(DrawKind::Ten, job); });
+    bindButton(
+        this, kSingleButton, [this, job] { onBtnPickClick(DrawKind::Single, job); }, sound::kNone);
+    bindButton(
+        this, kTenButton, [this, job] { onBtnPickClick(DrawKind::Ten, job); }, sound::kNone);
     return true;
 }
 
