@@ -130,9 +130,9 @@ void ILayer::update(float dt) {
 }
 
 bool ILayer::ccTouchBegan(const Touch& touch) {
-    // The ripple lives on the scene, so it takes the touch's place there and not its place in this screen.
+    // The ripple takes the touch's place in this screen and stands at that place on the scene.
     if (Node* scene = runningScene()) {
-        addSprite(scene, "etc/mousehover.png", {.at = touch.location, .z = kRippleZ})
+        addSprite(scene, "etc/mousehover.png", {.at = convertToNodeSpace(touch.location), .z = kRippleZ})
             ->runAction(act::sequence({act::fadeOut(0.5f), act::removeSelf()}));
     }
     return true;

@@ -34,6 +34,7 @@ protected:
             if (seen.empty() || seen.back() != step) {
                 seen.push_back(step);
                 if (!shotName.empty()) screenshot(shotName + std::to_string(100 + step).substr(1));
+                EXPECT_LE(shareOfControlUnderText(), kSliverOfControl) << "step " << step;
             }
             obeyGuideStep(*this);
         }

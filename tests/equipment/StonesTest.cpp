@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <map>
+#include <set>
 
 #include "core/data/tables/EquipmentTables.h"
 #include "core/net/Requests.h"
@@ -330,21 +330,19 @@ TEST_F(StonesGuideTest, ANewcomerWithoutGoldIsLedToWearAStone) {
         account.gold = 0;
     });
     waitFor(textKey("MainToStone"));
-    std::map<int, float> textHeights;
+    std::set<int> stepsSeen;
     for (int turn = 0; turn < 15 && guides().isRunning(); ++turn) {
         stepSeconds(1);
         if (guides().currentStep() == 5) screenshot("stones_guide");
         if (guides().isRunning(kGuideStones) && guides().isStepShowing()) {
-            textHeights[guides().currentStep()] = widget(guides().overlay(), CLayerLead::kTextBox)->getPosition().y;
+            stepsSeen.insert(guides().currentStep());
+            EXPECT_LE(shareOfControlUnderText(), kSliverOfControl) << guides().currentStep();
         }
         obeyGuideStep(*this);
     }
     ASSERT_FALSE(guides().isRunning()) << "stuck at step " << guides().currentStep();
     EXPECT_EQ(account().finishedGuides, kAllGuides);
-    // A step that points at a control keeps the text box high; only step 6 uncovers a place of its own.
-    EXPECT_THAT(textHeights, testing::IsSupersetOf({std::pair(1, 634.f), std::pair(2, 634.f), std::pair(4, 634.f),
-                                                    std::pair(5, 634.f), std::pair(6, 435.f), std::pair(7, 634.f),
-                                                    std::pair(8, 634.f)}));
+    EXPECT_THAT(stepsSeen, testing::IsSupersetOf({1, 2, 4, 5, 6, 7, 8}));
     EXPECT_EQ(stones().list.at(0).slot, 1);
 
     tap(button(CLayerLobby2::kStones).in<CLayerLobby2>());

@@ -8,6 +8,7 @@
 #include "main/system/CLayerChangeIcon.h"
 #include "shop/vip/CLayerVip.h"
 #include "social/chat/CLayerChat.h"
+#include "support/GuideSteps.h"
 #include "ui/guide/CLeadMgr.h"
 
 namespace kavo::test {
@@ -29,6 +30,7 @@ protected:
         int page = 0;
         for (const char* key : keys) {
             waitFor(textKey(key));
+            EXPECT_LE(shareOfControlUnderText(), kSliverOfControl) << key;
             photograph("system_review_" + name + "_" + std::to_string(++page));
             tap(Point(240, 400));
         }

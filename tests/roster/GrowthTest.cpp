@@ -7,6 +7,7 @@
 #include "roster/growth/CLayerEvolve.h"
 #include "roster/growth/GrowthPanels.h"
 #include "shop/prompts/CLayerGoLianjin.h"
+#include "support/GuideSteps.h"
 #include "ui/guide/CLayerLead.h"
 #include "ui/guide/CLeadMgr.h"
 #include "ui/widgets/CAvtIcon.h"
@@ -235,13 +236,13 @@ TEST_F(GrowthScreenTest, TheAutomaticChoicePassesOverWarSoulsPickedByHand) {
     EXPECT_FALSE(holdsUid(materials, spareC[0]));
 }
 
-TEST_F(GrowthScreenTest, TheGuidePointsAtTheTargetSlotWithItsTextAtTheTop) {
+TEST_F(GrowthScreenTest, TheGuidePointsAtTheTargetSlotWithItsTextBelowIt) {
     guides().setCurrentId(kGuideHeroLevelUp);
     guides().create(kGuideHeroLevelUp, 10, 2);
     state().OpenSoulLevelup();
     waitUntil([] { return guides().isStepShowing(); });
     EXPECT_EQ(guides().currentStep(), 2);
-    EXPECT_EQ(widget(guides().overlay(), CLayerLead::kTextBox)->getPosition().y, 634);
+    EXPECT_EQ(widget(guides().overlay(), CLayerLead::kTextBox)->getPosition().y, 435);
     EXPECT_TRUE(guides().isLeadTouchInRect({119, 446}));
     EXPECT_FALSE(guides().isLeadTouchInRect({119, 510}));
     screenshot("growth_guide");
@@ -312,8 +313,7 @@ TEST_F(NewcomerGrowthTest, TheGuideLeadsThroughTheFirstLevelUp) {
                                     SoulGrid::cellTag(leader), kConfirm, GrowthPanels::kAutoSelectButton, kLevelUp}) {
         stepSeconds(0.5f);
         ASSERT_EQ(guides().currentStep(), guideStep);
-        // Each step points at the control to tap, so its text box keeps to the top of the screen.
-        EXPECT_EQ(widget(guides().overlay(), CLayerLead::kTextBox)->getPosition().y, 634) << guideStep;
+        EXPECT_LE(shareOfControlUnderText(), kSliverOfControl) << guideStep;
         screenshot("guide_level_up_" + std::to_string(guideStep++));
         tap(button(next));
     }

@@ -94,6 +94,31 @@ TEST_F(GuideTest, LetsThroughOnlyTapsInItsHoleAndEndsWithFreeTouching) {
     EXPECT_TRUE(guides().isRunning(kGuideSpa));
 }
 
+// The box goes high for what lies low on the screen and in the middle otherwise, unless that would put its panel over
+// the control: then it takes the other height.
+TEST_F(GuideTest, TheTextBoxKeepsClearOfTheControlThatTheStepPointsAt) {
+    const struct {
+        Rect target;
+        Rect highlight;
+        float textY;
+    } cases[] = {
+        {{20, 530, 160, 110}, {}, 435},          // a world-map node, with nothing highlighted
+        {{150, 330, 100, 40}, {}, 634},          // above the divide, but where the middle box would lie
+        {{49, 164, 20, 20}, {}, 634},            // low on the screen
+        {{20, 530, 160, 110}, kHighlight, 435},  // the highlight is what the hole is around
+        {{}, {}, 634},                           // no rectangle
+    };
+    receiveMask(0);
+    guides().create(kGuideShop, 9, 1);
+    int step = 1;
+    for (const auto& [target, highlight, textY] : cases) {
+        guides().declare(kGuideShop, step, target, {}, highlight, "Step");
+        guides().next(kGuideShop, step);
+        EXPECT_EQ(part(CLayerLead::kTextBox).getPosition().y, textY) << step;
+        guides().finish(kGuideShop, step++);
+    }
+}
+
 // The guide speaks in a book face of its own, which the pack brings, and its longest words fit its box.
 TEST_F(GuideTest, SpeaksInThePacksBookFaceWithinItsBox) {
     const std::string words = getStringByName("tutorial19");

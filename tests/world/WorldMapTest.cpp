@@ -229,7 +229,7 @@ TEST_P(MapGuideTest, LeadsFromTheLobbyIntoTheBattle) {
         account.mapStars[kFirstStoryMap] = 3;
         account.finishedGuides = 1u << kGuideFirstMap | 1u << kGuideHeroLevelUp;
     });
-    // A step that points at a control keeps its text high; one about a place of the screen puts it by that place.
+    // The text box keeps clear of the control or the place that the step is about.
     const auto expectStep = [&](std::string_view firstKey, std::string_view secondKey, float textY) {
         waitFor(textKey(first ? firstKey : secondKey));
         stepSeconds(0.6f);
@@ -238,7 +238,7 @@ TEST_P(MapGuideTest, LeadsFromTheLobbyIntoTheBattle) {
     };
 
     tapBar(LAYER_MAP);
-    expectStep("map_leader_1", "map2_leader_-1", 634);
+    expectStep("map_leader_1", "map2_leader_-1", 435);
     tap(centerOf(kRightArrow));
     sendRequest(msg::MapResults);
     step(10);

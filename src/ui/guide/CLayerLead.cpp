@@ -22,6 +22,14 @@ constexpr float kHighTextY = 634;
 constexpr float kMiddleTextY = 435;
 
 constexpr TextStyle kTextStyle{.size = 18, .box = {430, 80}, .align = TextAlignment::Left, .font = "FZCQJT.ttf"};
+constexpr Point kTextAt{233, 55};
+// The panel that the words are written on reaches this far beyond their box.
+constexpr float kPanelMargin = 16;
+
+float overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.intersection(b);
+    return common.width * common.height;
+}
 
 }  // namespace
 
@@ -34,7 +42,7 @@ bool CLayerLead::init(std::function<void()> onGone) {
     m_finger = addChild(makeRef<GuideFinger>(), 10, kFinger);
     m_arrows = addChild(makeRef<GuideArrows>(), 10, kArrows);
     m_textBox = addSprite(this, "cg/system_help_bg.png", {.at = kTextBoxHome, .z = 20, .tag = kTextBox});
-    m_text = addLabel(m_textBox, {}, kTextStyle, {.at = {233, 55}});
+    m_text = addLabel(m_textBox, {}, kTextStyle, {.at = kTextAt});
     m_continueMark = addSprite(this, "cg/linshi2.png", {.at = kDesignSize.center(), .z = 9, .tag = kContinueMark});
     m_continueMark->runAction(act::repeatForever(act::thereAndBack(act::fadeIn(0.7f))));
 
@@ -73,7 +81,8 @@ Rect CLayerLead::nextState(const lead_obj* step) {
 
     m_text->setString(step->text);
     setDlgVisible(true);
-    keepDialogClearOf(step->highlight.center());
+    // Without a rectangle the highlight's centre is its corner, which keeps the box high.
+    keepDialogClearOf(lead_obj::isUsed(step->area()) ? step->area() : Rect(step->highlight.center(), Size()));
     m_finger->pointAt(*step);
 
     const bool hasArea = lead_obj::isUsed(step->area());
@@ -102,7 +111,7 @@ void CLayerLead::setDlgVisible(bool visible) {
 }
 
 void CLayerLead::setArrowData(int set, Point point, std::string_view text, ArrowSide side) {
-    if (m_arrows->show(set, point, text, side)) keepDialogClearOf(point);
+    if (m_arrows->show(set, point, text, side)) keepDialogClearOf(Rect(point, Size()));
 }
 
 void CLayerLead::setEftData(Point point, GuideEffect kind) {
@@ -114,8 +123,19 @@ void CLayerLead::setEftData(Point point, GuideEffect kind) {
     m_effects->play(kind, point);
 }
 
-void CLayerLead::keepDialogClearOf(Point point) {
-    setDialogPosY(point.y < kDivideY ? kHighTextY : kMiddleTextY);
+// The height that the divide gives, unless the panel would lie over more of the control there than at the other one:
+// a box over the control that its step asks the player to tap hides what the step is about.
+void CLayerLead::keepDialogClearOf(const Rect& control) {
+    const float byDivide = control.center().y < kDivideY ? kHighTextY : kMiddleTextY;
+    const float other = byDivide == kHighTextY ? kMiddleTextY : kHighTextY;
+    setDialogPosY(overlap(panelAt(other), control) < overlap(panelAt(byDivide), control) ? other : byDivide);
+}
+
+Rect CLayerLead::panelAt(float y) const {
+    const Size box = m_textBox->getContentSize();
+    const Point words = Point(kTextBoxHome.x - box.width / 2, y - box.height / 2) + kTextAt;
+    const Size panel(kTextStyle.box.width + 2 * kPanelMargin, kTextStyle.box.height + 2 * kPanelMargin);
+    return {words.x - panel.width / 2, words.y - panel.height / 2, panel.width, panel.height};
 }
 
 void CLayerLead::setDialogPosY(float y) {

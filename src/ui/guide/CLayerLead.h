@@ -46,7 +46,9 @@ public:
 private:
     void resetPicture();
     void setDlgVisible(bool visible);
-    void keepDialogClearOf(Point point);
+    void keepDialogClearOf(const Rect& control);
+    // Where the words and the panel behind them lie with the box at that height.
+    Rect panelAt(float y) const;
 
     std::function<void()> m_onGone;
     Spotlight* m_spotlight = nullptr;
