@@ -107,16 +107,20 @@ double mp3Seconds(std::string_view bytes) {
     return seconds + static_cast<double>(unplaced) * kLongestSecondsPerByte;
 }
 
-// Chunks of a four-letter name and a 32-bit size, padded to an even length.
+// Chunks of a four-letter name and a 32-bit size, padded to an even length. The decoder takes the first format
+// chunk and the first data chunk after it; a second format chunk would let the two read different sounds, so a file
+// that has one is refused, wherever it lies.
 std::optional<double> wavSeconds(std::string_view bytes) {
     constexpr std::size_t kFirstChunk = 12;
     constexpr std::uint16_t kIntegers = 1, kFloats = 3, kExtensible = 0xfffe;
     std::optional<std::uint32_t> bytesPerSecond;
+    std::optional<double> seconds;
     for (std::size_t at = kFirstChunk; at + 8 <= bytes.size();) {
         const std::string_view name = bytes.substr(at, 4);
         const std::size_t size = littleEndian<std::uint32_t>(bytes, at + 4);
         const std::size_t body = at + 8;
-        if (name == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
+        if (name == "fmt ") {
+            if (bytesPerSecond || size < 16 || body + 16 > bytes.size()) return std::nullopt;
             const auto format = littleEndian<std::uint16_t>(bytes, body);
             const auto channels = littleEndian<std::uint16_t>(bytes, body + 2);
             const auto frequency = littleEndian<std::uint32_t>(bytes, body + 4);
@@ -125,13 +129,13 @@ std::optional<double> wavSeconds(std::string_view bytes) {
             const std::uint64_t rate = std::uint64_t{channels} * frequency * bits / 8;
             if (rate == 0) return std::nullopt;
             bytesPerSecond = static_cast<std::uint32_t>(std::min<std::uint64_t>(rate, UINT32_MAX));
-        } else if (name == "data") {
+        } else if (name == "data" && !seconds) {
             if (!bytesPerSecond) return std::nullopt;
-            return static_cast<double>(std::min(size, bytes.size() - body)) / *bytesPerSecond;
+            seconds = static_cast<double>(std::min(size, bytes.size() - body)) / *bytesPerSecond;
         }
         at = body + size + (size & 1);
     }
-    return std::nullopt;
+    return seconds;
 }
 
 }  // namespace

@@ -68,6 +68,10 @@ void Renderer::popClip() {
     pass().popClip();
 }
 
+std::optional<Rect> Renderer::visibleArea() {
+    return pass().visibleArea();
+}
+
 std::optional<Material> Renderer::overrideMaterial(std::optional<Material> material) {
     return pass().overrideMaterial(material);
 }

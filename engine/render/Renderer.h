@@ -61,6 +61,10 @@ public:
     void pushClip(const Rect& worldRect);
     void popClip();
 
+    // What of the canvas is in view, inside the clips, in the points of the node being drawn; nothing beneath a
+    // camera, whose perspective cannot be undone on the flat.
+    std::optional<Rect> visibleArea();
+
     // While set, it replaces the blend function of everything drawn. Returns the one set before.
     std::optional<Material> overrideMaterial(std::optional<Material> material);
 

@@ -1,5 +1,8 @@
 #include "render/TileMap.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/Renderer.h"
 #include "render/formats/TmxMap.h"
 
@@ -18,18 +21,41 @@ Affine tileMapping(const Rect& box, const Rect& source, std::uint32_t flags) {
     return toUnit.then(textureMapping({0, 0, 1, 1}, inner));
 }
 
-// A tile set at a time, so that each costs one draw call.
-void drawTiles(Renderer& renderer, const TmxMap& map, const TmxLayer& layer, const TmxTileSet& set) {
-    Paint paint{.texture = set.texture.get(), .color = withAlpha(kWhite, layer.opacity)};
-    for (int index = 0; const std::uint32_t cell : layer.cells) {
-        const int column = index % map.columns;
-        const int row = map.rows - 1 - index++ / map.columns;
-        const std::optional<Rect> source = set.tileRect(cell & TmxLayer::kIdMask);
-        if (!source) continue;
+// The cells from `first` to before `last`, on each axis.
+struct CellRange {
+    int firstColumn = 0, lastColumn = 0;
+    int firstRow = 0, lastRow = 0;
+};
 
-        const Rect box(Point(column * map.cellSize.width, row * map.cellSize.height), set.tileSize);
-        paint.toTexture = tileMapping(box, *source, cell);
-        renderer.drawRect(box, paint);
+// A cell's tile lies on its bottom-left corner and may be larger than the cell. All cells without a view.
+CellRange cellsInView(const TmxMap& map, Size tileSize, const std::optional<Rect>& view) {
+    if (!view) return {0, map.columns, 0, map.rows};
+    const auto bound = [](float cell, int count) {
+        // A rectangle far away, or not a number at all, gives no cell.
+        return static_cast<int>(std::clamp(std::floor(std::isnan(cell) ? 0.f : cell), 0.f, static_cast<float>(count)));
+    };
+    const Size cell = map.cellSize;
+    return {
+        bound((view->x - tileSize.width) / cell.width, map.columns), bound(view->maxX() / cell.width + 1, map.columns),
+        bound((view->y - tileSize.height) / cell.height, map.rows), bound(view->maxY() / cell.height + 1, map.rows)};
+}
+
+// A tile set at a time, so that each costs one draw call; rows count upwards here, from the bottom.
+void drawTiles(Renderer& renderer, const TmxMap& map, const TmxLayer& layer, const TmxTileSet& set,
+               const std::optional<Rect>& view) {
+    Paint paint{.texture = set.texture.get(), .color = withAlpha(kWhite, layer.opacity)};
+    const CellRange cells = cellsInView(map, set.tileSize, view);
+    for (int row = cells.firstRow; row < cells.lastRow; ++row) {
+        const std::size_t rowStart = static_cast<std::size_t>(map.rows - 1 - row) * map.columns;
+        for (int column = cells.firstColumn; column < cells.lastColumn; ++column) {
+            const std::uint32_t cell = layer.cells[rowStart + column];
+            const std::optional<Rect> source = set.tileRect(cell & TmxLayer::kIdMask);
+            if (!source) continue;
+
+            const Rect box(Point(column * map.cellSize.width, row * map.cellSize.height), set.tileSize);
+            paint.toTexture = tileMapping(box, *source, cell);
+            renderer.drawRect(box, paint);
+        }
     }
 }
 
@@ -48,8 +74,9 @@ Ref<TileMap> TileMap::create(std::string_view file) {
 }
 
 void TileMap::draw(Renderer& renderer) {
+    const std::optional<Rect> view = renderer.visibleArea();
     for (const TmxLayer& layer : m_map->layers) {
-        for (const TmxTileSet& set : m_map->tileSets) drawTiles(renderer, *m_map, layer, set);
+        for (const TmxTileSet& set : m_map->tileSets) drawTiles(renderer, *m_map, layer, set, view);
     }
 }
 

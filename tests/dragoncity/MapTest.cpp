@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/Clock.h"
+#include "core/login/update/FileList.h"
 #include "core/net/Requests.h"
+#include "core/platform/WorkAbsolutePath.h"
 #include "dragoncity/DragonFixture.h"
+#include "files/Assets.h"
+#include "files/Files.h"
 #include "ui/layout/FindWidget.h"
 #include "widgets/MenuItem.h"
 
@@ -137,6 +141,31 @@ TEST_F(DragonMapTest, EachVisitHasAControllerOfItsOwn) {
     EXPECT_EQ(sent(msg::DragonBombLog).size(), 2u);
     state().finish();
     EXPECT_FALSE(g_pDragonMain);
+}
+
+// An update installed a territory of 40 layers of 64 x 64 cells, far more than a map may hold.
+TEST_F(DragonMapTest, AnInstalledTerritoryBeyondTheBoundsGivesWayToThePackagedOneAndIsFetchedAgain) {
+    const std::string territoryFile = "dragon/bigmap/map_bg_line.tmx";
+    std::string cells = "0";
+    for (int cell = 1; cell < 64 * 64; ++cell) cells += ",0";
+    std::string map = R"(<map orientation="orthogonal" width="64" height="64" tilewidth="140" tileheight="158">)"
+                      R"(<tileset firstgid="1" tilewidth="140" tileheight="158">)"
+                      R"(<image source="map_bg_line.png"/></tileset>)";
+    for (int layer = 0; layer < 40; ++layer) map += R"(<layer><data encoding="csv">)" + cells + "</data></layer>";
+    const std::string installed = WorkAbsolutePath::unpackedAssetsPath() + territoryFile;
+    files::makeFolders(WorkAbsolutePath::unpackedAssetsPath() + "dragon/bigmap");
+    ASSERT_TRUE(files::replace(installed, map + "</map>"));
+    ASSERT_TRUE(
+        saveFileList(localFileListPath(), {{.name = territoryFile, .digest = "0123456789abcdef0123456789abcdef"}}));
+    WorkAbsolutePath::useUnpackedAssets(true);
+
+    openDragonCity(kCentreTag);
+    EXPECT_EQ(territory().getContentSize(), Size(1400, 1580));
+    EXPECT_EQ(assets::find(territoryFile), assets::packagedFolder() + territoryFile);
+    EXPECT_THAT(Loadmymd5version(localFileListPath()), ElementsAre(testing::Field(&CheckFileDef::digest, "")));
+    screenshot("dragon_map_damaged_update");
+    tap(cityButton(kCentreTag));
+    EXPECT_EQ(sent(msg::DragonEnemies).size(), 1u);
 }
 
 }  // namespace

@@ -71,17 +71,36 @@ TEST_P(AudioTest, MissingAndCorruptSoundsAreReported) {
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("quiet.wav")));
 }
 
+std::string littleEndian(std::size_t value, std::size_t size) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(std::exchange(value, value >> 8) & 0xff);
+    return bytes;
+}
+
+// The format chunk of plain samples.
+std::string formatChunk(int channels, int frequency, int bits) {
+    const int frameBytes = channels * bits / 8;
+    return "fmt \x10\0\0\0\1\0"s + littleEndian(channels, 2) + littleEndian(frequency, 4) +
+           littleEndian(frequency * frameBytes, 4) + littleEndian(frameBytes, 2) + littleEndian(bits, 2);
+}
+
+std::string dataChunk(std::size_t size) {
+    return "data" + littleEndian(size, 4) + std::string(size, '\0');
+}
+
+std::string wav(const std::string& chunks) {
+    return "RIFF" + littleEndian(chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
 // Of CD quality, which the mixer plays as it stands, and silent.
 std::string stereoWav(std::size_t fileSize) {
-    const auto le32 = [](std::size_t value) {
-        std::string bytes(4, '\0');
-        for (char& byte : bytes) byte = static_cast<char>(std::exchange(value, value >> 8) & 0xff);
-        return bytes;
-    };
     constexpr std::size_t kHeader = 44;
-    return "RIFF"s + le32(fileSize - 8) + "WAVEfmt \x10\0\0\0\1\0\2\0\x44\xac\0\0\x10\xb1\2\0\4\0\x10\0data"s +
-           le32(fileSize - kHeader) + std::string(fileSize - kHeader, '\0');
+    return wav(formatChunk(2, 44100, 16) + dataChunk(fileSize - kHeader));
 }
+
+// Eight seconds as the first format chunk says, which the decoder reads: 5.6 MB in the mixer's format. As the second
+// says, a tenth of that.
+const std::string kTwoFormats = wav(formatChunk(1, 8000, 8) + formatChunk(2, 44100, 16) + dataChunk(64'000));
 
 // A hostile update may ship an effect of hundreds of megabytes, which would be decoded whole.
 TEST_P(AudioTest, AnEffectOverItsLimitIsTakenForADamagedOne) {
@@ -127,6 +146,11 @@ TEST(SoundLengthTest, TheLengthOfASoundIsReadFromItsHeadersAndFrames) {
         {"RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\0\x10\0\0"s +
              std::string(0x1000, '\x80'),
          0.512},
+        {wav(formatChunk(1, 8000, 8) + dataChunk(64'000)), 8.0},
+        {wav(formatChunk(1, 8000, 8) + dataChunk(8'000) + dataChunk(64'000)), 1.0},
+        // A second format chunk, before the data or after it.
+        {kTwoFormats, std::nullopt},
+        {wav(formatChunk(1, 8000, 8) + dataChunk(8'000) + formatChunk(1, 8000, 8)), std::nullopt},
         // Compressed samples, a missing format, nothing of a sound at all.
         {"RIFF\x24\x10\0\0WAVEfmt \x10\0\0\0\x11\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x04\0data\0\x10\0\0"s, std::nullopt},
         {"RIFF\x24\x10\0\0WAVEdata\0\x10\0\0"s, std::nullopt},
@@ -142,17 +166,19 @@ TEST(SoundLengthTest, TheLengthOfASoundIsReadFromItsHeadersAndFrames) {
     }
 }
 
-// Under the file limit, a hostile update's effect may still play for hours: it is refused before it is decoded.
+// Under the file limit, a hostile update's effect may still play for hours: it is refused before it is decoded. So is
+// one whose headers could be read in two ways.
 TEST_P(AudioTest, AnEffectThatWouldDecodeToTooMuchIsDamaged) {
     // 8,000 s of sound at 8 kbit/s; and a quarter of a minute.
     files::replace(folder.path() + "endless.mp3", mpegFrames(kPoorFrame, 72, 111'000));
     files::replace(folder.path() + "long.mp3", mpegFrames(kRichFrame, 417, 600));
+    files::replace(folder.path() + "twofold.wav", kTwoFormats);
     std::vector<std::string> damaged;
     assets::setDamageHandler([&](const std::string& path) { damaged.push_back(path); });
     audio::openDevice();
-    for (const char* file : {"endless.mp3", "long.mp3", "endless.mp3"}) audio::playEffect(file);
+    for (const char* file : {"endless.mp3", "long.mp3", "twofold.wav", "endless.mp3"}) audio::playEffect(file);
     if (hasDevice) {
-        EXPECT_THAT(damaged, testing::ElementsAre(folder.path() + "endless.mp3"));
+        EXPECT_THAT(damaged, testing::ElementsAre(folder.path() + "endless.mp3", folder.path() + "twofold.wav"));
         EXPECT_THAT(log, testing::HasSubstr("decodes to at most"));
     } else {
         EXPECT_THAT(damaged, testing::IsEmpty());

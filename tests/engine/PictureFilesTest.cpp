@@ -5,6 +5,9 @@
 #include "render/NineSlice.h"
 #include "render/PictureTexture.h"
 #include "render/TileMap.h"
+#include "render/formats/TmxMap.h"
+
+#include <chrono>
 
 namespace kavo::test {
 namespace {
@@ -282,6 +285,97 @@ TEST_F(PictureFilesTest, CorruptTileMapsGiveNullAndALogLine) {
     }
     EXPECT_FALSE(loadMap(R"(<data encoding="csv">1,2,3,4</data>)",
                          R"(<tileset tilewidth="0" tileheight="20"><image source="../quarters.png"/></tileset>)"));
+}
+
+// Of `width` x `height` cells of 20 points, each layer tile 1 everywhere, with `more` inside.
+std::string mapOf(int width, int height, int layers, int tileSets = 1, const std::string& more = "") {
+    std::string xml = "<map orientation=\"orthogonal\" width=\"" + std::to_string(width) + "\" height=\"" +
+                      std::to_string(height) + "\" tilewidth=\"20\" tileheight=\"20\">";
+    for (int set = 0; set < tileSets; ++set) {
+        xml += "<tileset firstgid=\"" + std::to_string(1 + 4 * set) +
+               R"(" tilewidth="20" tileheight="20"><image source="../quarters.png"/></tileset>)";
+    }
+    std::string cells = "1";
+    for (int cell = 1; cell < width * height; ++cell) cells += ",1";
+    for (int layer = 0; layer < layers; ++layer) xml += R"(<layer><data encoding="csv">)" + cells + "</data></layer>";
+    return xml + more + "</map>";
+}
+
+std::string repeated(std::string_view part, std::size_t count) {
+    std::string whole;
+    for (std::size_t i = 0; i < count; ++i) whole += part;
+    return whole;
+}
+
+// An update may install a map of millions of cells, which would take gigabytes and minutes: it is counted before it is
+// read, and one beyond the bounds gives way to the packaged copy.
+TEST_F(PictureFilesTest, AMapBeyondItsBoundsIsDamagedAndTheNextCopyServes) {
+    const std::string update = folder.path() + "update/";
+    files::makeFolders(update + "maps");
+    assets::setSearchPaths({update});
+    std::vector<std::string> reported;
+    assets::setDamageHandler([&](const std::string& path) { reported.push_back(path); });
+    ASSERT_TRUE(loadMap(R"(<data encoding="csv">4,3,0,1</data>)"));
+
+    const struct {
+        std::string map;
+        Size size;
+    } cases[] = {
+        // The largest in one layer, and in all that a map may have.
+        {mapOf(128, 128, 1), {2560, 2560}},
+        {mapOf(64, 32, TmxMap::kMaxLayers, TmxMap::kMaxTileSets), {1280, 640}},
+        // Too many layers, tile sets, cells in one layer and in all, elements or bytes.
+        {mapOf(2, 2, TmxMap::kMaxLayers + 1), {40, 40}},
+        {mapOf(2, 2, 1, TmxMap::kMaxTileSets + 1), {40, 40}},
+        {mapOf(128, 129, 1), {40, 40}},
+        {mapOf(64, 64, 5), {40, 40}},
+        {mapOf(2, 2, 1, 1, "<objectgroup>" + repeated("<object/>", TmxMap::kMaxElements) + "</objectgroup>"), {40, 40}},
+        {mapOf(2, 2, 1, 1, "<!--" + std::string(TmxMap::kMaxBytes, ' ') + "-->"), {40, 40}},
+    };
+    std::size_t refused = 0;
+    for (const auto& [map, size] : cases) {
+        files::replace(update + "maps/a.tmx", map);
+        const Ref<TileMap> loaded = TileMap::create("maps/a.tmx");
+        ASSERT_TRUE(loaded) << map.substr(0, 100);
+        EXPECT_EQ(loaded->getContentSize(), size) << map.substr(0, 100);
+        if (size == Size(40, 40)) ++refused;
+        EXPECT_EQ(reported.size(), refused) << map.substr(0, 100);
+    }
+    EXPECT_THAT(reported, testing::Each(update + "maps/a.tmx"));
+    EXPECT_THAT(log, HasSubstr("cells"));
+
+    // The packaged copy is drawn.
+    scene->addChild(TileMap::create("maps/a.tmx"));
+    render();
+    EXPECT_THAT(quartersAt(0, 0), ElementsAre(kYellow, kBlue, kNothing, kRed));
+    assets::setDamageHandler({});
+}
+
+// However large the map, a frame costs only what is in view; a tile larger than its cell shows beyond it.
+TEST_F(PictureFilesTest, OnlyTheCellsInViewAreDrawn) {
+    TmxMap map{.columns = 4096, .rows = 4096, .cellSize = {20, 20}};
+    map.tileSets.push_back(
+        {.texture = textures.addImage("quarters.png"), .tileSize = {20, 20}, .columns = 2, .rows = 2});
+    map.tileSets.push_back(
+        {.firstId = 5, .texture = textures.addImage("quarters.png"), .tileSize = {40, 40}, .columns = 1, .rows = 1});
+    TmxLayer& layer = map.layers.emplace_back();
+    layer.cells.resize(std::size_t{4096} * 4096);
+    const auto cell = [&](int column, int rowFromTop) -> std::uint32_t& {
+        return layer.cells[static_cast<std::size_t>(rowFromTop) * 4096 + column];
+    };
+    // The four tiles in the top-right corner, and the whole picture as one tile, left of the screen's edge.
+    cell(4094, 0) = 1, cell(4095, 0) = 2, cell(4094, 1) = 3, cell(4095, 1) = 4;
+    cell(4088, 5) = 5;
+    // The corner at (140, 140) on the screen.
+    place(makeRef<TileMap>("big.tmx", std::move(map)), {140 - 4096 * 20, 140 - 4096 * 20});
+
+    const auto start = std::chrono::steady_clock::now();
+    render();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_THAT(quartersAt(100, 100), ElementsAre(kRed, kGreen, kBlue, kYellow));
+    EXPECT_EQ(at(10, 50), kGreen);
+    EXPECT_EQ(at(10, 30), kYellow);
+    EXPECT_EQ(at(30, 30), kNothing);
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "base/Log.h"
 #include "files/Assets.h"
+#include "files/Files.h"
+#include "files/XmlSize.h"
 #include "render/TextureCache.h"
 
 namespace kavo {
@@ -46,9 +49,34 @@ const XMLElement& child(const tinyxml2::XMLNode& parent, const char* name) {
     return *element;
 }
 
-void parseAsset(std::string_view file, XMLDocument& document) {
-    const std::string xml = assets::read(file).value_or("");
+// Within the bounds before anything is built of it.
+void parse(std::string_view xml, XMLDocument& document) {
+    if (xml.size() > TmxMap::kMaxBytes) throw BadMap("over " + std::to_string(TmxMap::kMaxBytes) + " bytes");
+    if (!xml::hasAtMostElements(xml, TmxMap::kMaxElements)) {
+        throw BadMap("more than " + std::to_string(TmxMap::kMaxElements) + " elements");
+    }
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) throw BadMap("no XML");
+}
+
+// The first copy of `file` that reads and whose document `use` takes; each one refused is damaged. What `use`
+// refuses is thrown as `BadMap`.
+void readAsset(std::string_view file, const std::function<void(const XMLDocument&)>& use) {
+    bool tried = false;
+    const std::string path = assets::requireIntact(file, [&](const std::string& copy) {
+        tried = true;
+        try {
+            const std::optional<std::string> xml = files::read(copy, TmxMap::kMaxBytes);
+            if (!xml) throw BadMap("not a file of at most " + std::to_string(TmxMap::kMaxBytes) + " bytes");
+            XMLDocument document;
+            parse(*xml, document);
+            use(document);
+            return true;
+        } catch (const BadMap& error) {
+            logLine("cannot load the tile map file \"", copy, "\": ", error.what());
+            return false;
+        }
+    });
+    if (path.empty()) throw BadMap(tried ? "no intact copy" : "missing");
 }
 
 // Files are named relative to the one that refers to them.
@@ -79,9 +107,7 @@ TmxTileSet readTileSet(const XMLElement& element, std::string_view file) {
         set = readTiles(element, file);
     } else {
         const std::string ownFile = besideFile(file, source);
-        XMLDocument document;
-        parseAsset(ownFile, document);
-        set = readTiles(child(document, "tileset"), ownFile);
+        readAsset(ownFile, [&](const XMLDocument& document) { set = readTiles(child(document, "tileset"), ownFile); });
     }
     set.firstId = std::max(1u, element.UnsignedAttribute("firstgid"));
     return set;
@@ -151,9 +177,28 @@ TmxLayer readLayer(const XMLElement& element, std::size_t cellCount) {
     return layer;
 }
 
-TmxMap readMap(std::string_view file) {
-    XMLDocument document;
-    parseAsset(file, document);
+int countChildren(const XMLElement& parent, const char* name) {
+    int count = 0;
+    for (const XMLElement* element = parent.FirstChildElement(name); element;
+         element = element->NextSiblingElement(name)) {
+        ++count;
+    }
+    return count;
+}
+
+// From the counts of the map's own attributes and children, before a cell is read.
+void checkBudget(const XMLElement& root, const TmxMap& map) {
+    const int layers = countChildren(root, "layer");
+    if (layers > TmxMap::kMaxLayers) throw BadMap(std::to_string(layers) + " layers");
+    if (const int sets = countChildren(root, "tileset"); sets > TmxMap::kMaxTileSets) {
+        throw BadMap(std::to_string(sets) + " tile sets");
+    }
+    const std::size_t cells =
+        static_cast<std::size_t>(map.columns) * static_cast<std::size_t>(map.rows) * static_cast<std::size_t>(layers);
+    if (cells > TmxMap::kMaxCells) throw BadMap(std::to_string(cells) + " cells");
+}
+
+TmxMap readMap(const XMLDocument& document, std::string_view file) {
     const XMLElement& root = child(document, "map");
     if (attribute(root, "orientation") != "orthogonal") throw BadMap("not orthogonal");
 
@@ -161,6 +206,7 @@ TmxMap readMap(std::string_view file) {
     map.columns = boundedAttribute(root, "width");
     map.rows = boundedAttribute(root, "height");
     map.cellSize = {boundedAttribute(root, "tilewidth"), boundedAttribute(root, "tileheight")};
+    checkBudget(root, map);
     for (const XMLElement* element = root.FirstChildElement(); element; element = element->NextSiblingElement()) {
         const std::string_view kind = element->Name();
         if (kind == "tileset") {
@@ -184,10 +230,22 @@ std::optional<Rect> TmxTileSet::tileRect(std::uint32_t id) const {
 }
 
 std::optional<TmxMap> TmxMap::load(std::string_view file) {
+    std::optional<TmxMap> map;
     try {
-        return readMap(file);
+        readAsset(file, [&](const XMLDocument& document) { map = readMap(document, file); });
     } catch (const BadMap& error) {
         logLine("cannot load the tile map \"", file, "\": ", error.what());
+    }
+    return map;
+}
+
+std::optional<TmxMap> TmxMap::read(std::string_view xml, std::string_view file) {
+    try {
+        XMLDocument document;
+        parse(xml, document);
+        return readMap(document, file);
+    } catch (const BadMap& error) {
+        logLine("cannot read the tile map \"", file, "\": ", error.what());
         return std::nullopt;
     }
 }

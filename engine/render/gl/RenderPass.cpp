@@ -112,6 +112,11 @@ void RenderPass::updateClip() {
     m_view = toClipSpace.apply(m_clip.value_or(Rect(Point(), m_canvasSize)));
 }
 
+std::optional<Rect> RenderPass::visibleArea() const {
+    if (m_level.cameraCount > 0) return std::nullopt;
+    return m_level.transform.inverse().apply(m_clip.value_or(Rect(Point(), m_canvasSize)));
+}
+
 std::optional<Material> RenderPass::overrideMaterial(std::optional<Material> material) {
     return std::exchange(m_material, material);
 }

@@ -24,6 +24,7 @@ public:
     void popTransform();
     void pushClip(const Rect& worldRect);
     void popClip();
+    std::optional<Rect> visibleArea() const;
     std::optional<Material> overrideMaterial(std::optional<Material> material);
 
     void drawRect(const Rect& box, const Paint& paint);
