@@ -56,6 +56,9 @@ TEST_F(GiftsTest, OnlyTheFirstLoginGiftIsClaimedAndOnlyOnceADay) {
     open(kLoginGift);
     EXPECT_FALSE(sees(picture("bonus/map_packs_1.png")));
     EXPECT_FALSE(isEnabled(button(kClaim).nth(0)));
+    // The equipment's own picture is its button.
+    EXPECT_EQ(find<MenuItem>(button(53011))->getContentSize(),
+              find<Node>(picture("weaponicon/53011.png"))->getContentSize());
     tap(button(53011));
     EXPECT_TRUE(sees<HeroWeaponOperate>());
 }
@@ -76,7 +79,7 @@ TEST_F(GiftsTest, ALoginGiftShowsWhatFitsAndSurvivesARefusalAndAnEmptiedList) {
     tap(button(kClaim).nth(0));
     EXPECT_EQ(sent(msg::ClaimGift).size(), 1u);
     tap(button(10009));
-    EXPECT_TRUE(sees<CLayerDetailDlg>());
+    EXPECT_EQ(waitFor<CLayerDetailDlg>().getZOrder(), 1000);
 }
 
 TEST_F(GiftsTest, TheOnlineGiftWaitsForItsCountdown) {
@@ -151,8 +154,10 @@ TEST_F(GiftsTest, TheCalendarSignsTodayAndOnlyToday) {
     stepSeconds(3);
     push(Packet(msg::SignInState).writeU32(0).writeU32(8));
     screenshot("sign_in");
+    forgetSounds();
     tap(button(CLayerSigninDlg::kHelpButton).in<CLayerSigninDlg>());
     EXPECT_TRUE(sees(textKey("signSuccessType6")));
+    EXPECT_FALSE(heard("music/menu_clic_on.mp3"));  // the help button has no sound of its own
     screenshot("sign_in_help");
 }
 
@@ -227,9 +232,11 @@ TEST_F(GiftsTest, RepliesCutShortChangeNothing) {
     EXPECT_TRUE(sees(textWith("KAVO-")));
 }
 
-TEST_F(GiftsTest, InvitePacksAreClaimedInTurnAndAVeteranNeverGetsTheCodeBox) {
+// A veteran's code box goes when the state comes, and a switch of views shows it again; its button stays off.
+TEST_F(GiftsTest, InvitePacksAreClaimedInTurnAndAVeteranCannotSendACode) {
     open(kInvite);
     EXPECT_FALSE(isEnabled(inviteButton(CLayerZhaomu::kEnterCodeButton)));
+    EXPECT_FALSE(sees<EditBox>());
     tap(inviteButton(CLayerZhaomu::kAwardTab));
     screenshot("invite_awards");
     EXPECT_TRUE(sees(text(std::to_string(g_pMyInfo->level / 10) + "/9")));
@@ -242,7 +249,8 @@ TEST_F(GiftsTest, InvitePacksAreClaimedInTurnAndAVeteranNeverGetsTheCodeBox) {
     EXPECT_FALSE(isEnabled(button(kClaim).nth(0)));
 
     tap(inviteButton(CLayerZhaomu::kInviteTab));
-    EXPECT_FALSE(sees<EditBox>());
+    EXPECT_TRUE(sees<EditBox>());
+    EXPECT_FALSE(isEnabled(inviteButton(CLayerZhaomu::kEnterCodeButton)));
     tap(inviteButton(CLayerZhaomu::kAwardTab));
     tap(button("itemicon/" + GetItemBagsCellByid(61003)->icon));
     EXPECT_TRUE(sees<CLayerItemBagDetail>());

@@ -83,7 +83,7 @@ TEST_F(SpaTest, TheClosedSpringCountsDownAndOpensByItself) {
     // The server's clock says two seconds to noon, and the server has got there once the countdown ends. The screen
     // then asks every ten seconds until the spring is open.
     push(clockAt(11, 59, 58));
-    EXPECT_EQ(countdown(), "00 : 00 : 02");
+    EXPECT_EQ(countdown(), "00 : 00 : 01");
     advanceHours(2);
     const std::size_t polls = sent(msg::SpaState).size();
     stepSeconds(12);
@@ -235,7 +235,7 @@ TEST_F(SpaTest, RefusalsAreExplainedAndBathsCountWhatTheyAdded) {
 TEST_F(SpaTest, ACutShortOrImpossibleReplyChangesNothing) {
     openSpa();
     push(clockAt(11, 30, 0));
-    EXPECT_EQ(countdown(), "00 : 30 : 00");
+    EXPECT_EQ(countdown(), "00 : 29 : 59");  // the frame that shows it has counted already
     for (const Packet& clock : {clockAt(99, 0, 0), clockAt(-1, 0, 0),
                                 Packet(msg::ServerClock).writeU32(0).writeU32(0).writeU32(0).writeU32(14)}) {
         push(clock);

@@ -53,9 +53,13 @@ ShownReward goodsOf(const refreshShopItem& offer) {
     return {kKinds[static_cast<int>(offer.kind)], offer.count, offer.id};
 }
 
-// Whether the row can show and sell anything.
-bool isKnown(const refreshShopItem& offer) {
-    if (offer.kind == Kind::Fragment) return findRow(g_vunitfragment, &unitfragment::id, offer.id) != nullptr;
+// A fragment without its table row is neither shown nor sold.
+bool isSold(const refreshShopItem& offer) {
+    return offer.kind != Kind::Fragment || findRow(g_vunitfragment, &unitfragment::id, offer.id) != nullptr;
+}
+
+// Whether the row has a picture to show, and details to open.
+bool isPictured(const refreshShopItem& offer) {
     return offer.kind <= Kind::Item;
 }
 
@@ -117,24 +121,26 @@ void CLayerSM::RefreshTime() {
     setText(this, kCountdown, longTimetostringTime(m_rotation->secondsLeft));
 }
 
-void CLayerSM::refreshList(ListScroll scroll) {
+void CLayerSM::refreshList() {
     const auto rowFor = [this](const refreshShopItem& offer) { return makeOfferRow(offer); };
-    fillList(widget<TableView>(this, kOfferList), m_offers, rowFor, scroll);
+    fillList(widget<TableView>(this, kOfferList), m_offers, rowFor);
 }
 
 Ref<Sprite> CLayerSM::makeOfferRow(const refreshShopItem& offer) {
     Ref<Sprite> row = makeRow("bonus/map_packs_shenmi_bg2.png");
     addPrice(row, offer);
-    if (!isKnown(offer)) return row;
+    if (!isSold(offer)) return row;
 
-    addPicture(row, offer);
-    addTouchArea(row, kRewardIconSize, {.at = iconPlaceOf(offer), .tag = static_cast<int>(offer.id)},
-                 [this, offer] { showDetails(offer); });
+    if (isPictured(offer)) {
+        addPicture(row, offer);
+        addTouchArea(row, kRewardIconSize, {.at = iconPlaceOf(offer), .tag = static_cast<int>(offer.id)},
+                     [this, offer] { showDetails(offer); });
+    }
     addLabel(row, nameOf(offer), {.size = 18, .box = {330, 0}, .align = TextAlignment::Left, .font = kSystemFont},
              {.at = {250, 67}});
 
     MenuItem* buy = addButton(row, "etc/map_packs_shenmi_duihuan.png", {.at = {374, 29}},
-                              [this, id = offer.offerId] { OnBtnCheckClick(id); });
+                              [this, id = offer.offerId](MenuItem& button) { OnBtnCheckClick(&button, id); });
     buy->setDisabledImage(Sprite::createOrBlank("etc/map_packs_shenmi_duihuan_1.png"));
     buy->setEnabled(!offer.sold);
     return row;
@@ -148,8 +154,8 @@ void CLayerSM::showDetails(const refreshShopItem& offer) {
     }
 }
 
-void CLayerSM::OnBtnCheckClick(std::uint32_t offerId) {
-    m_offerBeingBought = offerId;
+void CLayerSM::OnBtnCheckClick(MenuItem* button, std::uint32_t offerId) {
+    m_buttonOfPurchase = button;
     sendWithCircle(Packet(msg::MysteryShopBuy).writeU8(static_cast<std::uint8_t>(offerId)));
 }
 
@@ -168,7 +174,7 @@ void CLayerSM::onOffers(Packet& packet) {
     if (!reply) return;
     m_rotation = {reply->secondsLeft, wallclock::seconds()};
     m_offers = std::move(reply->offers);
-    refreshList(ListScroll::ToTop);
+    refreshList();
 }
 
 void CLayerSM::onPurchase(Packet& packet) {
@@ -176,8 +182,8 @@ void CLayerSM::onPurchase(Packet& packet) {
     switch (packet.readU8()) {
         case kDone:
             showTip("shenmidh0");
-            for (refreshShopItem& offer : m_offers) offer.sold = offer.sold || offer.offerId == m_offerBeingBought;
-            refreshList(ListScroll::Keep);
+            // A list that came meanwhile has taken the button away, and says itself what is sold.
+            if (MenuItem* bought = m_buttonOfPurchase.get()) bought->setEnabled(false);
             sendRequests({msg::Money, msg::MysteryShopBalance});
             break;
         case kTooDear: showTip("shenmidh1"); break;

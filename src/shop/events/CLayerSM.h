@@ -8,8 +8,8 @@
 
 namespace kavo {
 
+class MenuItem;
 class Sprite;
-enum class ListScroll;
 
 class CLayerSM : public ActivityPanel {
 public:
@@ -23,10 +23,10 @@ public:
 
 private:
     void RefreshTime();
-    void refreshList(ListScroll scroll);
+    void refreshList();
     Ref<Sprite> makeOfferRow(const refreshShopItem& offer);
     void showDetails(const refreshShopItem& offer);
-    void OnBtnCheckClick(std::uint32_t offerId);
+    void OnBtnCheckClick(MenuItem* button, std::uint32_t offerId);
 
     void onOffers(Packet& packet);
     void onPurchase(Packet& packet);
@@ -34,7 +34,7 @@ private:
     std::vector<refreshShopItem> m_offers;
     std::optional<WallCountdown> m_rotation;
     RequestPacer m_rotationAsked;
-    std::optional<std::uint32_t> m_offerBeingBought;
+    WeakRef<MenuItem> m_buttonOfPurchase;
 };
 
 }  // namespace kavo

@@ -62,7 +62,7 @@ constexpr float kPulseScale = 1.1f;
 Ref<Sprite> makeEntry(Activity activity) {
     Ref<Sprite> entry = Sprite::createOrBlank(entryOf(activity).picture);
     entry->setPosition({59, 59});
-    if (activity == Activity::GrowthFund && canClaimGrowthGift(g_pGameInfo->gifts.of(GiftKind::GrowthFund).front())) {
+    if (activity == Activity::GrowthFund && growthGiftBadged(g_pGameInfo->gifts.of(GiftKind::GrowthFund).front())) {
         addSprite(entry, "etc/map_packs_new.png", {.at = {70, 80}});
     }
     return entry;

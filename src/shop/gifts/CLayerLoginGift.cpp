@@ -23,7 +23,8 @@ void CLayerLoginGift::SetGiftDetail() {
         Ref<Sprite> card = makeRow("bonus/map_packs_bg_1.png");
         addHeadingNumber(card, gift.id, {167, 130});
         addClaimButton(card, {340, 42}, index == 0 && g_pGameInfo->gifts.loginGiftLock == 0, [this] { OnGetClick(); });
-        addRewardSlots(card, shownRewards(gift), {.detailsOn = this, .weaponPicture = WeaponPicture::TableId});
+        addRewardSlots(card, shownRewards(gift),
+                       {.detailsOn = this, .unitDetailZ = kGiftUnitDetailZ, .weaponPicture = WeaponPicture::TableId});
         return card;
     });
 }

@@ -23,6 +23,7 @@ void CLayerTimeGift::SetGiftDetail() {
                     .firstSlot = {130, 404},
                     .pitch = 108,
                     .equipmentTakesTaps = false,
+                    .unitDetailZ = kGiftUnitDetailZ,
                     .weaponPicture = WeaponPicture::TableId});
 }
 

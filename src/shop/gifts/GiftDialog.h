@@ -10,6 +10,8 @@ namespace kavo {
 class GiftDialog : public LayerDlg, public DlgBase {
 public:
     static constexpr int kCloseButton = 1;
+    // Where the details of a war soul on the gift open.
+    static constexpr int kGiftUnitDetailZ = 1000;
 
     // A successful claim of any kind closes the dialog.
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;

@@ -85,7 +85,7 @@ void CLayerZhaomu::switchView(View view) {
     playSound(sound::kCancel);
     for (const int tag : kInviteViewTags) showWidget(this, tag, view == View::Invite);
     for (const int tag : kAwardViewTags) showWidget(this, tag, view == View::Award);
-    showCodeBox(view == View::Invite && mayEnterCode());
+    showCodeBox(view == View::Invite && !m_usedCode);
 }
 
 bool CLayerZhaomu::mayEnterCode() const {

@@ -19,7 +19,6 @@ namespace {
 
 using enum ShownReward::Kind;
 
-constexpr Modal kUnitModal{.z = 99999};
 constexpr Modal kWeaponModal{.z = 250};
 constexpr std::uint32_t kGoldPerCaptionUnit = 10000;
 
@@ -71,9 +70,13 @@ std::size_t addRewardSlots(NodePtr parent, const std::vector<ShownReward>& rewar
     for (std::size_t slot = 0; slot < count; ++slot) {
         const ShownReward& reward = rewards[slot];
         const Point at = row.firstSlot + Point(row.pitch * static_cast<float>(slot), 0);
-        if (addRewardIcon(parent, reward, at, kRewardUnitScale, row.weaponPicture) && takesTaps(reward, row)) {
-            addTouchArea(parent, kRewardIconSize, {.at = at, .tag = static_cast<int>(reward.id)},
-                         [screen = row.detailsOn, reward] { openRewardDetails(screen, reward); });
+        const Node* icon = addRewardIcon(parent, reward, at, kRewardUnitScale, row.weaponPicture);
+        if (icon && takesTaps(reward, row)) {
+            // Equipment is a button of its own picture; the others have a button of a fixed size over them.
+            const Size area = reward.kind == kWeapon ? icon->getContentSize() : kRewardIconSize;
+            addTouchArea(
+                parent, area, {.at = at, .tag = static_cast<int>(reward.id)},
+                [screen = row.detailsOn, reward, z = row.unitDetailZ] { openRewardDetails(screen, reward, z); });
         }
         addLabel(parent, row.caption(reward), row.captionStyle, {.at = at - Point(0, row.captionDrop)});
     }
@@ -91,7 +94,8 @@ Node* addRewardIcon(NodePtr parent, const ShownReward& reward, Point at, float u
     }
 }
 
-void openRewardDetails(Node* screen, const ShownReward& reward) {
+void openRewardDetails(Node* screen, const ShownReward& reward, int unitDetailZ) {
+    const Modal kUnitModal{.z = unitDetailZ};
     switch (reward.kind) {
         case kUnit: openUnitDetail(screen, reward.id, kUnitModal); break;
         case kWeapon: openModal(screen, HeroWeaponOperate::createForRow(reward.id), kWeaponModal); break;

@@ -17,6 +17,7 @@ class MenuItem;
 inline constexpr Color kCaptionYellow{255, 228, 0};
 inline constexpr Size kRewardIconSize{74, 74};
 inline constexpr float kRewardUnitScale = 0.7f;
+inline constexpr int kUnitDetailZ = 99999;
 
 // The picture of gold, crystals, stamina, skill stones or tickets; empty for the other kinds.
 std::string_view currencyPicture(ShownReward::Kind kind);
@@ -34,6 +35,7 @@ struct SlotRow {
     TextStyle captionStyle{.size = 16, .color = kCaptionYellow};
     std::string (*caption)(const ShownReward&) = usualCaption;
     bool equipmentTakesTaps = true;
+    int unitDetailZ = kUnitDetailZ;
     WeaponPicture weaponPicture = WeaponPicture::RowIcon;
 };
 
@@ -45,7 +47,7 @@ Node* addRewardIcon(NodePtr parent, const ShownReward& reward, Point at, float u
                     WeaponPicture weaponPicture = WeaponPicture::RowIcon);
 
 // The pop-up of a war soul, a fragment's war soul, a piece of equipment or a pack. Nothing for a missing table row.
-void openRewardDetails(Node* screen, const ShownReward& reward);
+void openRewardDetails(Node* screen, const ShownReward& reward, int unitDetailZ = kUnitDetailZ);
 
 // The claim button of a card.
 MenuItem* addClaimButton(NodePtr card, Point at, bool enabled, std::function<void()> onClaim,

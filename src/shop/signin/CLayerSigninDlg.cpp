@@ -32,7 +32,8 @@ bool CLayerSigninDlg::init() {
     menu()->setTouchPriority(1);
     bindButton(
         this, kCloseButton, [this] { CloseDlg(); }, sound::kNone);
-    bindButton(this, kHelpButton, [this] { showExplain(); });
+    bindButton(
+        this, kHelpButton, [this] { showExplain(); }, sound::kNone);
     m_dayMenu = addMenu(this, kMenuZ, 1);
 
     const auto month = static_cast<std::uint32_t>(wallclock::localTime().tm_mon + 1);
@@ -45,13 +46,14 @@ bool CLayerSigninDlg::init() {
 void CLayerSigninDlg::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
     if (packet.id() == msg::SignInState) {
         circlescene::hidecircle();
-        readProgress(packet);
+        if (readProgress(packet)) initDays();
     } else if (packet.id() == msg::SignIn) {
         circlescene::hidecircle();
         // A reply cut before its progress reads as a success that it is not.
         if (packet.readU8() != kSigned || !readProgress(packet)) return;
         sendRequest(msg::Money);
         m_success.play();
+        initDays();
     }
 }
 
@@ -65,7 +67,6 @@ bool CLayerSigninDlg::readProgress(Packet& packet) {
     if (packet.wasShort()) return false;
     g_bCheckToday = signedToday;
     m_daysSigned = daysSigned;
-    initDays();
     return true;
 }
 

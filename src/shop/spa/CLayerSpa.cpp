@@ -290,8 +290,6 @@ void CLayerSpa::update(float dt) {
     dogCooldown = std::max(dogCooldown - dt, 0.0f);
     girlCooldown = std::max(girlCooldown - dt, 0.0f);
     if (!spa().isOpen) {
-        // Shown before it counts down, so that a fresh 1800 seconds read as 00 : 30 : 00.
-        setText(m_countdown, spacedTimeText(static_cast<std::int64_t>(nextPeriod)));
         nextPeriod -= dt;
         if (nextPeriod < 0) {
             nextPeriod = 0;
@@ -301,6 +299,7 @@ void CLayerSpa::update(float dt) {
                 pollTimer += kPollSeconds;
             }
         }
+        setText(m_countdown, spacedTimeText(static_cast<std::int64_t>(nextPeriod)));
     }
     LayerDlg::update(dt);
 }

@@ -154,6 +154,16 @@ TEST_F(ActivityHubTest, TheGrowthFundPaysOnlyOnceItIsBought) {
     EXPECT_TRUE(sees<CLayerReChargeDlg>());
 }
 
+// The hub's mark asks for a flag that is not 0; the fund's own panel counts it bought only when it is 1.
+TEST_F(ActivityHubTest, AFundFlagOfTwoMarksTheEntryButBuysNothing) {
+    g_pGameInfo->gifts.growthFundBought = 2;
+    openPanel<CLayerGrowGift>(kFundEntry);
+    EXPECT_TRUE(sees(picture("etc/map_packs_new.png")));
+    EXPECT_TRUE(sees(button(CLayerGrowGift::kBuyButton).in<CLayerGrowGift>()));
+    EXPECT_FALSE(sees(tag(CLayerGrowGift::kBoughtMark).in<CLayerGrowGift>()));
+    EXPECT_FALSE(isEnabled(kClaimPicture, 0));
+}
+
 TEST_F(ActivityHubTest, TheMysteryShopSellsAndRotates) {
     g_pMyInfo->mysteryShopRotated = true;
     tap(button(CLayerLobby2::kFragments).in<CLayerLobby2>());
@@ -189,13 +199,19 @@ TEST_F(ActivityHubTest, TheMysteryShopSellsAndRotates) {
     EXPECT_FALSE(isBusy());
 }
 
-TEST_F(ActivityHubTest, APurchaseThatANewListOvertakesMarksItsOwnOffer) {
+// The button that was pressed goes grey; a list that comes before the answer has its own buttons and sold marks.
+TEST_F(ActivityHubTest, APurchaseGreysItsButtonUnlessANewListOvertakesIt) {
     openShop();
     const refreshShopItem hero{7, Kind::Unit, 10007, 1};
     const refreshShopItem pack{8, Kind::Item, 61001, 1};
     push(offers(100, {hero, pack}));
     server().forceReply(msg::MysteryShopBuy, {offers(100, {pack, hero}), Packet(msg::MysteryShopBuy).writeU8(0)});
     tap(button(kBuyPicture).nth(0));
+    EXPECT_TRUE(isEnabled(kBuyPicture, 0));
+    EXPECT_TRUE(isEnabled(kBuyPicture, 1));
+
+    server().forceReply(Packet(msg::MysteryShopBuy).writeU8(0));
+    tap(button(kBuyPicture).nth(1));
     EXPECT_TRUE(isEnabled(kBuyPicture, 0));
     EXPECT_FALSE(isEnabled(kBuyPicture, 1));
 
@@ -210,7 +226,9 @@ TEST_F(ActivityHubTest, TheShopSurvivesUnknownGoodsAndAsksAgainWhenItsTimeIsUp) 
     openShop();
     push(offers(3725, {{1, Kind::Fragment, 1}, {2, Kind{9}, 1}, {3, Kind::Weapon, 1}, {4, Kind::Unit, 1}}));
     EXPECT_TRUE(sees(text("01:02:05")));
-    EXPECT_EQ(count(button(kBuyPicture)), 1u);
+    // Of the three rows in view only the fragment without its row is not for sale; goods of an unknown kind are,
+    // without a picture.
+    EXPECT_EQ(count(button(kBuyPicture)), 2u);
 
     push(offers(1, {}));
     waitFor(button(kBuyPicture));

@@ -14,8 +14,10 @@ namespace {
 
 enum PurchaseResult : std::uint8_t { kBought = 0, kBoughtBefore = 1, kNoCrystals = 2, kVipTooLow = 3 };
 
+constexpr std::uint32_t kFundBought = 1;
+
 bool isFundBought() {
-    return g_pGameInfo->gifts.growthFundBought != 0;
+    return g_pGameInfo->gifts.growthFundBought == kFundBought;
 }
 
 void onPurchase(Packet& packet) {
@@ -37,6 +39,10 @@ void onPurchase(Packet& packet) {
 
 bool canClaimGrowthGift(const BonusDetail& gift) {
     return isFundBought() && g_pMyInfo->level >= gift.id;
+}
+
+bool growthGiftBadged(const BonusDetail& firstGift) {
+    return g_pGameInfo->gifts.growthFundBought != 0 && g_pMyInfo->level >= firstGift.id;
 }
 
 bool CLayerGrowGift::init() {

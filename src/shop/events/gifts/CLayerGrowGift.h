@@ -5,8 +5,10 @@
 
 namespace kavo {
 
-// The fund is bought and the player has the gift's level.
+// The fund is bought (its flag is 1) and the player has the gift's level.
 bool canClaimGrowthGift(const BonusDetail& gift);
+// Whether the hub marks the fund's entry: any flag but 0, and the level of the fund's first gift.
+bool growthGiftBadged(const BonusDetail& firstGift);
 
 class CLayerGrowGift : public GiftListPanel {
 public:

@@ -31,6 +31,10 @@ constexpr RankLook kMedalLooks[]{{"pvp/social_pvp_top_1st.png", "pvp/social_pvp_
                                  {"pvp/social_pvp_top_3rd.png", "pvp/social_pvp_3rd.png"}};
 constexpr RankLook kPlainLook{"pvp/social_pvp_top_normal.png", "pvp/social_pvp_normal.png"};
 
+// On the screen: the head icons of the top ten take touches only here.
+constexpr Rect kHeadTouchArea{20, 303, 440, 369};
+constexpr int kHeadMenuPriority = 1;
+
 void addRank(NodePtr row, std::string_view digits, int rank, Point at) {
     addAt(row, CNumber::create(digits, TextAlignment::Center), {.at = at})->setNumber(rank);
 }
@@ -57,7 +61,10 @@ Ref<Sprite> makePlayerRow(const PvPRank& player, int index) {
     const bool hasMedal = index < std::ssize(kMedalLooks);
     const RankLook& look = hasMedal ? kMedalLooks[index] : kPlainLook;
     Ref<Sprite> row = makeRow(look.row, {10, 0});
-    addSprite(row, headIconPicture(player.headIcon), corner(18, 18));
+    // A menu item that does nothing, in a menu of its own.
+    Menu* head = addMenu(row, 0, kHeadMenuPriority);
+    head->SetTouchRect(kHeadTouchArea);
+    addAt(head, MenuItem::createWithImages(Sprite::createOrBlank(headIconPicture(player.headIcon))), corner(18, 18));
     addSprite(row, "changeIcon/interface_up_head2.png", corner(14, 14));
     addSprite(row, look.mark, corner(-10, 53));
     if (!hasMedal) addRank(row, "pvp/social_pvp_normal_%d.png", index + 1, {25, 85});
