@@ -169,6 +169,17 @@ TEST_F(FightTest, ALinePaysForItsChangesOfTypeHurtsTheEnemyAndHeals) {
     EXPECT_EQ(enemy().hp, kEnemyLife - 3 * kCardDamage);
 }
 
+TEST_F(FightTest, TheNumbersOfEachAttackAreDrawnInTurnFrom110) {
+    start({});
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(line);
+        drawLine({0});
+        EXPECT_EQ(waitFor(number(80)).getZOrder(), 110);
+        EXPECT_EQ(waitFor(number(30)).getZOrder(), 111);
+        waitForLine();
+    }
+}
+
 TEST_F(FightTest, HeartsAloneHealUpToTheMaximumAndCountAsALine) {
     start({.hand = {kCardHeart}});
     partyLife() = kPartyLife - 100;

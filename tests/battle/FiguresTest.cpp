@@ -242,9 +242,10 @@ TEST_F(FiguresTest, TheBadgeChartsAttributesAndShowsTheShieldLayersThatHaveAnIco
     boss.attr[kRecovery] = 19999;
     boss.attr[kAttack] = 200;
     g_tables.shields = {{.id = 1,
-                         .layers = {{{.count = 1, .conditions = {{kJobStaff, 3}}},
-                                     {.count = 1, .conditions = {{kHero, 0}}},
+                         .layers = {{{.count = 1, .conditions = {{kHero, 0}}},
+                                     {.count = 1, .conditions = {{kJobStaff, 3}}},
                                      {.count = 1, .conditions = {{5000, 0}}},
+                                     {.count = 1, .conditions = {{kJobSword, 2}}},
                                      {.count = 1, .conditions = {{4, 0}}},
                                      {.count = 1}}}}};
 
@@ -256,8 +257,14 @@ TEST_F(FiguresTest, TheBadgeChartsAttributesAndShowsTheShieldLayersThatHaveAnIco
     EXPECT_EQ(badge->corners()[0], Point(150, 347 + 78.5f));
     EXPECT_EQ(badge->corners()[1], Point(150, 347));
     EXPECT_NEAR(badge->corners()[3].y, 347 - 0.8f * 78.5f, 0.01f);
-    EXPECT_EQ(count(ofClass<CShieldIcon>()), 2u);
     EXPECT_TRUE(sees(picture("combat/a_3.png").in<CShieldIcon>()));
+    EXPECT_TRUE(sees(picture("combat/a_2.png").in<CShieldIcon>()));
+
+    // One place per layer, empty where a layer has no icon; each icon is drawn over the one before it.
+    std::vector<float> places;
+    for (const desktop::VisibleNode& icon : ofClass<CShieldIcon>().matches())
+        places.push_back(icon.node->getPosition().x);
+    EXPECT_EQ(places, (std::vector<float>{120, 155, 225}));
 }
 
 TEST_F(FiguresTest, AShakeStaysWithinItsStrengthAndACameraMoveArrives) {

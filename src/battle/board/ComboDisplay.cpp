@@ -18,8 +18,8 @@ void ComboDisplay::build() {
     Node& panel = *(m_pAttackCountPanel = layer(BattleLayer::Overlay).addChild(Node::create()));
     constexpr Point kCentre = GetScreenPos(0, 335, 181, 81);
     addSprite(panel, "combat/battle_batter.png", {.at = kCentre});
-    m_pComboLabel = addSprite(panel, "combat/battle_batter_lianji.png", {.at = kCentre});
     m_attackCount.build(panel, "combat/battle_batter_gongji_", GetScreenPos(87, 335, 54, 33));
+    m_pComboLabel = addSprite(panel, "combat/battle_batter_lianji.png", {.at = kCentre});
     m_combo.build(panel, "combat/battle_batter_", GetScreenPos(47, 372, 37, 40));
     hide();
 }

@@ -71,8 +71,8 @@ void DamageNumbers::showHit(int amount, bool magic, bool critical, int turn, con
     if (critical) screen().trigger_layerShake();
 
     const Style plain = magic ? Style::MagicDamage : Style::Damage;
-    CNumber* number =
-        addAt(&layer(BattleLayer::Numbers), CNumber::create(critical ? Style::CriticalDamage : plain), {.at = path[0]});
+    CNumber* number = addAt(&layer(BattleLayer::Numbers), CNumber::create(critical ? Style::CriticalDamage : plain),
+                            {.at = path[0], .z = m_nDamageNumberZ++});
     number->setNumber(amount);
     number->setOpacity(0);
     number->runAction(act::sequence(

@@ -16,6 +16,8 @@ public:
     // A new attack of the party counts from 0.
     void resetTotal();
     void showDamageTotal(int total);
+    // The numbers of an attack or skill that is launched are drawn over one another in turn, starting again each time.
+    void restartOrder() { m_nDamageNumberZ = kFirstDamageNumberZ; }
 
     // The hits are summed into one normal and one magic number, and added to the total.
     void showOnEnemy(const DamageValue& damage);
@@ -25,7 +27,10 @@ public:
 private:
     void showHit(int amount, bool magic, bool critical, int turn, const FloatPath& path);
 
+    static constexpr int kFirstDamageNumberZ = 110;
+
     CNumber* m_pDamageTotalNumber = nullptr;
+    int m_nDamageNumberZ = kFirstDamageNumberZ;
     int m_nDamageShownTotal = 0;
     int m_nDamageNumberCount = 0;
 };

@@ -59,6 +59,21 @@ void Damage::setRateDamage(DamageValue& damage, int hits) const {
     }
 }
 
+void Damage::aimAtEnemy(const HeroRecords& records) {
+    m_DamageRecord = records;
+    part<DamageNumbers>().restartOrder();
+}
+
+void Damage::aimAtEnemy(int slot, const DamageValue& record) {
+    m_DamageRecord.at(slot) = record;
+    part<DamageNumbers>().restartOrder();
+}
+
+void Damage::aimAtParty(const DamageValue& record) {
+    m_enemyRecord = record;
+    part<DamageNumbers>().restartOrder();
+}
+
 void Damage::showDamage(int slot) {
     hurtEnemy(std::exchange(m_DamageRecord.at(slot), {}));
 }

@@ -28,14 +28,14 @@ public:
     void setRateDamage(DamageValue& damage, int hits) const;
 
     // What the heroes' next hits deal.
-    void aimAtEnemy(const HeroRecords& records) { m_DamageRecord = records; }
-    void aimAtEnemy(int slot, const DamageValue& record) { m_DamageRecord.at(slot) = record; }
+    void aimAtEnemy(const HeroRecords& records);
+    void aimAtEnemy(int slot, const DamageValue& record);
     const DamageValue& recordOf(int slot) const { return m_DamageRecord.at(slot); }
     // The hero's hit lands: its record is shown, taken from the enemy's life and used up.
     void showDamage(int slot);
 
     // What the enemy's next hit deals.
-    void aimAtParty(const DamageValue& record) { m_enemyRecord = record; }
+    void aimAtParty(const DamageValue& record);
     // That hit lands, unless it has already.
     void landEnemyHit();
 

@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "armature/CEffect.h"
 #include "battle/display/BuffNumbers.h"
+#include "battle/display/DamageNumbers.h"
 #include "battle/display/Gauges.h"
 #include "battle/display/LifeBars.h"
 #include "battle/display/Motions.h"
@@ -148,6 +149,7 @@ bool Turns::showTicks() {
     }
     if (enemyChange < 0) {
         enemy.playHurt();
+        part<DamageNumbers>().restartOrder();
         part<Damage>().hurtEnemy(tickOf(enemyChange));
     }
     return hurtsParty || enemyChange < 0;

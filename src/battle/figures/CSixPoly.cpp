@@ -81,8 +81,7 @@ void CSixPoly::setShieldid(std::uint32_t shieldId) {
     const CDivineShield shield(shieldId);
     for (int i = 0; i < shield.GetShieldCnt(); ++i) {
         const Point at{120 + i % kIconsPerRow * kIconSpacing, 77 - i / kIconsPerRow * kIconSpacing};
-        // The icons overlap a little; each lies over the next, so that its combo in the corner stays in sight.
-        if (Node* icon = m_shieldIcons->addChild(CShieldIcon::create(shield.GetCurrentShield()[i]), -i))
+        if (Node* icon = m_shieldIcons->addChild(CShieldIcon::create(shield.GetCurrentShield()[i])))
             icon->setPosition(at);
     }
 }
