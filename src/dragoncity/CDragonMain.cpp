@@ -45,10 +45,11 @@ void CDragonMain::PaserMsg(Packet& packet) {
 }
 
 void CDragonMain::OpenCityUIByDetail(CityId city) {
-    if (CDragonCityUI* window = m_windows.cityUI.open()) {
-        window->SetCityDetail(city);
-        window->setMyInfo(myInfo());
-    }
+    if (m_windows.cityUI.isOpen()) return;
+    const Ref<CDragonCityUI> window = CDragonCityUI::create();
+    if (!window) return;
+    window->SetCityDetail(city);
+    m_windows.cityUI.place(window)->setMyInfo(myInfo());
 }
 
 void CDragonMain::RemoveCityUI() {
@@ -107,7 +108,8 @@ void CDragonMain::FirstEnterArea(CityId city) {
 }
 
 void CDragonMain::createBattleWinDlg() {
-    if (CDragonBattlePrice* window = m_windows.battlePrice.open(m_nRewardBoxId)) {
+    if (CDragonBattlePrice* window = m_windows.battlePrice.open()) {
+        window->setRewardBoxId(m_nRewardBoxId);
         window->setnormalWin(m_data.winGift().gold, m_data.winGift().points);
     }
 }
@@ -144,25 +146,26 @@ void CDragonMain::lookAtPlayer(std::string_view name) {
 }
 
 void CDragonMain::ChallengeEnemy(int cell, bool blocked) {
-    const auto index = static_cast<std::size_t>(cell - 1);
-    const EnemyInfo* enemy = m_data.enemyAt(index);
+    m_nChallengeIndex = static_cast<std::size_t>(cell - 1);
+    m_bChallengeBlocked = blocked;
+    const EnemyInfo* enemy = m_data.enemyAt(m_nChallengeIndex);
     if (blocked || !enemy) return;
     if (myInfo().ring == kCentreRing || isBurned(*enemy, m_data.GetBurnFace())) return showTip("cannotchallenge_2");
     if (!canReach(myInfo(), *enemy)) return showTip("cannotchallenge");
 
-    m_nChallengeIndex = index;
     m_bChallengePending = true;
     sendWithCircle(otherPlayerRequest(enemy->name));
 }
 
 void CDragonMain::receivePlayer(othuserinfo player) {
     if (!m_bChallengePending) return showLineup(player);
+    // Another player's record may be a late answer to a look at their lineup.
     const EnemyInfo* enemy = m_data.enemyAt(m_nChallengeIndex);
-    if (!enemy || enemy->name != player.name) return;
+    if (enemy && enemy->name != player.name) return;
 
-    m_bChallengePending = false;
     m_data.m_otherInfo = std::move(player);
-    SendChallengeMsg(*enemy);
+    SendChallengeMsg();
+    m_bChallengePending = false;
 }
 
 void CDragonMain::showLineup(const othuserinfo& player) {
@@ -174,10 +177,12 @@ void CDragonMain::showLineup(const othuserinfo& player) {
     }
 }
 
-void CDragonMain::SendChallengeMsg(const EnemyInfo& enemy) {
-    g_pNetMsgHandler->SendMsg(dragonChallengeRequest(enemy));
-    m_nRewardBoxId = enemy.ring * 10 + enemy.leader;
-    m_data.setWinGift(enemy.ring);
+void CDragonMain::SendChallengeMsg() {
+    const EnemyInfo* enemy = m_data.enemyAt(m_nChallengeIndex);
+    if (m_bChallengeBlocked || !enemy) return;
+    g_pNetMsgHandler->SendMsg(dragonChallengeRequest(*enemy));
+    m_nRewardBoxId = enemy->ring * 10 + enemy->leader;
+    m_data.setWinGift(enemy->ring);
 }
 
 void CDragonMain::StartBattle() {

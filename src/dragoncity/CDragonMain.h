@@ -105,13 +105,14 @@ public:
 
 private:
     void initMainUI();
-    void SendChallengeMsg(const EnemyInfo& enemy);
+    void SendChallengeMsg();
     void showLineup(const othuserinfo& player);
 
     CDragonData m_data;
     Windows m_windows;
     ItemOrder m_lastItemOrder;
     std::size_t m_nChallengeIndex = 0;
+    bool m_bChallengeBlocked = false;
     bool m_bChallengePending = false;
     std::uint32_t m_nRewardBoxId = 0;
 };

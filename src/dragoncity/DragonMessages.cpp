@@ -39,8 +39,8 @@ Packet bombRequest(const EnemyInfo& enemy) {
     return writeNode(Packet(msg::DragonBomb).writeString(enemy.name), enemy);
 }
 
-Packet shieldRequest(bool on) {
-    return Packet(msg::DragonShield).writeU8(on);
+Packet shieldRequest(std::uint8_t shieldOn) {
+    return Packet(msg::DragonShield).writeU8(static_cast<std::uint8_t>(shieldOn ^ 1));
 }
 
 Packet summonOrderRequest(std::uint32_t face) {

@@ -69,7 +69,8 @@ struct BombReply {
 Packet enemyListRequest(CityId city);
 Packet dragonChallengeRequest(const EnemyInfo& enemy);
 Packet bombRequest(const EnemyInfo& enemy);
-Packet shieldRequest(bool on);
+// Switches the shield: the request carries the present state with its lowest bit flipped.
+Packet shieldRequest(std::uint8_t shieldOn);
 Packet summonOrderRequest(std::uint32_t face);
 Packet buyBombsRequest(std::uint32_t count);
 Packet buySecondItemsRequest(std::uint32_t count);

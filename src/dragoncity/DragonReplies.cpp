@@ -46,13 +46,15 @@ void onState(CDragonMain& dragon, Packet& packet) {
     data.SetMyDragonInfo(state.standing);
     data.m_nCountdown = state.countdown;
 
+    CDragonBigMap* map = dragon.windows().bigMap.get();
+    if (map) map->DestoryFace(state.burnFace);
     dragon.refreshDragonCoins();
-    if (state.standing.ring == kOffMapRing) dragon.createEnterDlg(state.burnFace);
-    if (CDragonBigMap* map = dragon.windows().bigMap.get()) {
-        map->DestoryFace(state.burnFace);
+    if (state.standing.ring == kOffMapRing) {
+        dragon.createEnterDlg(state.burnFace);
+    } else if (map) {
         map->gotoCityByTag(state.standing);
-        map->setMyPos(state.standing);
     }
+    if (map) map->setMyPos(state.standing);
 }
 
 void onEnemies(CDragonMain& dragon, Packet& packet) {

@@ -20,6 +20,12 @@ std::uint32_t borderOf(std::uint32_t face, std::uint32_t neighbour) {
     return std::min(face, neighbour) * 10 + std::max(face, neighbour);
 }
 
+// The roads take a tag's ring from its last three digits only; for every city that is the ring of `analyzeTag`.
+constexpr CityId roadEnd(int tag) {
+    const auto number = static_cast<std::uint32_t>(tag);
+    return {.area = number / 10000, .ring = number % 1000 / 100, .slot = number % 10};
+}
+
 bool areNeighbouringBorders(std::uint32_t first, std::uint32_t second) {
     for (std::uint32_t face = kEast; face <= kNorth; ++face) {
         const std::uint32_t before = borderOf(face, previousFace(face));
@@ -58,8 +64,8 @@ bool canReach(const DragonNode& from, CityId target) {
 }
 
 bool CanConnect(int target, int from, std::uint32_t burnFace) {
-    const CityId city = analyzeTag(target);
-    return target != 0 && from != 0 && !isBurned(city, burnFace) && canReach({analyzeTag(from)}, city);
+    const CityId city = roadEnd(target);
+    return target != 0 && from != 0 && !isBurned(city, burnFace) && canReach({roadEnd(from)}, city);
 }
 
 }  // namespace kavo

@@ -18,8 +18,13 @@ public:
     // The new window; null when one is open already or none could be made.
     template <class... Args>
     Window* open(const Args&... args) {
+        return isOpen() ? nullptr : place(Window::create(args...));
+    }
+
+    // For a window that is set up before it is shown: adds it unless one is open already.
+    Window* place(const Ref<Window>& made) {
         if (isOpen()) return nullptr;
-        Window* window = m_scene.addChild(Window::create(args...), m_z);
+        Window* window = m_scene.addChild(made, m_z);
         m_window = window;
         return window;
     }

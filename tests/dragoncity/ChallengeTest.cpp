@@ -44,6 +44,10 @@ TEST_F(DragonChallengeTest, OnlyReachableEnemiesOutsideTheFireAreChallenged) {
     challenge(5);
     dragon().ChallengeEnemy(1, true);
     EXPECT_THAT(sent(msg::OtherPlayer), IsEmpty());
+    dragon().ChallengeEnemy(1, false);
+    dragon().ChallengeEnemy(1, true);
+    step(2);
+    EXPECT_THAT(sent(msg::DragonChallenge), IsEmpty()) << "a tap while the enemies are hidden stops the challenge";
 
     challenge(1);
     ASSERT_EQ(sent(msg::DragonChallenge).size(), 1u);

@@ -81,6 +81,9 @@ TEST_F(CityWindowTest, BombsTakeShieldsAndThenDefence) {
     EXPECT_TRUE(sees(onStatusPage(StatusPage::kShieldOnButton)));
     EXPECT_FALSE(sees(onStatusPage(StatusPage::kShieldOffButton)));
     EXPECT_TRUE(serverCity().shieldOn);
+    dragon().myInfo().shieldOn = 2;
+    tap(onStatusPage(StatusPage::kShieldOnButton));
+    EXPECT_EQ(sent(msg::DragonShield).back().readU8(), 3) << "the present state with its lowest bit flipped";
     stepSeconds(3);
     screenshot("dragon_city_status");
 

@@ -204,6 +204,16 @@ TEST_F(DragonListsTest, TheLogTellsWinsFromDefeats) {
     EXPECT_EQ(count(textKey("dragon_challenge_record3", 100)), 2u) << "every fight is worth the same stake";
     screenshot("dragon_log");
 
+    std::string rival;
+    for (int letter = 0; letter < 150; ++letter) rival += "\u00e9";
+    push(Packet(msg::DragonChallengeLog).writeU32(1).writeString(me).writeString(rival).writeU8(1).writeString(""));
+    const std::string whole = formatKey("dragon_challenge_record1", me, rival);
+    const std::string shown = textOf(textWith("\u00e9\u00e9"));
+    EXPECT_GE(shown.size(), 198u);
+    EXPECT_LE(shown.size(), 199u) << "a line is composed in 200 bytes";
+    EXPECT_EQ(shown, whole.substr(0, shown.size()));
+    EXPECT_NE(static_cast<unsigned char>(whole[shown.size()]) & 0xC0, 0x80) << "and cut between characters";
+
     push(Packet(msg::DragonChallengeLog).writeU32(0));
     EXPECT_FALSE(sees("Aldo Dawn"));
     tap(button(CDragonChallengeUI::kCloseButton).in<CDragonChallengeUI>());

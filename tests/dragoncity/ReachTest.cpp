@@ -23,6 +23,7 @@ TEST(DragonReachTest, RoadsLeadInwardAndSideways) {
     const std::map<int, std::vector<int>> reached{
         {0, {}},
         {10000, {10100, 20100, 30100, 40100}},
+        {11000, {10100, 20100, 30100, 40100}},
         {10100, {10200}},
         {30200, {30301, 30302}},
         {10301, {20302, 120400, 10302}},

@@ -102,6 +102,12 @@ TEST_F(DragonSummonTest, TheOpenWindowMarksTheLandAsItBurnsAndCools) {
     EXPECT_TRUE(sees(summonPicture("_3_xi.png")));
     EXPECT_EQ(dragon().data().GetBurnFace(), kWest);
     screenshot("dragon_summon_fire_falls");
+    dragon().data().SetBurnFace(kNorth);
+    step();
+    EXPECT_TRUE(sees(summonPicture("_northern2.png")));
+    EXPECT_TRUE(sees(summonPicture("_west3.png"))) << "only the side that burns looks burned";
+    dragon().data().SetBurnFace(kWest);
+    step();
 
     goToHour(15);
     waitFor(summonPicture("_west3.png"));

@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "core/net/MessageIds.h"
 #include "dragoncity/CDragonMain.h"
+#include "dragoncity/ComposedText.h"
 #include "shop/rewards/RewardSlots.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
@@ -16,6 +17,7 @@ namespace kavo {
 namespace {
 
 constexpr std::size_t kPlayersBoxes = 2;
+constexpr std::size_t kWindowOpensTheRest = 3;
 constexpr Point giftpos[CDragonBattlePrice::kBoxCount]{{82, 382.5f}, {187, 382.5f}, {292, 382.5f}, {397, 382.5f}};
 constexpr float kBoxPitch = 105;
 constexpr int kDisplayZ = 20;
@@ -43,7 +45,7 @@ Node* addDisplay(Node* window, const BoxContent& content, Point at) {
     icon->setZOrder(kDisplayZ);
     // A war soul's icon is shrunk, and its caption must not be.
     const float unshrink = 1 / icon->getScaleX();
-    addLabel(icon, formatKey(content.captionKey, content.reward.amount), {.size = 16, .color = kCaptionYellow},
+    addLabel(icon, composeKey(content.captionKey, content.reward.amount), {.size = 16, .color = kCaptionYellow},
              {.at = icon->getContentSize().center() - Point(0, kCaptionDrop * unshrink), .scale = unshrink});
     return icon;
 }
@@ -56,8 +58,7 @@ void CDragonBattlePrice::Box::open() const {
     opening->showOnce();
 }
 
-bool CDragonBattlePrice::init(std::uint32_t rewardBoxId) {
-    m_rewardBoxId = rewardBoxId;
+bool CDragonBattlePrice::init() {
     buildScreen({.file = "dragon/battleprice/battlewin.xml", .animLayer = "DragonBattlePrice", .menuZ = 1});
     setTopmost();
 
@@ -117,7 +118,7 @@ void CDragonBattlePrice::callback_anim(CAnim* anim, std::string_view type, std::
 
 void CDragonBattlePrice::callbackopen(std::size_t index) {
     m_opening = false;
-    if (m_openedCount == kPlayersBoxes) return setGiftByidx(index);
+    if (m_openedCount == kWindowOpensTheRest) return setGiftByidx(index);
 
     setGiftDetail(m_reward, index);
     m_boxes[index].openedByPlayer = true;
@@ -127,6 +128,7 @@ void CDragonBattlePrice::callbackopen(std::size_t index) {
     for (const Box& box : m_boxes) {
         if (!box.openedByPlayer) box.open();
     }
+    m_openedCount = kWindowOpensTheRest;
 }
 
 void CDragonBattlePrice::setGiftByidx(std::size_t index) {

@@ -24,11 +24,10 @@ public:
     };
     static constexpr std::size_t kBoxCount = 4;
 
+    static Ref<CDragonBattlePrice> create() { return makeInitialized<CDragonBattlePrice>(); }
+    bool init();
     // The boxes that open by themselves show rows of the table with this id.
-    static Ref<CDragonBattlePrice> create(std::uint32_t rewardBoxId) {
-        return makeInitialized<CDragonBattlePrice>(rewardBoxId);
-    }
-    bool init(std::uint32_t rewardBoxId);
+    void setRewardBoxId(std::uint32_t id) { m_rewardBoxId = id; }
     void callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) override;
 
     void setnormalWin(std::uint32_t gold, std::uint32_t points);
@@ -61,6 +60,7 @@ private:
     CEffect* m_successEffect = nullptr;
     std::uint32_t m_rewardBoxId = 0;
     std::size_t m_selected = 0;
+    // Of the boxes the player has opened; once both are, the count is 3 and the window opens the rest.
     std::size_t m_openedCount = 0;
     // Of the selected box, while it is opening.
     dragon::DgbaoxiangReward m_reward;

@@ -2,6 +2,7 @@
 
 #include "core/net/CNetMsgHandler.h"
 #include "dragoncity/CDragonMain.h"
+#include "dragoncity/ComposedText.h"
 #include "dragoncity/city/CityRules.h"
 #include "render/TextureCache.h"
 #include "shop/vip/VipProgress.h"
@@ -60,18 +61,18 @@ void EnemyPage::refreshEnemyCell(int cell, const EnemyInfo& enemy) {
     swapTexture(this, tagOf(cell, kVip), vipLevelPicture(enemy.vip));
     setNumberText(this, tagOf(cell, kFigure), enemy.figure);
     setText(this, tagOf(cell, kCaption), getStringByName("dragon_enemy1"), kGold);
-    setText(this, tagOf(cell, kReward), formatKey("dragon_enemy2", winGiftOfRing(enemy.ring).points), kGold);
+    setText(this, tagOf(cell, kReward), composeKey("dragon_enemy2", winGiftOfRing(enemy.ring).points), kGold);
     showDefence(cell, enemy);
 }
 
 void EnemyPage::showDefence(int cell, const EnemyInfo& enemy) {
     const bool shielded = enemy.shields > 0;
     setPicture(this, tagOf(cell, kShieldIcon), shielded ? "dragon/cityui/contest_icon_shield.png" : "empty.png");
-    setText(this, tagOf(cell, kShieldText), shielded ? formatKey("shield_num", enemy.shields) : " ", kGold);
+    setText(this, tagOf(cell, kShieldText), shielded ? composeKey("shield_num", enemy.shields) : " ", kGold);
 
     const bool weakened = enemy.lowProtect > 0;
     setPicture(this, tagOf(cell, kLowProtectArrow), weakened ? "dragon/cityui/contest_icon_arrow.png" : "empty.png");
-    setText(this, tagOf(cell, kLowProtectText), weakened ? formatKey("low_prot", enemy.lowProtect) : " ",
+    setText(this, tagOf(cell, kLowProtectText), weakened ? composeKey("low_prot", enemy.lowProtect) : " ",
             kLowProtectRed);
 }
 

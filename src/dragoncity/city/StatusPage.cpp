@@ -18,7 +18,7 @@ constexpr std::size_t kBombLogLines = 10;
 constexpr Color kStockGreen{78, 198, 1};
 
 void onBtnShieldClick() {
-    sendWithCircle(shieldRequest(!g_pDragonMain->myInfo().shieldOn));
+    sendWithCircle(shieldRequest(g_pDragonMain->myInfo().shieldOn));
 }
 
 void onBtnQuickBuyClick() {

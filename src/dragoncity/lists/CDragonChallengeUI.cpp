@@ -2,6 +2,7 @@
 
 #include "core/net/MessageIds.h"
 #include "dragoncity/CDragonMain.h"
+#include "dragoncity/ComposedText.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
@@ -17,8 +18,8 @@ Ref<Node> makeFightRow(const CDragonChallengeLog::cl& line, int index) {
     const Ref<Sprite> row = makeRow("dragon/challengeui/contest_rank_bg_dekaron.png");
     const TextStyle style{.size = 18};
     const char* outcome = line.kind == kWonFight ? "dragon_challenge_record1" : "dragon_challenge_record2";
-    addLabel(row, formatKey(outcome, line.text1, line.text2), style, corner(25, 80));
-    addLabel(row, formatKey("dragon_challenge_record3", kStake), style, corner(25, 50));
+    addLabel(row, composeKey(outcome, line.text1, line.text2), style, corner(25, 80));
+    addLabel(row, composeKey("dragon_challenge_record3", kStake), style, corner(25, 50));
     addLabel(row, line.text3, style, corner(240, 20));
 
     // Revenge is not offered from this window.

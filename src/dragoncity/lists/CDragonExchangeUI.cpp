@@ -6,6 +6,7 @@
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
 #include "dragoncity/CDragonMain.h"
+#include "dragoncity/ComposedText.h"
 #include "dragoncity/lists/ExchangeKind.h"
 #include "equipment/stones/StoneWidgets.h"
 #include "ui/circlescene.h"
@@ -27,9 +28,9 @@ struct RewardLook {
 // Nothing for an unknown kind, or for an id that its table lacks.
 std::optional<RewardLook> lookOf(const dragon::DgScoreExchange& offer) {
     const auto counted = [&](std::string_view picture, std::string_view key) {
-        return RewardLook{Sprite::createOrBlank(picture), formatKey(key, offer.count)};
+        return RewardLook{Sprite::createOrBlank(picture), composeKey(key, offer.count)};
     };
-    const auto named = [&](const std::string& name) { return formatKey("msg_exchange_zhanhun", name, offer.count); };
+    const auto named = [&](const std::string& name) { return composeKey("msg_exchange_zhanhun", name, offer.count); };
 
     switch (kindOf(offer)) {
         case ExchangeKind::Gold: return counted("system/mailreward/map_packs_libao_jinbi.png", "msg_exchange_jinbi");

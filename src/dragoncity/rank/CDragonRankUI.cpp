@@ -60,13 +60,18 @@ void CDragonRankUI::setTimeRemain() {
 
 void CDragonRankUI::update(float dt) {
     LayerDlg::update(dt);
-    m_tick += dt;
-    if (m_tick <= 1) return;
-    m_tick -= 1;
-    for (std::uint32_t& seconds : m_secondsLeft) {
-        if (seconds > 0) --seconds;
+    bool lowered = false;
+    for (const TypeDragonRank type : kRankTypes) {
+        std::uint32_t& seconds = m_secondsLeft[type];
+        float& tick = m_ticks[type];
+        if (seconds == 0) continue;
+        tick += dt;
+        if (tick <= 1) continue;
+        tick -= 1;
+        --seconds;
+        lowered = true;
     }
-    setText(this, kCountdown, longTimetostringTime(m_secondsLeft[m_nCurTab]));
+    if (lowered) setText(this, kCountdown, longTimetostringTime(m_secondsLeft[m_nCurTab]));
 }
 
 void CDragonRankUI::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {

@@ -48,7 +48,8 @@ private:
     // Both by `TypeDragonRank`.
     std::array<DragonRanking, 2> m_rankings;
     std::array<std::uint32_t, 2> m_secondsLeft{};
-    float m_tick = 0;
+    // Each gathers the time towards its countdown's next second.
+    std::array<float, 2> m_ticks{};
 
     SpriteNums* m_pMyRankNum = nullptr;
     Node* m_pAwardNode = nullptr;

@@ -136,14 +136,14 @@ void CDragonSummonUI::showOrder() {
     const MyDragonInfo& info = g_pDragonMain->myInfo();
     const std::string none = getStringByName("dragon_summon_tip4");
     setText(this, kOrderer, info.curSummonName.empty() ? none : info.curSummonName);
-    setText(
-        this, kTarget,
-        isFace(info.curSummonFace) ? getStringByName(formatText("dragon_summon_face_%d", info.curSummonFace)) : none);
+    setText(this, kTarget,
+            info.curSummonFace != kNoFace ? getStringByName(formatText("dragon_summon_face_%d", info.curSummonFace))
+                                          : none);
 }
 
+// A side that no longer burns is drawn as it was, so that only one ever looks burned.
 void CDragonSummonUI::showBurnedFace(std::uint32_t face) {
-    if (face == m_shownBurnedFace) return;
-    setFaceLook(this, m_shownBurnedFace, FaceLook::Normal);
+    if (face != m_shownBurnedFace) setFaceLook(this, m_shownBurnedFace, FaceLook::Normal);
     m_shownBurnedFace = face;
     setFaceLook(this, face, FaceLook::Burned);
     setBigPicture(this, kBurningPicture, face);
