@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "base/Log.h"
 #include "render/text/Font.h"
 #include "render/text/LineBreaker.h"
 #include "render/text/TextTexture.h"
@@ -13,8 +15,22 @@ namespace {
 // A line counts as inside its box when no more than this share of it, the room for descenders, hangs out.
 constexpr float kAllowedOverhang = 0.25f;
 
-std::vector<std::string> wrap(std::string_view text, const Font& font, float width) {
-    return breakLines(text, [&](std::string_view line) { return width <= 0 || font.width(line) <= width; });
+// The lines of `text` that its picture can hold, and whether any of the text had to go for them.
+std::pair<std::vector<std::string>, bool> drawnLines(std::string_view text, const Font& font, float width) {
+    const std::string_view kept = text.substr(0, startOfCharacters(text, Label::kMaxCharacters));
+    const auto maxLines = static_cast<std::size_t>(std::max(1, TextTexture::kMaxSide / font.lineHeight()));
+    std::vector<std::string> lines = breakLines(
+        kept, [&](std::string_view line) { return width <= 0 || font.width(line) <= width; }, maxLines + 1);
+    bool cut = kept.size() < text.size() || lines.size() > maxLines;
+    lines.resize(std::min(lines.size(), maxLines));
+
+    const auto fitsPicture = [&](std::string_view line) { return font.width(line) <= TextTexture::kMaxSide; };
+    for (std::string& line : lines) {
+        const std::size_t length = fittingStart(line, fitsPicture);
+        cut = cut || length < line.size();
+        line.resize(length);
+    }
+    return {std::move(lines), cut};
 }
 
 // True when lines had to go.
@@ -85,7 +101,10 @@ void Label::layOut() {
     SpriteFrame frame;
     m_truncated = false;
     if (const std::optional<Font> font = m_text.empty() ? std::nullopt : Font::find(m_fontName, m_fontSize)) {
-        std::vector<std::string> lines = wrap(m_text, *font, m_dimensions.width);
+        auto [lines, cut] = drawnLines(m_text, *font, m_dimensions.width);
+        if (cut && !std::exchange(m_cutLogged, true)) {
+            logLine("a text of ", m_text.size(), " bytes is too long to draw whole, and is cut");
+        }
         m_truncated = dropLinesBeyond(m_dimensions.height, *font, lines);
         frame.texture = makeRef<TextTexture>(*font, std::move(lines), m_horizontal);
         frame.rect = {Point(), frame.texture->getContentSize()};

@@ -2,6 +2,7 @@
 // no width or height, that of the text. Its anchor is its centre.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace kavo {
 
 class Label : public Sprite {
 public:
+    // No label draws more characters: 18 times the sample's longest text (901). A text that has more, more lines
+    // than the tallest picture of text holds, or a line longer than its widest, is drawn cut at a character's end,
+    // and that is logged once.
+    static constexpr std::size_t kMaxCharacters = 16384;
+
     // Never null. A font name that is no usable asset, such as "Arial", stands for the default font.
     static Ref<Label> create(std::string_view text, std::string_view fontName, float fontSize, Size dimensions = {},
                              TextAlignment horizontal = TextAlignment::Center,
@@ -51,6 +57,7 @@ private:
     TextAlignment m_horizontal = TextAlignment::Center;
     VerticalAlignment m_vertical = VerticalAlignment::Top;
     bool m_truncated = false;
+    bool m_cutLogged = false;
 };
 
 }  // namespace kavo

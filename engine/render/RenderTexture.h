@@ -19,8 +19,11 @@ public:
     explicit RenderTexture(Size size);
     ~RenderTexture() override;
 
-    // Null when the size is empty or too large for a texture.
+    // Null when the size is empty or too large for a texture of the display.
     static Ref<RenderTexture> create(Size size);
+
+    // Its pixels then count in the text budget: until they fit, it is not drawn.
+    void countAsText() { m_countsAsText = true; }
 
     // Each drawing starts from a transparent texture and replaces the one before.
     void begin();
@@ -32,6 +35,10 @@ private:
     void load(GlDevice& device, float pixelsPerPoint) override;
 
     std::unique_ptr<DrawList> m_drawing;
+    bool m_countsAsText = false;
+    std::size_t m_heldBytes = 0;
+    // Whether it was once left undrawn for want of room, which is logged once.
+    bool m_waitedForRoom = false;
 };
 
 }  // namespace kavo

@@ -4,6 +4,7 @@
 #include "render/RenderTexture.h"
 #include "render/text/Font.h"
 #include "render/text/LineBreaker.h"
+#include "render/text/TextBudget.h"
 
 namespace kavo::test {
 namespace {
@@ -23,6 +24,32 @@ TEST(LineBreakerTest, BreaksAtTheBestPlaceThatFits) {
     const auto upToNineBytes = [](std::string_view line) { return line.size() <= 9; };
     for (const auto& [text, lines] : cases) EXPECT_EQ(breakLines(text, upToNineBytes), lines) << text;
     EXPECT_THAT(breakLines("a一\xff", [](std::string_view) { return false; }), testing::ElementsAre("a", "一", "\xff"));
+
+    EXPECT_THAT(breakLines("one two three\nfour", upToNineBytes, 2), testing::ElementsAre("one two", "three"));
+    EXPECT_THAT(breakLines("a\n\n\nb", upToNineBytes, 2), testing::ElementsAre("a", ""));
+    const std::pair<const char*, std::size_t> starts[] = {{"", 0},          {"abcdefgh", 8},  {"abcdefghij", 9},
+                                                          {"abcdefghé", 8}, {"abcdefg国", 7}, {"国国国国", 9}};
+    for (const auto& [text, length] : starts) EXPECT_EQ(fittingStart(text, upToNineBytes), length) << text;
+    EXPECT_EQ(startOfCharacters("aé国b", 3), 6u);
+    EXPECT_EQ(startOfCharacters("aé", 5), 3u);
+}
+
+// A word of any length is measured in pieces about as long as its lines, and so is a long line that is cut.
+TEST(LineBreakerTest, MeasuresALongWordOnlyAsFarAsEachLineReaches) {
+    const std::string word(200000, 'x');
+    std::size_t measured = 0;
+    const auto fits = [&](std::string_view line) {
+        measured += line.size();
+        return line.size() <= 50;
+    };
+    const std::vector<std::string> lines = breakLines("a " + word, fits);
+    ASSERT_EQ(lines.size(), 4001u);
+    EXPECT_EQ(lines[1], std::string(50, 'x'));
+    EXPECT_LT(measured, 20 * word.size());
+
+    measured = 0;
+    EXPECT_EQ(fittingStart(word, fits), 50u);
+    EXPECT_LT(measured, 1000u);
 }
 
 // Sizes that take turns share a font file.
@@ -127,6 +154,48 @@ TEST_F(LabelTest, AFontFileThatTheAssetsLackIsMissingEachTimeThatItIsAskedFor) {
     place(Label::create("Hello", "absent.ttf", 20), {0, 0});
     EXPECT_THAT(assets::missing(), testing::ElementsAre("absent.ttf"));
     EXPECT_FALSE(ink().empty());
+}
+
+// A picture of text beyond the budget is not drawn, and is once other text has gone; an outlined text waits for room
+// for its outline and for its text.
+TEST_F(LabelTest, TextWaitsBlankWhileItsPicturesPassTheirBudget) {
+    TextBudget& budget = TextBudget::instance();
+    Ref<Label> first = Label::create("国国", "Arial", 20);
+    place(first, {0, 0});
+    render();
+    const std::size_t one = budget.usedBytes();
+    ASSERT_GT(one, 0u);
+    budget.setMaxBytes(one * 5 / 2);
+
+    Ref<Label> second = Label::create("国国", "Arial", 20);
+    place(second, {0, 0});
+    const Ref<Label> text = Label::create("国国", "Arial", 20);
+    const Ref<RenderTexture> outline = RenderTexture::create(text->getContentSize());
+    outline->countAsText();
+    outline->capture(*text);
+    place(Sprite::createWithTexture(outline), {0, 0}, 1)->setFlipY(true);
+    render();
+    render();
+    EXPECT_TRUE(second->getTexture()->isResident());
+    EXPECT_FALSE(outline->isResident());
+    EXPECT_EQ(budget.usedBytes(), 2 * one);
+    EXPECT_THAT(log, testing::HasSubstr("no room to draw an outlined text yet"));
+    EXPECT_EQ(log.find("no room"), log.rfind("no room"));
+
+    // The outline now has room, but its text does not.
+    second->removeFromParent();
+    second.reset();
+    render();
+    EXPECT_TRUE(outline->isResident());
+    EXPECT_FALSE(text->getTexture()->isResident());
+
+    first->removeFromParent();
+    first.reset();
+    render();
+    EXPECT_TRUE(text->getTexture()->isResident());
+    EXPECT_FALSE(ink().empty());
+    EXPECT_EQ(budget.usedBytes(), 2 * one);
+    budget.setMaxBytes(TextBudget::kMaxBytes);
 }
 
 class LargeLabelTest : public LabelTest {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/state/CStateMgr.h"
+#include "render/Surface.h"
+#include "render/text/TextTexture.h"
+#include "scene/Director.h"
 #include "ui/UiTest.h"
 #include "ui/circlescene.h"
 #include "ui/overlays/BusyCircle.h"
 #include "ui/overlays/PowerCounter.h"
+#include "ui/widgets/CCStrokeLabel.h"
 
 namespace kavo::test {
 
@@ -19,6 +23,25 @@ TEST_F(TipsTest, ATipReplacesTheOneBeforeRisesAndGoes) {
     EXPECT_EQ(centerOf(textKey("openlv", 5)), Point(240, 250));
     stepSeconds(0.2f);
     EXPECT_FALSE(scene().getChildByTag(circlescene::kQuickTipTag));
+}
+
+// One word of a million letters is broken at the tip's width, and cut where the outlined picture would grow too tall.
+TEST_F(TipsTest, ATipOfOneEndlessWordIsBrokenAtItsWidthAndCut) {
+    circlescene::createquicktip(std::string(1'000'000, 'W'));
+    const auto* tip = scene().getChildByTag<CCStrokeLabel>(circlescene::kQuickTipTag);
+    ASSERT_TRUE(tip);
+    EXPECT_LE(tip->getContentSize().width, 464);
+    EXPECT_GT(tip->getContentSize().height, 1000);
+    EXPECT_LE(tip->getContentSize().height, TextTexture::kMaxSide + 4);
+    EXPECT_TRUE(dynamic_cast<const Sprite*>(tip->getChildren().back().get()));
+    const Surface& surface = device().surface();
+    Director::instance().render();
+    const Image screen = surface.readPixels();
+    int gold = 0;
+    for (int y = 0; y < screen.height(); y += 5) {
+        for (int x = 0; x < screen.width(); x += 5) gold += screen.at(x, y).r > 200 && screen.at(x, y).b < 100 ? 1 : 0;
+    }
+    EXPECT_GT(gold, screen.width() * screen.height() / 25 / 10);
 }
 
 TEST_F(TipsTest, ATransparentCircleBlocksWithoutATimeLimit) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "base/Log.h"
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/Levels.h"
 #include "render/ColorLayer.h"
+#include "render/text/LineBreaker.h"
+#include "render/text/TextTexture.h"
 #include "roster/ObjectUnitInfo.h"
 #include "ui/UiTest.h"
+#include "ui/layout/XmlAsset.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "ui/widgets/CCNodePastry.h"
 #include "ui/widgets/CCStrokeLabel.h"
@@ -47,6 +51,50 @@ std::vector<Size> lineSizes(const CCNodePastry& text) {
     std::vector<Size> sizes;
     for (const Ref<Node>& line : text.getChildren()) sizes.push_back(line->getContentSize());
     return sizes;
+}
+
+// What a label or a rich text of many lines draws, line by line.
+std::vector<std::string> drawnLines(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        const auto* texture = dynamic_cast<const TextTexture*>(label->getTexture());
+        return texture ? texture->lines() : std::vector<std::string>();
+    }
+    std::vector<std::string> lines;
+    for (const Ref<Node>& line : node.getChildren()) {
+        std::string& text = lines.emplace_back();
+        for (const Ref<Node>& cell : line->getChildren()) text += dynamic_cast<const Label&>(*cell).getString();
+    }
+    return lines;
+}
+
+// The text without the spaces and line ends where lines may break.
+std::string unbroken(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        if (c != ' ' && c != '\n' && c != '\r') kept += c;
+    }
+    return kept;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+
+bool endsBetweenCharacters(std::string_view text) {
+    std::size_t lead = text.size();
+    while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead == 0) return text.empty();
+    const auto first = static_cast<unsigned char>(text[lead - 1]);
+    const std::size_t length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+    return text.size() - (lead - 1) == length;
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
 }
 
 }  // namespace
@@ -221,6 +269,72 @@ TEST_F(WidgetsTest, RichTextWraps) {
     text->pushtxt("水晶é", 30);
     text->end();
     EXPECT_EQ(text->getChildren().size(), 3u);
+}
+
+// A text too long to draw is drawn cut at a character's end, which is logged once: a label within the largest
+// picture of text, a rich text of many lines within its count of characters.
+TEST_F(WidgetsTest, ALongTextIsDrawnCutAtACharacter) {
+    std::string log;
+    setLogSink([&log](std::string_view line) { (log += line) += '\n'; });
+    const std::tuple<const char*, std::string, float, float> cases[] = {
+        {"a plain label", repeated("aé国", 200'000), 22, 0},
+        {"a wrapped label", repeated("word é国 ", 150'000), 18, 340},
+        {"one long word", repeated("aé国", 333'334), 22, 460},
+        {"a rich text", repeated("aé国 ", 225'000), 20, 440},
+    };
+    for (const auto& [what, text, size, width] : cases) {
+        SCOPED_TRACE(what);
+        log.clear();
+        Ref<Node> node;
+        std::vector<float> lineWidths;
+        if (std::string_view(what) == "a rich text") {
+            const Ref<CCNodePastry> rich = CCNodePastry::create();
+            rich->enableMultLine(true);
+            rich->setContentSize({width, 0});
+            rich->begin();
+            rich->pushtxt(text, static_cast<int>(size));
+            rich->end();
+            EXPECT_EQ(rich->getString(), text.substr(0, startOfCharacters(text, CCNodePastry::kMaxCharacters)));
+            for (const Size line : lineSizes(*rich)) lineWidths.push_back(line.width);
+            rich->setVerticalAlignment(VerticalAlignment::Top);
+            node = rich;
+        } else {
+            const Ref<Label> label = Label::create(text, kGameFont, size, {width, 0});
+            for (const std::string& line : drawnLines(*label)) {
+                lineWidths.push_back(Label::measure(line, kGameFont, size).width);
+            }
+            EXPECT_LE(label->getContentSize().height, TextTexture::kMaxSide);
+            EXPECT_LE(label->getContentSize().width, TextTexture::kMaxSide);
+            label->setHorizontalAlignment(TextAlignment::Left);
+            node = label;
+        }
+        const std::string drawn = joined(drawnLines(*node));
+        EXPECT_GT(drawn.size(), 200u);
+        EXPECT_LT(drawn.size(), 100'000u);
+        EXPECT_TRUE(endsBetweenCharacters(drawn));
+        EXPECT_TRUE(unbroken(text).starts_with(unbroken(drawn)));
+        EXPECT_LE(std::ranges::max(lineWidths), width > 0 ? width : TextTexture::kMaxSide);
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+        EXPECT_THAT(log, testing::HasSubstr("cut"));
+    }
+    setLogSink({});
+}
+
+// No text of the sample is cut, on one line or wrapped as its longest is.
+TEST_F(WidgetsTest, TheSampleTextsAreDrawnWhole) {
+    std::string log;
+    setLogSink([&log](std::string_view line) { log += line; });
+    const XmlAsset table("string.xml", std::size_t{8} << 20);
+    ASSERT_GT(table.elements().size(), 800u);
+    for (const XmlElement& entry : table.elements()) {
+        const std::string text = entry.text("text");
+        for (const Size box : {Size(), Size(340, 0)}) {
+            const Ref<Label> label = Label::create(text, kSystemFont, 18, box);
+            EXPECT_EQ(unbroken(joined(drawnLines(*label))), unbroken(text)) << entry.text("name");
+        }
+    }
+    EXPECT_EQ(log, "");
+    setLogSink({});
 }
 
 TEST_F(WidgetsTest, AStrokedLabelIsOutlinedAndListedWhileItLives) {

@@ -72,14 +72,29 @@ std::size_t longestFit(std::string_view text, const Fits& fits, std::size_t next
     return fitting == 0 ? 0 : ends[fitting - 1];
 }
 
-void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::string>& lines) {
-    if (text.empty() || fits(text)) {
-        lines.emplace_back(text);
+// A start of `text` that holds all of its first line: the whole text, or a start that does not fit. It doubles from a
+// short start, so a line is measured at a few lengths up to twice its own, however long the text runs on.
+std::string_view reachOfLine(std::string_view text, const Fits& fits) {
+    constexpr std::size_t kShortestReach = 64;
+    for (std::size_t reach = kShortestReach;; reach *= 2) {
+        const std::size_t end = characterEnd(text, std::min(reach, text.size()) - 1);
+        if (end == text.size() || !fits(text.substr(0, end))) return text.substr(0, end);
+    }
+}
+
+void wrapParagraph(std::string_view text, const Fits& fits, std::size_t maxLines, std::vector<std::string>& lines) {
+    if (text.empty()) {
+        lines.emplace_back();
         return;
     }
-    while (!text.empty()) {
-        std::size_t length = longestFit(text, fits, wordEnd);
-        if (length == 0) length = std::max(longestFit(text, fits, characterEnd), characterEnd(text, 0));
+    while (!text.empty() && lines.size() < maxLines) {
+        const std::string_view reach = reachOfLine(text, fits);
+        if (reach.size() == text.size() && fits(text)) {
+            lines.emplace_back(text);
+            return;
+        }
+        std::size_t length = longestFit(reach, fits, wordEnd);
+        if (length == 0) length = std::max(longestFit(reach, fits, characterEnd), characterEnd(text, 0));
         lines.emplace_back(text.substr(0, length));
         text.remove_prefix(std::min(text.find_first_not_of(' ', length), text.size()));
     }
@@ -87,16 +102,29 @@ void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::str
 
 }  // namespace
 
-std::vector<std::string> breakLines(std::string_view text, const Fits& fits) {
+std::vector<std::string> breakLines(std::string_view text, const Fits& fits, std::size_t maxLines) {
     std::vector<std::string> lines;
-    while (!text.empty()) {
+    while (!text.empty() && lines.size() < maxLines) {
         const std::string_view paragraph = text.substr(0, text.find_first_of("\r\n"));
         text.remove_prefix(paragraph.size());
         if (text.starts_with('\r')) text.remove_prefix(1);
         if (text.starts_with('\n')) text.remove_prefix(1);
-        wrapParagraph(paragraph, fits, lines);
+        wrapParagraph(paragraph, fits, maxLines, lines);
     }
     return lines;
+}
+
+std::size_t fittingStart(std::string_view text, const Fits& fits) {
+    if (text.empty()) return 0;
+    const std::string_view reach = reachOfLine(text, fits);
+    if (reach.size() == text.size() && fits(text)) return text.size();
+    return longestFit(reach, fits, characterEnd);
+}
+
+std::size_t startOfCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (; end < text.size() && count > 0; --count) end = characterEnd(text, end);
+    return end;
 }
 
 }  // namespace kavo

@@ -2,14 +2,27 @@
 // is too long for a line of its own.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kavo {
 
-// A wrapped line loses the spaces at its end and always takes at least one character.
-std::vector<std::string> breakLines(std::string_view text, const std::function<bool(std::string_view)>& fits);
+// A wrapped line loses the spaces at its end and always takes at least one character. After `maxLines` lines the
+// rest of the text is left out. Each line is measured only as far as it reaches, so that a word of any length costs
+// time in proportion to it.
+std::vector<std::string> breakLines(std::string_view text, const std::function<bool(std::string_view)>& fits,
+                                    std::size_t maxLines = std::numeric_limits<std::size_t>::max());
+
+// The length of the longest start of `text` that fits and ends between two characters; 0 when not even the first
+// character fits. It too measures no further than the start reaches.
+std::size_t fittingStart(std::string_view text, const std::function<bool(std::string_view)>& fits);
+
+// The length of the first `count` characters of `text`, or of all of it when it has no more; a character starts at
+// every byte that does not continue one.
+std::size_t startOfCharacters(std::string_view text, std::size_t count);
 
 }  // namespace kavo

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "base/Log.h"
 #include "render/Label.h"
+#include "render/text/LineBreaker.h"
 #include "ui/text/TextStyle.h"
 
 namespace kavo {
@@ -21,12 +24,6 @@ float anchorOf(TextAlignment alignment) {
 float anchorOf(VerticalAlignment alignment) {
     if (alignment == VerticalAlignment::Bottom) return 0;
     return alignment == VerticalAlignment::Top ? 1 : 0.5f;
-}
-
-std::size_t firstCharacterLength(std::string_view utf8) {
-    std::size_t length = 1;
-    while (length < utf8.size() && (utf8[length] & 0xC0) == 0x80) ++length;
-    return length;
 }
 
 float widthOf(const pushcellunion& cell, const Ref<Node>& element) {
@@ -68,6 +65,7 @@ private:
 void CCNodePastry::begin() {
     m_collecting = true;
     m_pendingCells.clear();
+    m_pendingCharacters = 0;
 }
 
 bool CCNodePastry::push(pushcellunion cell) {
@@ -76,13 +74,18 @@ bool CCNodePastry::push(pushcellunion cell) {
 }
 
 bool CCNodePastry::pushtxt(std::string_view text, int fontSize, Color color, VerticalAlignment alignment) {
-    if (!m_multiLine) return push({Kind::Text, std::string(text), fontSize, color, alignment});
-    while (!text.empty()) {
-        const std::size_t length = firstCharacterLength(text);
+    if (!m_multiLine || !m_collecting) return push({Kind::Text, std::string(text), fontSize, color, alignment});
+    for (; !text.empty(); ++m_pendingCharacters) {
+        if (m_pendingCharacters == kMaxCharacters) {
+            if (!std::exchange(m_cutLogged, true))
+                logLine("a rich text of over ", kMaxCharacters, " characters is cut");
+            break;
+        }
+        const std::size_t length = startOfCharacters(text, 1);
         push({Kind::Text, std::string(text.substr(0, length)), fontSize, color, alignment});
         text.remove_prefix(length);
     }
-    return m_collecting;
+    return true;
 }
 
 bool CCNodePastry::pushpic(std::string_view file, VerticalAlignment alignment) {

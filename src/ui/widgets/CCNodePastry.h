@@ -2,6 +2,7 @@
 // content size. It is filled between `begin` and `end`.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ struct pushcellunion {
 
 class CCNodePastry : public Node {
 public:
+    // Of many lines, it takes no more characters, each a label of its own: more than a sweep of the most passes that
+    // a server gives (10, some 2,500 characters) and 4.5 times the sample's longest text (901). The rest of a longer
+    // text is left out, and that is logged once.
+    static constexpr std::size_t kMaxCharacters = 4096;
+
     static Ref<CCNodePastry> create() { return makeRef<CCNodePastry>(); }
 
     void begin();
@@ -64,6 +70,9 @@ private:
     bool m_collecting = false;
     bool m_multiLine = false;
     bool m_grey = false;
+    // Of the text cells collected since `begin`, in many lines.
+    std::size_t m_pendingCharacters = 0;
+    bool m_cutLogged = false;
 };
 
 }  // namespace kavo

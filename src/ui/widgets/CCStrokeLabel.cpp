@@ -86,6 +86,7 @@ void CCStrokeLabel::createtexture() {
         return;
     }
 
+    texture->countAsText();
     drawInto(*texture);
     Sprite* textureSprite = addChild(Sprite::createWithTexture(texture));
     textureSprite->setFlipY(true);
