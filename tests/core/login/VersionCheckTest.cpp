@@ -16,6 +16,7 @@
 #include "files/Assets.h"
 #include "files/Files.h"
 #include "net/Eventually.h"
+#include "render/text/Font.h"
 #include "server/PracticeServer.h"
 #include "server/UpdateFolder.h"
 #include "server/WebSite.h"
@@ -188,6 +189,23 @@ TEST_F(VersionCheckTest, TheOnlyListedFileIsFetchedAgainWhenItProvesDamaged) {
     const DownloadPlan plan = Checkmd5version(Loadmymd5version(localFileListPath()), {layout}, FileDigest);
     ASSERT_EQ(plan.fileCount, 1u);
     EXPECT_EQ(plan.queue.front().name, layout.name);
+}
+
+// A font that an update installed and that is no font is damaged like any other file.
+TEST_F(VersionCheckTest, AnInstalledFontThatIsNoFontGivesWayToThePackagedOneAndIsFetchedAgain) {
+    waitFor<CLayerLogin>();
+    const std::string name = "FZCQJT.ttf";
+    const std::string installed = WorkAbsolutePath::unpackedAssetsPath() + name;
+    files::replace(installed, "no font");
+    const CheckFileDef font{.name = name, .digest = md5Digest("no font"), .size = 7};
+    ASSERT_TRUE(saveFileList(localFileListPath(), {font}));
+    ASSERT_EQ(assets::find(name), installed);
+
+    EXPECT_TRUE(Font::find(name, 12));
+    EXPECT_EQ(assets::find(name), assets::packagedFolder() + name);
+    const FileList list = Loadmymd5version(localFileListPath());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().digest, "");
 }
 
 // What a hostile server or another program on the device leaves in the updater's way.
