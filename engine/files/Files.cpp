@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 
 #include "base/Log.h"
@@ -18,6 +19,8 @@ namespace kavo::files {
 namespace {
 
 std::string g_writableFolder;
+std::mutex g_ownFolderMutex;
+std::string g_ownFolder;
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -85,6 +88,48 @@ std::optional<std::string> readAtMost(const std::string& path, std::size_t limit
     return bytes;
 }
 
+// Whether the folder at `path` lies inside the own folder, wherever the links on the way lead.
+bool liesInOwnFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string own;
+    {
+        const std::lock_guard lock(g_ownFolderMutex);
+        own = g_ownFolder;
+    }
+    std::error_code error;
+    const fs::path ownPath = own.empty() ? fs::path() : fs::canonical(own, error);
+    if (own.empty() || error) return false;
+    const fs::path parent = fs::canonical(fs::path(path).parent_path(), error);
+    if (error) return false;
+    return std::mismatch(ownPath.begin(), ownPath.end(), parent.begin(), parent.end()).first == ownPath.end();
+}
+
+// Takes away a folder that stands where a file belongs, if it may go.
+bool clearFolderAway(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return true;
+    if (!liesInOwnFolder(path)) {
+        errno = EISDIR;
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error) {
+        logLine("cannot remove the folder that stands where the file ", path, " belongs: ", error.message());
+        errno = error.value();
+        return false;
+    }
+    logLine("removed the folder that stood where the file ", path, " belongs");
+    return true;
+}
+
+// A descriptor of a new, empty regular file at `path`, or -1 with `errno` set.
+int openFresh(const std::string& path, mode_t mode) {
+    if (!clearFolderAway(path) || (::unlink(path.c_str()) != 0 && errno != ENOENT)) return -1;
+    // Exclusive, so that a link or a pipe put there since is not opened either.
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
 }  // namespace
 
 const std::string& writableFolder() {
@@ -108,14 +153,17 @@ std::optional<std::string> readStart(const std::string& path, std::size_t size) 
     return readAtMost(path, size, Extent::Start);
 }
 
+void setOwnFolder(std::string folder) {
+    const std::lock_guard lock(g_ownFolderMutex);
+    g_ownFolder = std::move(folder);
+}
+
 bool replace(const std::string& path, std::string_view bytes, Access access) {
     const std::string temporary = path + ".new";
-    ::unlink(temporary.c_str());
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int descriptor = openFresh(temporary, access == Access::OwnerOnly ? 0600 : 0644);
     bool done = descriptor >= 0 && writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     if (descriptor >= 0) done = ::close(descriptor) == 0 && done;
-    if (done && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (done && moveIntoPlace(temporary, path)) return true;
 
     logLine("cannot write ", path, ": ", std::strerror(errno));
     ::unlink(temporary.c_str());
@@ -123,17 +171,20 @@ bool replace(const std::string& path, std::string_view bytes, Access access) {
 }
 
 std::FILE* createFresh(const std::string& path) {
-    // A pipe would hold the writer until something read it.
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))) {
-        ::unlink(path.c_str());
-    }
-    return std::fopen(path.c_str(), "wbe");
+    const int descriptor = openFresh(path, 0644);
+    std::FILE* file = descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr;
+    if (descriptor >= 0 && !file) ::close(descriptor);
+    return file;
+}
+
+bool moveIntoPlace(const std::string& temporary, const std::string& path) {
+    return clearFolderAway(path) && std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
 std::FILE* openForAppending(const std::string& path) {
     // Not blocking, so that a pipe without a reader fails at once instead of waiting for one.
-    Descriptor opened(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
+    Descriptor opened(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0644));
     struct stat status {};
     if (opened.get() < 0 || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
     std::FILE* file = ::fdopen(opened.get(), "a");

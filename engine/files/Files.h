@@ -28,14 +28,22 @@ std::optional<std::string> readStart(const std::string& path, std::size_t size);
 
 enum class Access { Everyone, OwnerOnly };
 
+// The folder that holds the game's own files. Where one of its files belongs, a folder found in the way is removed with
+// all that it holds, but only inside this folder; elsewhere it stays, and the file cannot be written there.
+void setOwnFolder(std::string folder);
+
 // Writes a temporary file, flushes it and renames it over `path`, so a failure leaves the old file whole.
 bool replace(const std::string& path, std::string_view bytes, Access access = Access::Everyone);
 
-// A temporary file, which only its writer uses, opened for writing from its start and made when it is missing. A pipe
-// in its place, or a link to one, is replaced rather than waited on. Null, with `errno` set, when it cannot be made.
+// A temporary file, which only its writer uses, opened for writing. It is made new: whatever stood at its path (a
+// file, a link, a pipe, a folder as `setOwnFolder` says) is removed first, so that nothing is written through a link
+// or waited for. Null, with `errno` set, when it cannot be made.
 std::FILE* createFresh(const std::string& path);
-// A regular file opened for appending, made when it is missing. Null for a pipe, a device or a folder, which is
-// neither written nor waited for.
+// Renames a finished temporary file over `path`. A link or another file that stands there is replaced, a folder is
+// removed as `setOwnFolder` says. False, with `errno` set, when the file is not in place.
+bool moveIntoPlace(const std::string& temporary, const std::string& path);
+// A regular file opened for appending, made when it is missing. Null for a link, a pipe, a device or a folder, which
+// is neither written nor waited for.
 std::FILE* openForAppending(const std::string& path);
 
 // Makes the folder and those above it; true when it exists afterwards.

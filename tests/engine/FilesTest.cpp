@@ -91,6 +91,30 @@ TEST_F(FilesTest, WritersNeitherWaitForAPipeNorWriteIntoOne) {
     EXPECT_EQ(files::read(path), "new and more");
 }
 
+TEST_F(FilesTest, AWriterNeverWritesThroughALinkAndTakesAFolderAwayOnlyInsideTheGamesFolder) {
+    const std::string own = folder + "downloaded/";
+    files::replace(folder + "outside", "outside");
+    std::filesystem::create_symlink(folder + "outside", own + "file.new");
+    std::filesystem::create_symlink(folder + "outside", own + "fresh");
+    files::setOwnFolder(own);
+    EXPECT_TRUE(files::replace(own + "file", "mine"));
+    std::FILE* fresh = files::createFresh(own + "fresh");
+    ASSERT_NE(fresh, nullptr);
+    std::fclose(fresh);
+    EXPECT_EQ(files::read(folder + "outside"), "outside");
+    EXPECT_FALSE(std::filesystem::is_symlink(own + "fresh"));
+
+    for (const std::string& blocked : {own + "folder", folder + "packaged/folder"}) {
+        files::makeFolders(blocked + "/inside");
+        files::replace(blocked + "/inside/file", "in the way");
+    }
+    EXPECT_TRUE(files::replace(own + "folder", "mine"));
+    EXPECT_EQ(files::read(own + "folder"), "mine");
+    EXPECT_FALSE(files::replace(folder + "packaged/folder", "mine"));
+    EXPECT_EQ(files::read(folder + "packaged/folder/inside/file"), "in the way");
+    files::setOwnFolder({});
+}
+
 TEST_F(FilesTest, SettingsStartEmptyWhenTheirFileIsUnusableAndReplaceIt) {
     const std::string path = folder + "downloaded/settings.xml";
     const auto reload = [this] {

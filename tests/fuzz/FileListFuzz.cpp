@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzz::scratchFile("vercheck.bin", *file);
     const FileList local = Loadmymd5version(path);
     const std::optional<FileList> server = Loadservermd5version(path);
-    if (server) {
-        const DownloadPlan plan = Checkmd5version(local, *server);
+    if (server && (hasFiles(*server) || !hasFiles(local))) {
+        // A device without a list has nothing of its own.
+        const DownloadPlan plan = Checkmd5version(local, *server, [](const std::string&) { return std::string(); });
         for (const CheckFileDef& entry : plan.queue) (void)FindCheckFileDefByVec(entry, local);
     }
     return 0;

@@ -72,6 +72,12 @@ void writeFileList(const fs::path& out) {
     if (const auto list = PackedFile::unpack(server::packFileList(release))) {
         writeFile(out / "file_list" / "vercheck.bin", list->payload);
     }
+    // Names that the list's check refuses: long runs of slashes, a control character, a component past the limit.
+    server::Release refused{.assets = {{"a" + std::string(200, '/') + "b.txt", "a"}, {"tab\there", "b"}}};
+    refused.assets[std::string(300, 'n')] = "c";
+    if (const auto list = PackedFile::unpack(server::packFileList(refused))) {
+        writeFile(out / "file_list" / "refused_names.bin", list->payload);
+    }
 }
 
 // Pictures and sounds of each kind that the engine measures, and headers that promise far too much.

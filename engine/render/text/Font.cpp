@@ -28,12 +28,14 @@ bool namesAFile(std::string_view name) {
 }
 
 // Looked up once, as every label asks again whenever its text changes. A font file that is not there is missing, and
-// is reported again whenever the record of what is missing starts afresh.
+// is reported again whenever the record of what is missing starts afresh. One that is no font is damaged, and the next
+// copy serves.
 const std::string& assetPath(std::string_view name) {
     static std::map<std::string, std::string, std::less<>> paths;
     auto entry = paths.find(name);
     if (entry == paths.end()) {
-        entry = paths.emplace(name, assets::require(name)).first;
+        const auto opens = [](const std::string& path) { return Font::open(path, 1).has_value(); };
+        entry = paths.emplace(name, assets::requireIntact(name, opens)).first;
     } else if (entry->second.empty()) {
         assets::noteMissing(name);
     }

@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <memory>
 
 namespace kavo {
@@ -36,14 +40,24 @@ std::string md5Digest(std::string_view bytes) {
 }
 
 std::string FileDigest(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    // Not blocking, so that a pipe is not waited for; only a regular file has a digest.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    if (file < 0) return {};
     Md5 md5;
     char block[1024];
-    while (file) {
-        file.read(block, sizeof block);
-        md5.add({block, static_cast<std::size_t>(file.gcount())});
+    const bool regular = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    ssize_t count = -1;
+    while (regular) {
+        count = ::read(file, block, sizeof block);
+        if (count > 0) {
+            md5.add({block, static_cast<std::size_t>(count)});
+        } else if (count == 0 || errno != EINTR) {
+            break;
+        }
     }
-    return file.eof() ? md5.finish() : std::string();
+    ::close(file);
+    return count == 0 ? md5.finish() : std::string();
 }
 
 }  // namespace kavo

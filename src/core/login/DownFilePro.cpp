@@ -4,24 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 
 #include "core/data/File7zStream.h"
 #include "core/net/Packet.h"
 #include "files/Files.h"
 
 namespace kavo {
-namespace {
-
-// Only the table belongs at its path, and a folder there would block every later download of it.
-bool clearWayFor(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::directory) return true;
-    std::filesystem::remove_all(path, error);
-    return !error;
-}
-
-}  // namespace
 
 DownFilePro::Result DownFilePro::addbuff(Packet& chunk) {
     const std::uint8_t sequence = chunk.readU8();
@@ -50,10 +38,8 @@ DownFilePro::Result DownFilePro::start(std::uint32_t totalLength) {
     m_file.reset();
     // Its sequence numbers would wrap, and a data chunk would pass for the start of another file.
     if (totalLength > kMaxLength) return Result::Refused;
-    const std::string temporary = temporaryPath();
-    // Not opened where it is: a pipe there would hold the game until something read it.
-    if (!clearWayFor(temporary)) return Result::Failed;
-    m_file.reset(files::createFresh(temporary));
+    // Made new: a pipe there would hold the game until something read it, and a link would lead the table elsewhere.
+    m_file.reset(files::createFresh(temporaryPath()));
     return m_file ? Result::Started : failure(errno);
 }
 
@@ -68,9 +54,7 @@ DownFilePro::Result DownFilePro::closefile() {
     Result result = failure(writeError);
     if (written && !isUsable(temporary)) {
         result = Result::Refused;
-    } else if (written && !clearWayFor(m_path)) {
-        result = Result::Failed;
-    } else if (written && std::rename(temporary.c_str(), m_path.c_str()) == 0) {
+    } else if (written && files::moveIntoPlace(temporary, m_path)) {
         return Result::Complete;
     } else if (written) {
         result = failure(errno);

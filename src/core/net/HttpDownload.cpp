@@ -162,7 +162,7 @@ CHttpHandle processGetTask(std::shared_ptr<CHttpUnit> unit, DownloadProgress pro
     const std::string& target = result.unit->sourceName();
     const std::string temporary = target + kTemporarySuffix;
 
-    // A pipe in its place would hold the worker until something read it.
+    // Made new: a link planted at its name would have the download written wherever it leads.
     if (const Owned<std::FILE, std::fclose> file{files::createFresh(temporary)}) {
         transfer(file.get(), progress, result);
     } else {
@@ -172,7 +172,7 @@ CHttpHandle processGetTask(std::shared_ptr<CHttpUnit> unit, DownloadProgress pro
 
     const auto& digest = result.unit->digest;
     if (result.error.empty() && digest && FileDigest(temporary) != *digest) result.error = CHttpHandle::kWrongDigest;
-    if (result.error.empty() && std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (result.error.empty() && !files::moveIntoPlace(temporary, target)) {
         result.error = CHttpHandle::kRenameFailed;
     }
     result.succeeded = result.error.empty();

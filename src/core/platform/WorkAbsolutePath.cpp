@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <vector>
@@ -63,6 +64,7 @@ void WorkAbsolutePath::setResPath(std::string path) {
     g_DownLoadPath = standardized(g_ResPath + "/DownLoad/");
     g_ResassetPath = standardized(g_ResPath + "/res/");
     g_UpdateresourcesPath = standardized(g_ResPath + "/updateresources/");
+    files::setOwnFolder(g_ResPath);
     updateSearchPaths();
 }
 
@@ -93,8 +95,10 @@ void WorkAbsolutePath::useUnpackedAssets(bool use) {
 }
 
 void standardpath(std::string& path) {
-    replace_all(path, "\\", "/");
-    replace_all(path, "//", "/");
+    std::ranges::replace(path, '\\', '/');
+    // In one pass: a name of millions of slashes takes no longer than its length.
+    const auto slashes = [](char left, char right) { return left == '/' && right == '/'; };
+    path.erase(std::unique(path.begin(), path.end(), slashes), path.end());
 }
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {

@@ -24,6 +24,7 @@
 #include "files/Files.h"
 #include "files/Settings.h"
 #include "support/LoginSteps.h"
+#include "support/SmallDisk.h"
 #include "ui/overlays/BusyCircle.h"
 #include "ui/widgets/CCheckBox.h"
 #include "widgets/EditBox.h"
@@ -261,9 +262,10 @@ TEST_F(LoginTest, WithoutAGatewayListTheDefaultGatewayServes) {
 }
 
 TEST_F(LoginTest, AFullStorageSaysSoAndTheDefaultGatewayServes) {
-    // Every write to it fails as on a full storage.
-    const std::string& url = g_clientSettings.gatewayListUrl;
-    std::filesystem::create_symlink("/dev/full", WorkAbsolutePath::g_DownLoadPath + getfilenamefromurl(url) + ".kavo");
+    SmallDisk disk(WorkAbsolutePath::g_DownLoadPath, 0);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot make a small disk here";
+    disk.fill();
+    device().restart();
     openAccountDialog(*this);
     EXPECT_TRUE(sees(textKey("device_full")));
     screenshot("login-device-full");

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "core/data/File7zStream.h"
@@ -14,6 +15,7 @@
 #include "support/HostileServer.h"
 #include "support/LoginSteps.h"
 #include "support/LongRun.h"
+#include "support/SmallDisk.h"
 #include "ui/overlays/BusyCircle.h"
 
 namespace kavo::test {
@@ -89,7 +91,9 @@ protected:
 
     // The table's download fails with this tip and keeps the old file; the next try saves the published one, and a
     // restart then finds every table current.
-    void expectFailureThenEntry(int slot, std::string_view tipKey) {
+    // `makeRoom` mends what made the download fail.
+    void expectFailureThenEntry(
+        int slot, std::string_view tipKey, const std::function<void()>& makeRoom = [] {}) {
         const auto old = files::read(onDevice(slot));
         restart();
         chooseServer();
@@ -99,6 +103,7 @@ protected:
         screenshot(shot);
         EXPECT_EQ(files::read(onDevice(slot)), old);
 
+        makeRoom();
         enterChosenServer(*this);
         EXPECT_EQ(files::read(onDevice(slot)), files::read(published(slot)));
         restart();
@@ -254,13 +259,13 @@ TEST_F(TableDownloadTest, ATableLongerThanItsChunksCanNumberIsRefused) {
     expectFailureThenEntry(kSkillSlot, "table_refused");
 }
 
-// Such as a full disk, which every write to this device acts as.
-TEST_F(TableDownloadTest, ATableThatCannotBeSavedSaysSoAndKeepsTheOldOne) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
+TEST_F(TableDownloadTest, ATableThatCannotBeSavedForAFullDiskSaysSoAndKeepsTheOldOne) {
     playThroughLogin(*this);
     raiseVersion(kSkillSlot);
-    std::filesystem::create_symlink("/dev/full", onDevice(kSkillSlot) + ".pa");
-    expectFailureThenEntry(kSkillSlot, "table_not_saved");
+    SmallDisk disk(dataFolder() + "game/res", 0);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot make a small disk here";
+    disk.fill();
+    expectFailureThenEntry(kSkillSlot, "table_not_saved", [&] { disk.empty(); });
 }
 
 // Made after the start, whose set-up would have put the folder back. The disk has room, so it is not blamed.

@@ -29,7 +29,8 @@ void PrintTo(const Case& damage, std::ostream* out) {
 }
 
 // A broken disk leaves the data folder with things in place of the files that the game reads whole. Each counts as
-// a damaged file of its kind: the settings start empty, the table is fetched again, the saved account is forgotten.
+// a damaged file of its kind: the settings start empty, the table is fetched again, the saved account is forgotten
+// and then saved in its place.
 class UnusableFilesTest : public GameTest, public testing::WithParamInterface<Case> {
 protected:
     void configure(desktop::Options& options) override {
@@ -47,7 +48,8 @@ protected:
 
 TEST_P(UnusableFilesTest, TheGameStartsAndEntersAndSoDoesARestart) {
     enterTheGame();
-    if (GetParam().kind == Unusable::Folder) {
+    // A folder is removed only inside the game's own folder.
+    if (GetParam().kind == Unusable::Folder && !std::string_view(GetParam().file).starts_with("game/")) {
         EXPECT_TRUE(std::filesystem::is_directory(path()));
     } else {
         EXPECT_TRUE(files::read(path(), GetParam().limit)) << "the game's own file replaces it";

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
+#include "core/data/Md5.h"
+#include "core/data/PackedFile.h"
 #include "core/login/CLayerLogin.h"
 #include "core/login/update/DamagedFiles.h"
 #include "core/login/update/FileList.h"
@@ -12,11 +16,13 @@
 #include "files/Assets.h"
 #include "files/Files.h"
 #include "net/Eventually.h"
+#include "render/text/Font.h"
 #include "server/PracticeServer.h"
 #include "server/UpdateFolder.h"
 #include "server/WebSite.h"
 #include "support/GameTest.h"
 #include "support/LoginSteps.h"
+#include "support/SmallDisk.h"
 
 namespace kavo::test {
 namespace {
@@ -48,11 +54,11 @@ protected:
         republish();
     }
 
-    void finishUpdateAndEnter() {
+    void finishUpdateAndEnter(const std::string& news = "second edition") {
         ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip7")));
         playThroughLogin(*this);
         EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
-        EXPECT_EQ(assets::read("news/today.txt"), "second edition");
+        EXPECT_EQ(assets::read("news/today.txt"), news);
     }
 
     std::size_t timesAsked(const std::string& asset) const {
@@ -65,7 +71,9 @@ protected:
 
 TEST_F(VersionCheckTest, AnUpdateLeadsToTheLoginAndANewLibraryToARestart) {
     waitForState(StateId::CheckVersion);
-    ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip10")));
+    // A device without a list of its own fetches what its copies lack: the package has no news.
+    ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip7")));
+    EXPECT_EQ(assets::read("news/today.txt"), "first edition");
     stepSeconds(0.9f);
     EXPECT_TRUE(sees(text("100%")));
     waitFor<CLayerLogin>(10);
@@ -99,29 +107,44 @@ TEST_F(VersionCheckTest, AFileThatIsNotTheListedOneIsNeverInstalledAndTheRightOn
     }));
     EXPECT_EQ(g_pStateMgr->currentId(), StateId::CheckVersion);
     EXPECT_FALSE(sees(textKey("qmv_dlg_update_tip7")));
-    EXPECT_FALSE(files::exists(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"));
+    EXPECT_EQ(files::read(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"), "first edition");
 
     files::replace(served, "second edition");
     finishUpdateAndEnter();
 }
 
+// What the release installed before the device filled up goes again, so that a later one that fits finds the room.
 TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
     publishSecondEdition();
-    // Every write to it fails as on a full storage; a failed download deletes it, which frees the room.
-    files::makeFolders(WorkAbsolutePath::unpackedAssetsPath() + "news");
-    const std::string temporary = WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt.kavo";
-    std::filesystem::create_symlink("/dev/full", temporary);
+    const std::string installed = WorkAbsolutePath::unpackedAssetsPath();
+    SmallDisk disk(dataFolder() + "game/realse", 64 << 10);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot make a small disk here";
+    const std::uintmax_t room = disk.available();
+    // Fetched in descending order of name: the first two fit, the third does not.
+    files::makeFolders(m_release / "assets/z");
+    files::replace(m_release / "assets/z/first.bin", std::string(16 << 10, 'z'));
+    files::makeFolders(m_release / "assets/a");
+    files::replace(m_release / "assets/a/too_large.bin", std::string(1 << 20, 'a'));
+    republish();
     device().restart();
     ASSERT_TRUE(comesToSee(textKey("device_full")));
     stepSeconds(3);
     EXPECT_TRUE(sees(textKey("device_full")));
-    EXPECT_EQ(timesAsked("news/today.txt"), 1);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
-    EXPECT_FALSE(files::exists(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"));
+    EXPECT_EQ(timesAsked("a/too_large.bin"), 1);
+    EXPECT_EQ(timesAsked("z/first.bin"), 1);
+    EXPECT_EQ(timesAsked("news/today.txt"), 2);
+    for (const char* name : {"z", "a", "news/today.txt", "a/too_large.bin.kavo"}) {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(installed + name))) << name;
+    }
+    // The first edition's news, which the second replaced, went too.
+    EXPECT_GE(disk.available(), room);
     screenshot("updater-device-full");
 
+    std::filesystem::remove(m_release / "assets/a/too_large.bin");
+    republish();
     device().restart();
     finishUpdateAndEnter();
+    EXPECT_EQ(files::read(installed + "z/first.bin"), std::string(16 << 10, 'z'));
 }
 
 // A file that an update installs and that proves damaged when it is read is not shown: the packaged copy serves, and
@@ -163,10 +186,125 @@ TEST_F(VersionCheckTest, TheOnlyListedFileIsFetchedAgainWhenItProvesDamaged) {
     const CheckFileDef layout{.name = "login/newlogin.xml", .digest = "0123456789abcdef0123456789abcdef", .size = 10};
     ASSERT_TRUE(saveFileList(localFileListPath(), {layout}));
     refetchAtNextCheck(WorkAbsolutePath::unpackedAssetsPath() + layout.name);
-    const DownloadPlan plan = Checkmd5version(Loadmymd5version(localFileListPath()), {layout});
+    const DownloadPlan plan = Checkmd5version(Loadmymd5version(localFileListPath()), {layout}, FileDigest);
     ASSERT_EQ(plan.fileCount, 1u);
     EXPECT_EQ(plan.queue.front().name, layout.name);
 }
+
+// A font that an update installed and that is no font is damaged like any other file.
+TEST_F(VersionCheckTest, AnInstalledFontThatIsNoFontGivesWayToThePackagedOneAndIsFetchedAgain) {
+    waitFor<CLayerLogin>();
+    const std::string name = "FZCQJT.ttf";
+    const std::string installed = WorkAbsolutePath::unpackedAssetsPath() + name;
+    files::replace(installed, "no font");
+    const CheckFileDef font{.name = name, .digest = md5Digest("no font"), .size = 7};
+    ASSERT_TRUE(saveFileList(localFileListPath(), {font}));
+    ASSERT_EQ(assets::find(name), installed);
+
+    EXPECT_TRUE(Font::find(name, 12));
+    EXPECT_EQ(assets::find(name), assets::packagedFolder() + name);
+    const FileList list = Loadmymd5version(localFileListPath());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().digest, "");
+}
+
+// What a hostile server or another program on the device leaves in the updater's way.
+struct Planted {
+    const char* name;
+    // After the first edition is installed and the second published.
+    void (*plant)(const std::string& outsideFile);
+    // Whether the second edition installs all the same; else it is refused whole.
+    bool installs;
+};
+
+void PrintTo(const Planted& planted, std::ostream* out) {
+    *out << planted.name;
+}
+
+class PlantedTest : public VersionCheckTest, public testing::WithParamInterface<Planted> {
+protected:
+    TempFolder m_outside;
+};
+
+TEST_P(PlantedTest, NeitherStopsAStartNorReachesOutsideAndTheNextHonestReleaseInstalls) {
+    publishSecondEdition();
+    const std::string outside = m_outside / "secret";
+    files::replace(outside, "outside");
+    GetParam().plant(outside);
+    for (int start = 0; start < 2; ++start) {
+        device().restart();
+        if (!GetParam().installs) {
+            ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip0")));
+        }
+        waitFor<CLayerLogin>();
+    }
+    EXPECT_EQ(files::read(outside), "outside");
+    EXPECT_EQ(files::read(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"),
+              GetParam().installs ? "second edition" : "first edition");
+
+    files::replace(m_release / "assets/news/today.txt", "third edition");
+    republish();
+    device().restart();
+    finishUpdateAndEnter("third edition");
+}
+
+std::string installedNews() {
+    return WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt";
+}
+
+void plantLink(const std::string& outsideFile, const std::string& at) {
+    files::makeFolders(at.substr(0, at.rfind('/')));
+    std::filesystem::create_symlink(outsideFile, at);
+}
+
+// The list that the server offers, changed.
+void serveList(const std::function<std::string(std::string payload)>& change) {
+    const std::string path = files::writableFolder() + "updates/parser/assets/vercheck.bin";
+    PackedFile list = *PackedFile::unpack(*files::read(path));
+    list.payload = change(std::move(list.payload));
+    files::replace(path, *list.pack());
+}
+
+std::string asU32(std::uint32_t value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PlantedTest,
+    testing::Values(Planted{"a link at a download's temporary",
+                            [](const std::string& outside) { plantLink(outside, installedNews() + ".kavo"); }, true},
+                    Planted{"a link at the version file's temporary",
+                            [](const std::string& outside) {
+                                plantLink(outside, WorkAbsolutePath::g_DownLoadPath + "version.txt.kavo");
+                            },
+                            true},
+                    Planted{"a folder in place of an installed file",
+                            [](const std::string&) {
+                                std::filesystem::remove(installedNews());
+                                files::makeFolders(installedNews() + "/inside");
+                                files::replace(installedNews() + "/inside/file", "in the way");
+                            },
+                            true},
+                    Planted{"the device's list cut in half",
+                            [](const std::string&) {
+                                const std::string list = *files::read(localFileListPath());
+                                files::replace(localFileListPath(), list.substr(0, list.size() / 2));
+                            },
+                            true},
+                    Planted{"a name of three million slashes",
+                            [](const std::string&) {
+                                serveList([](std::string payload) {
+                                    std::uint32_t count = 0;
+                                    std::memcpy(&count, payload.data(), sizeof count);
+                                    const std::string name = "a" + std::string(3'000'000, '/') + "b.txt";
+                                    return asU32(count + 1) + payload.substr(sizeof count) + name + '\0' + '\0' +
+                                           std::string(32, '0') + '\0' + asU32(1);
+                                });
+                            },
+                            false},
+                    Planted{"a list of no file",
+                            [](const std::string&) { serveList([](const std::string&) { return asU32(0); }); },
+                            false}));
 
 }  // namespace
 }  // namespace kavo::test

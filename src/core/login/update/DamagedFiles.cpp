@@ -1,6 +1,6 @@
 #include "core/login/update/DamagedFiles.h"
 
-#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "base/Log.h"
@@ -14,29 +14,38 @@
 namespace kavo {
 
 void watchForDamagedUpdates() {
-    assets::setDamageHandler(refetchAtNextCheck);
+    assets::setDamageHandler([](const std::string& path) { refetchAtNextCheck(path); });
 }
 
 void refetchAtNextCheck(const std::string& path) {
-    const std::string folder = WorkAbsolutePath::unpackedAssetsPath();
-    if (!path.starts_with(folder)) return;
-    const std::string name = path.substr(folder.size());
+    refetchAtNextCheck(std::vector{path});
+}
 
-    // The entry stays with no digest, so that the comparison finds it changed; a list emptied by removing it would
-    // instead be taken for a device that has none and replaced by the server's without a download.
-    FileList list = Loadmymd5version(localFileListPath());
-    const auto entry = std::ranges::find(list, name, &CheckFileDef::name);
-    if (entry != list.end() && !entry->isFolder && !entry->digest.empty()) {
-        entry->digest.clear();
-        if (!saveFileList(localFileListPath(), list)) logLine("cannot save the device's file list");
+void refetchAtNextCheck(const std::vector<std::string>& paths) {
+    const std::string folder = WorkAbsolutePath::unpackedAssetsPath();
+    std::set<std::string, std::less<>> names;
+    for (const std::string& path : paths) {
+        if (path.starts_with(folder)) names.insert(path.substr(folder.size()));
     }
+    if (names.empty()) return;
+
+    // The entries stay with no digest, so that the comparison finds them changed; a list emptied by removing them
+    // would instead be taken for a device that has none, whose files are compared one by one.
+    FileList list = Loadmymd5version(localFileListPath());
+    bool changed = false;
+    for (CheckFileDef& entry : list) {
+        if (entry.isFolder || entry.digest.empty() || !names.contains(entry.name)) continue;
+        entry.digest.clear();
+        changed = true;
+    }
+    if (changed && !saveFileList(localFileListPath(), list)) logLine("cannot save the device's file list");
     // An unknown release, as on a device without a record; the library stays the one recorded.
     const VersionRecord recorded = readVersionRecord(localVersionPath()).value_or(VersionRecord());
     if (recorded.number != VersionRecord().number &&
         !files::replace(localVersionPath(), std::to_string(VersionRecord().number) + ' ' + recorded.libraryDigest)) {
         logLine("cannot save the device's version record");
     }
-    logLine(name, " is fetched again at the next version check");
+    for (const std::string& name : names) logLine(name, " is fetched again at the next version check");
 }
 
 }  // namespace kavo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kavo {
 
@@ -12,5 +13,6 @@ void watchForDamagedUpdates();
 
 // Has the next version check fetch the file at `path` again, when it lies among the updated assets.
 void refetchAtNextCheck(const std::string& path);
+void refetchAtNextCheck(const std::vector<std::string>& paths);
 
 }  // namespace kavo

@@ -1,6 +1,7 @@
 #include "core/login/update/FileList.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 #include "base/Log.h"
@@ -12,6 +13,35 @@
 namespace kavo {
 namespace {
 
+// A file is downloaded next to its place under this suffix, which its last component must leave room for.
+constexpr std::size_t kTemporarySuffixLength = std::string_view(".kavo").size();
+// Enough of a refused name to tell it in the log.
+constexpr std::size_t kLoggedNameLength = 80;
+
+// Whether each component of a tidy name is one that the file system takes and that names something of its own.
+bool componentsFit(std::string_view name, bool isFolder) {
+    while (true) {
+        const std::size_t end = name.find('/');
+        const std::string_view component = name.substr(0, end);
+        const std::size_t room = end == name.npos && !isFolder ? NAME_MAX - kTemporarySuffixLength : NAME_MAX;
+        if (component.empty() || component == "." || component.size() > room) return false;
+        if (end == name.npos) return true;
+        name.remove_prefix(end + 1);
+    }
+}
+
+// Tidies the name of an entry, and tells whether it is one that the device can store below the assets folder.
+bool tidyName(CheckFileDef& entry) {
+    // Longer than any path even before its slashes are collapsed.
+    if (entry.name.size() >= PATH_MAX) return false;
+    if (std::ranges::any_of(entry.name, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return false;
+    standardpath(entry.name);
+    const std::size_t pathLength =
+        WorkAbsolutePath::unpackedAssetsPath().size() + entry.name.size() + kTemporarySuffixLength;
+    return pathLength < PATH_MAX && files::staysInside(entry.name) && componentsFit(entry.name, entry.isFolder);
+}
+
+// None for a list that is damaged, cut short, or names something that is no file of the assets folder.
 std::optional<FileList> readFileList(const std::string& path, bool checkMarker) {
     File7zStream file(File7zStream::Mode::ReadPath, path, checkMarker);
     std::uint32_t count = 0;
@@ -22,7 +52,11 @@ std::optional<FileList> readFileList(const std::string& path, bool checkMarker) 
         if (file.remaining() == 0) return std::nullopt;
         CheckFileDef& entry = list.emplace_back();
         file >> entry.name >> entry.isFolder >> entry.digest >> entry.size;
-        standardpath(entry.name);
+        if (!tidyName(entry)) {
+            logLine("the file list ", path, " names \"", entry.name.substr(0, kLoggedNameLength),
+                    "\", which is no file of the assets folder");
+            return std::nullopt;
+        }
     }
     return list;
 }
@@ -52,12 +86,11 @@ bool saveFileList(const std::string& path, const FileList& list) {
 }
 
 std::optional<FileList> Loadservermd5version(const std::string& path) {
-    std::optional<FileList> list = readFileList(path, true);
-    if (list && !std::ranges::all_of(*list, files::staysInside, &CheckFileDef::name)) {
-        logLine("the server's file list names something outside the assets folder");
-        return std::nullopt;
-    }
-    return list;
+    return readFileList(path, true);
+}
+
+bool hasFiles(const FileList& list) {
+    return std::ranges::find(list, false, &CheckFileDef::isFolder) != list.end();
 }
 
 const CheckFileDef* FindCheckFileDefByVec(const CheckFileDef& wanted, const FileList& list) {
@@ -69,12 +102,16 @@ const CheckFileDef* FindCheckFileDefByVec(const CheckFileDef& wanted, const File
     return found != end && found->name == wanted.name ? &*found : nullptr;
 }
 
-DownloadPlan Checkmd5version(const FileList& local, const FileList& server) {
+DownloadPlan Checkmd5version(const FileList& local, const FileList& server, const InstalledDigest& installedDigest) {
     DownloadPlan plan;
-    if (local.empty()) return plan;
-    for (const CheckFileDef& entry : server) {
+    const auto isInPlace = [&](const CheckFileDef& entry) {
+        // Without a list, a folder is made along with the first file in it.
+        if (local.empty()) return entry.isFolder || installedDigest(entry.name) == entry.digest;
         const CheckFileDef* own = FindCheckFileDefByVec(entry, local);
-        if (own && (entry.isFolder || own->digest == entry.digest)) continue;
+        return own && (entry.isFolder || own->digest == entry.digest);
+    };
+    for (const CheckFileDef& entry : server) {
+        if (isInPlace(entry)) continue;
         plan.queue.push_back(entry);
         plan.totalBytes += entry.size;
         if (!entry.isFolder) ++plan.fileCount;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,17 +29,27 @@ struct DownloadPlan {
 // Where the device keeps its list.
 std::string localFileListPath();
 
-// The device's list; empty when it is missing or damaged.
+// Of a name: no control characters, runs of slashes counted as one, within what the file system takes for a name and
+// for a whole path below the assets folder, and no component that leaves the folder or stands for it.
+
+// The device's list; empty when it is missing, damaged, cut short or holds a name that breaks the rule above.
 FileList Loadmymd5version(const std::string& path);
 // Replaces the list at `path`, keeping its version word.
 bool saveFileList(const std::string& path, const FileList& list);
-// None when the list is damaged, or names something outside the assets folder.
+// None when the list is damaged, cut short or holds a name that breaks the rule above.
 std::optional<FileList> Loadservermd5version(const std::string& path);
+
+// Whether the list names a file, not only folders.
+bool hasFiles(const FileList& list);
 
 // The entry of the same kind and name, or null.
 const CheckFileDef* FindCheckFileDefByVec(const CheckFileDef& wanted, const FileList& list);
 
-// What is new or changed on the server. Without a local list nothing can be compared, and the plan is empty.
-DownloadPlan Checkmd5version(const FileList& local, const FileList& server);
+// The digest of the copy of a listed file that the device would read; empty when it has none.
+using InstalledDigest = std::function<std::string(const std::string& name)>;
+
+// What is new or changed on the server. On a device without a list (`local` empty), each file is compared by the
+// digest of its copy on the device instead.
+DownloadPlan Checkmd5version(const FileList& local, const FileList& server, const InstalledDigest& installedDigest);
 
 }  // namespace kavo

@@ -1,14 +1,21 @@
 #include "core/login/update/Updater.h"
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "base/Log.h"
+#include "core/data/Md5.h"
 #include "core/data/PackedFile.h"
+#include "core/login/update/DamagedFiles.h"
 #include "core/net/CHttpMgr.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/InstalledLibrary.h"
 #include "core/platform/NativeMethods.h"
 #include "core/platform/ShellValues.h"
 #include "core/platform/WorkAbsolutePath.h"
+#include "files/Assets.h"
 #include "files/Files.h"
 
 namespace kavo {
@@ -52,10 +59,22 @@ std::string downloadPath(const std::string& url) {
     return WorkAbsolutePath::g_DownLoadPath + getfilenamefromurl(url);
 }
 
+// The copy that the engine reads: the installed one, else the packaged one.
+std::string installedDigest(const std::string& name) {
+    const std::string installed = WorkAbsolutePath::unpackedAssetsPath() + name;
+    return FileDigest(files::exists(installed) ? installed : assets::packagedFolder() + name);
+}
+
 std::optional<DownloadPlan> compareLists(const std::string& localPath, const std::string& serverPath) {
     const std::optional<FileList> server = Loadservermd5version(serverPath);
+    const FileList local = Loadmymd5version(localPath);
+    // Taken over, it would leave every installed file unchecked from then on.
+    if (server && !hasFiles(*server) && hasFiles(local)) {
+        logLine("the server's file list names no file");
+        return std::nullopt;
+    }
     if (!server) return std::nullopt;
-    return Checkmd5version(Loadmymd5version(localPath), *server);
+    return Checkmd5version(local, *server, installedDigest);
 }
 
 void send(std::shared_ptr<CHttpUnit> request, std::uint64_t maxSize) {
@@ -106,7 +125,10 @@ void Updater::pollComparison() {
         m_plan = std::move(*plan);
         m_ready = true;
     } else {
-        fail(status::kListUnreadable);
+        // Nothing of it is taken; the game goes on with what it has.
+        m_view.showStatus(status::kListUnreadable);
+        m_libraryChanged = false;
+        everyisok();
     }
 }
 
@@ -182,7 +204,7 @@ void Updater::DownResFile() {
     for (; !m_plan.queue.empty(); m_plan.queue.pop_front()) {
         const CheckFileDef& entry = m_plan.queue.front();
         if (!entry.isFolder) return requestResource(entry);
-        files::makeFolders(WorkAbsolutePath::unpackedAssetsPath() + entry.name);
+        makeFolder(WorkAbsolutePath::unpackedAssetsPath() + entry.name);
     }
     afterResources();
 }
@@ -193,7 +215,7 @@ void Updater::requestResource(const CheckFileDef& file) {
     replace_all_distinct(urlName, " ", "%20");
     const std::string target = WorkAbsolutePath::unpackedAssetsPath() + file.name;
     // A list that was taken over without downloads names folders that were never made.
-    CreateFileDir(target);
+    makeFolder(target.substr(0, target.rfind('/')));
     const auto request =
         makeRequest(g_basehtmlpath + "parser/assets/" + urlName, target, "clientres", &Updater::onResource);
     // Only the file that the list describes is installed.
@@ -202,7 +224,8 @@ void Updater::requestResource(const CheckFileDef& file) {
     setProgress(percentOf(m_filesDownloaded, m_plan.fileCount), true);
 }
 
-void Updater::onResource(const CHttpHandle&) {
+void Updater::onResource(const CHttpHandle& download) {
+    m_installed.push_back(download.unit->sourceName());
     ++m_filesDownloaded;
     m_bytesDownloaded += m_plan.queue.front().size;
     m_plan.queue.pop_front();
@@ -235,10 +258,35 @@ void Updater::onLibrary(const CHttpHandle& download) {
     }
 }
 
-// A copy that fails only makes the next run repeat the update.
+// A copy that fails only makes the next run repeat the update; the number comes last, so that it is never taken
+// without the list that it stands for.
 void Updater::adoptServerRelease() const {
-    mycopyfile(downloadPath(g_versioncheckhtmlpath), localFileListPath());
-    mycopyfile(downloadPath(g_versionhtmlpath), localVersionPath());
+    if (mycopyfile(downloadPath(g_versioncheckhtmlpath), localFileListPath())) {
+        mycopyfile(downloadPath(g_versionhtmlpath), localVersionPath());
+    }
+}
+
+void Updater::makeFolder(const std::string& path) {
+    const std::string root = WorkAbsolutePath::unpackedAssetsPath();
+    std::vector<std::string> missing;
+    std::error_code error;
+    for (std::string folder = path; folder.size() > root.size() && !std::filesystem::is_directory(folder, error);
+         folder.resize(folder.rfind('/'))) {
+        missing.push_back(folder);
+    }
+    files::makeFolders(path);
+    m_madeFolders.insert(m_madeFolders.end(), missing.rbegin(), missing.rend());
+}
+
+// The files of this release that came before the device filled up go again, with the folders made for them, so that
+// the room they took is free; the device's list forgets them, and they are fetched again once there is room.
+void Updater::removeUnfinishedRelease() {
+    for (const std::string& path : m_installed) std::remove(path.c_str());
+    for (auto folder = m_madeFolders.rbegin(); folder != m_madeFolders.rend(); ++folder) ::rmdir(folder->c_str());
+    if (!m_installed.empty()) logLine("removed the ", m_installed.size(), " files of the unfinished update");
+    refetchAtNextCheck(m_installed);
+    m_installed.clear();
+    m_madeFolders.clear();
 }
 
 void Updater::everyisok() {
@@ -258,9 +306,12 @@ std::shared_ptr<CHttpUnit> Updater::makeRequest(const std::string& url, std::str
 void Updater::onHttpCompleted(const CHttpHandle& download, Handler handler) {
     if (download.succeeded) {
         (this->*handler)(download);
-    } else if (download.isFileError()) {
+    } else if (download.error == CHttpHandle::kNoSpace) {
         // Trying again would only fill the storage again.
-        fail(download.error == CHttpHandle::kNoSpace ? status::kDeviceFull : status::kCannotWrite);
+        removeUnfinishedRelease();
+        fail(status::kDeviceFull);
+    } else if (download.isFileError()) {
+        fail(status::kCannotWrite);
     } else {
         retryLater(download);
     }

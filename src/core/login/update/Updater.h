@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/Ref.h"
 #include "core/login/update/FileList.h"
@@ -59,6 +60,9 @@ private:
     void afterResources();
     void onLibrary(const CHttpHandle& download);
     void adoptServerRelease() const;
+    // Makes the folder and those above it up to the assets folder, and remembers which were new.
+    void makeFolder(const std::string& path);
+    void removeUnfinishedRelease();
     void everyisok();
 
     std::shared_ptr<CHttpUnit> makeRequest(const std::string& url, std::string target, std::string tag,
@@ -86,6 +90,9 @@ private:
     std::uint32_t m_filesDownloaded = 0;
     std::uint64_t m_bytesDownloaded = 0;
     std::optional<unsigned> m_shownPercent;
+    // What this release has put on the device so far: files, and the folders made for them in the order made.
+    std::vector<std::string> m_installed;
+    std::vector<std::string> m_madeFolders;
 
     std::shared_ptr<CHttpUnit> m_retry;
     float m_secondsToRetry = 0;
