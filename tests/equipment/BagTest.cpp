@@ -13,6 +13,7 @@
 #include "ui/guide/CLeadMgr.h"
 #include "ui/overlays/BusyCircle.h"
 #include "ui/text/TextStyle.h"
+#include "ui/widgets/CCheckBox.h"
 
 namespace kavo::test {
 namespace {
@@ -114,6 +115,30 @@ TEST_F(BagTest, TabsShowTheirJobAndStacksTakeNoTaps) {
     screenshot("bag_empty");
     tapBagButton(Bag::kBackButton);
     EXPECT_FALSE(sees<Bag>());
+}
+
+TEST_F(BagTest, TheOtherPagesTabsStayInPlaceDisabledWithoutLabels) {
+    constexpr int kLastTab = Bag::kFirstTab + 8;
+    constexpr int kFirstWorkTabTag = Bag::kFirstTab + kFirstWorkTab;
+    openHub();
+    for (const bool viewPage : {true, false}) {
+        if (!viewPage) tapBagButton(Bag::kStrengthenPageButton);
+        for (int tab = Bag::kFirstTab; tab <= kLastTab; ++tab) {
+            SCOPED_TRACE(testing::Message() << "page " << !viewPage << ", tab " << tab);
+            const bool onThisPage = (tab < kFirstWorkTabTag) == viewPage;
+            const auto* box = find<CCheckBox>(inBag(tag(tab)));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->isEnabled(), onThisPage);
+            const int label = tab + (Bag::kFirstTabLabel - Bag::kFirstTab);
+            EXPECT_EQ(sees(inBag(tag(label))), onThisPage && tab != Bag::kFirstTab + kStacksTab);
+        }
+    }
+    // Page 1's last job tab lies over the items tab, and takes the touch there.
+    tap(inBag(button(kLastTab)));
+    EXPECT_TRUE(find<CCheckBox>(inBag(tag(kLastTab)))->isChecked());
+    EXPECT_FALSE(find<CCheckBox>(inBag(tag(Bag::kFirstTab + kStacksTab)))->isChecked());
+    screenshot("bag_strengthen_tabs");
 }
 
 TEST_F(BagTest, AHerosSlotOpensTheBagForThatHero) {

@@ -215,6 +215,24 @@ TEST_F(ActivityTest, TwoChallengesAreBoughtEachAtItsOwnPrice) {
     EXPECT_FALSE(sees<CLayerBuyCount>());
 }
 
+// The offer belongs to the map chosen last, whichever map choice it was chosen on, until a count replaces it.
+TEST_F(ActivityTest, TheOfferOutlastsItsMapChoice) {
+    openActivity(kAncientTomb);
+    enterStage(1);
+    push(countReply(msg::MapChallenges, 0, 0));
+    tap(button(Entry::kCloseButton).in<Entry>());
+    tap(button(Choice::kCloseButton).in<Choice>());
+    waitUntilGone<Choice>();
+
+    start();
+    server().forceReply(Packet(msg::MapChallenges).writeU8(1));
+    tap(button(1).in<Choice>());
+    stepSeconds(0.4f);
+    tap(kAddChallenge);
+    EXPECT_EQ(label(CLayerBuyCount::kCountLabel, ofClass<CLayerBuyCount>()), "2");
+    EXPECT_EQ(label(CLayerBuyCount::kPriceLabel, ofClass<CLayerBuyCount>()), "30");
+}
+
 TEST_F(ActivityTest, ARefusedCountUsesUpItsStageAndASurplusOneIsIgnored) {
     openActivity(kAncientTomb, 1, 7);
     server().forceReply(Packet(msg::MapChallenges).writeU8(1));
@@ -299,7 +317,7 @@ TEST_F(ActivityTest, APreviewClosesRanksButKeepsItsSlots) {
     const itemlootinfo drops[] = {{1, DropKind::Beast}, {10001, DropKind::Unit}, {10002, DropKind::Unit}};
     Node& parent = *show(Node::create());
     RewardPreview preview;
-    preview.show(parent, drops, {Point(100, 400), Point(200, 400)}, RewardPreview::EquipmentSlot::OfItsDrop);
+    preview.show(parent, drops, {Point(100, 400), Point(200, 400)}, RewardPreview::Rules::ActivityScreen);
     EXPECT_EQ(centerOf(ofClass<CAvtIcon>().in(parent)).x, 100);
     EXPECT_EQ(centerOf(picture("map/mapquest/map_bg2.png")).x, 200);
     preview.OnWeaponClick(&parent, 0);
@@ -310,9 +328,21 @@ TEST_F(ActivityTest, APreviewClosesRanksButKeepsItsSlots) {
     // A fragment that the tables lack has no icon, and a short list fills only what it has.
     parent.removeAllChildren();
     const itemlootinfo unknownPiece[] = {{999'999, DropKind::Fragment}};
-    preview.show(parent, unknownPiece, {Point(100, 400), Point(200, 400)}, RewardPreview::EquipmentSlot::OfItsIcon);
+    preview.show(parent, unknownPiece, {Point(100, 400), Point(200, 400)}, RewardPreview::Rules::StageEntry);
     EXPECT_FALSE(sees(ofClass<CAvtIcon>().in(parent)));
     EXPECT_EQ(count(picture("map/mapquest/map_bg2.png").in(parent)), 2u);
+
+    // A drop without an id: the activity screen leaves it out, the stage entry shows it as it stands.
+    expectMissing("weaponicon/0.png");
+    const itemlootinfo withoutId[] = {{0, DropKind::Equipment}, {10001, DropKind::Unit}};
+    for (const auto& [rules, unitAt] :
+         {std::pair{RewardPreview::Rules::ActivityScreen, 100.f}, {RewardPreview::Rules::StageEntry, 200.f}}) {
+        parent.removeAllChildren();
+        preview.show(parent, withoutId, {Point(100, 400), Point(200, 400)}, rules);
+        EXPECT_EQ(centerOf(ofClass<CAvtIcon>().in(parent)).x, unitAt);
+        EXPECT_EQ(count(picture("map/mapquest/map_bg2.png").in(parent)),
+                  rules == RewardPreview::Rules::StageEntry ? 0u : 1u);
+    }
 }
 
 }  // namespace

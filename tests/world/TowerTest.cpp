@@ -149,6 +149,16 @@ TEST_F(TowerTest, WhatCannotBeDoneIsNotAskedFor) {
     for (const MessageId id : {msg::ResetTower, msg::SweepTower, msg::BattleStart}) EXPECT_TRUE(sent(id).empty());
 }
 
+TEST_F(TowerTest, ARoomBeyondAFloorsLastLeavesThatFloorAsItWas) {
+    openTower();
+    pushState(9'002'005, 9'002'005);
+    EXPECT_TRUE(sees(picture("tower/chuzhen_tower_layer_5.png")));
+    pushState(9'002'015, 9'002'015);
+    EXPECT_EQ(position(LayerTower::kCurrentLabel), "Floor 2, room 15");
+    EXPECT_TRUE(sees(picture("tower/chuzhen_tower_layer_5.png")));
+    EXPECT_EQ(count(kClearedFloor), 1u);
+}
+
 TEST_F(TowerTest, RefusalsAreExplained) {
     openTower({1, 9});
     pushState(9'001'002, 9'001'009);
@@ -210,7 +220,8 @@ TEST(SweepListTest, PairsStagesWithTheirRewards) {
     EXPECT_EQ(golds({1, 0}, {1, 3}), (Golds{10, 11, 12}));
     EXPECT_EQ(golds({2, 10}, {3, 3}), (Golds{11, 12, 0}));
     EXPECT_EQ(golds({3, 3}, {3, 3}), Golds{});
-    EXPECT_EQ(golds({9, 8}, {99, 999}), (Golds{11, 12}));
+    // Past the tower's top the list goes on as far as the server says.
+    EXPECT_EQ(golds({9, 8}, {10, 2}), (Golds{11, 12, 0, 0}));
 }
 
 }  // namespace

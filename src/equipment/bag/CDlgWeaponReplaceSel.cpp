@@ -221,7 +221,6 @@ void CDlgWeaponReplaceSel::resetMenuItemType(int current) {
         auto* box = widget<CCheckBox>(this, kFirstTab + tab);
         box->SetCheck(tab == current);
         box->setEnabled(onThisPage);
-        box->setVisible(onThisPage);
 
         const bool labelled = onThisPage && tab != kStacksTab;
         showWidget(this, kFirstTabLabel + tab, labelled);

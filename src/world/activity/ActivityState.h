@@ -2,6 +2,7 @@
 #pragma once
 
 #include "world/activity/ActivityMessages.h"
+#include "world/activity/ChallengeCounts.h"
 
 namespace kavo {
 
@@ -9,6 +10,8 @@ namespace kavo {
 inline std::vector<ActivityDetail> m_vecActivity;
 // The stars that the player held on a map before its last battle.
 inline std::uint8_t lastStar = 0;
+// What the map choice open last has asked for, and the offer for the map chosen last on a stage entry.
+inline ChallengeCounts g_challengeCounts;
 
 void storeActivityList(std::vector<ActivityDetail> rows);
 // Null when the list has no such row.

@@ -150,7 +150,7 @@ void CLayerActivity::SetActGift(const ActivityDetail& row) {
     const auto drops = map ? std::span(map->drops) : std::span<const itemlootinfo>();
 
     m_rewardNode->removeAllChildren();
-    m_rewards.show(*m_rewardNode, drops, kRewardPlaces, RewardPreview::EquipmentSlot::OfItsDrop);
+    m_rewards.show(*m_rewardNode, drops, kRewardPlaces, RewardPreview::Rules::ActivityScreen);
     Menu* buttons = addMenu(m_rewardNode, 0, kMenuPriority);
     for (std::size_t slot = 0; slot < std::min(drops.size(), RewardPreview::kSlots); ++slot) {
         if (drops[slot].id == 0) continue;

@@ -72,9 +72,8 @@ void slideInHigher(Node* node, float rise) {
 
 }  // namespace
 
-bool CLayerActivityEnter::init(std::size_t row, std::shared_ptr<ChallengeCounts> counts) {
+bool CLayerActivityEnter::init(std::size_t row) {
     m_row = row;
-    m_counts = std::move(counts);
     buildScreen({.file = "activity/enter/act_enter.xml", .animLayer = "LayerActivityEnter", .menuZ = 100});
     setShieldRect(kActivityDialogShield);
 
@@ -93,7 +92,7 @@ bool CLayerActivityEnter::init(std::size_t row, std::shared_ptr<ChallengeCounts>
 
 void CLayerActivityEnter::SetMapid(std::uint32_t mapId) {
     m_mapId = mapId;
-    m_counts->choose(mapId);
+    g_challengeCounts.choose(mapId);
 
     const int type = activityTypeOfMap(mapId);
     const Mapdiaoluounit* map = GetDituName(mapId);
@@ -137,7 +136,7 @@ void CLayerActivityEnter::arrangeForRescue(const Mapdiaoluounit& map) {
 void CLayerActivityEnter::showRewards(const Mapdiaoluounit* map, float shift) {
     if (map) {
         m_rewards.show(*widget(this, kBackground), map->drops, {Point(190, shift + 288), Point(320, shift + 288)},
-                       RewardPreview::EquipmentSlot::OfItsIcon);
+                       RewardPreview::Rules::StageEntry);
     }
     const std::array buttonPlaces{Point(240, shift + 430), Point(370, shift + 430)};
     for (std::size_t slot = 0; slot < buttonPlaces.size(); ++slot) {
@@ -180,10 +179,10 @@ void CLayerActivityEnter::OnAddClick(MessageId request) const {
 }
 
 void CLayerActivityEnter::AddChallCount() {
-    if (m_counts->purchasesLeft() == 0) {
+    if (g_challengeCounts.purchasesLeft() == 0) {
         showTip("lead_get_buyfail");
     } else {
-        addChild(CLayerBuyCount::create(*m_counts), 101);
+        addChild(CLayerBuyCount::create(g_challengeCounts), 101);
     }
 }
 

@@ -12,7 +12,6 @@
 namespace kavo {
 
 class CEffect;
-class ChallengeCounts;
 class Label;
 struct Mapdiaoluounit;
 
@@ -43,10 +42,8 @@ public:
     };
 
     // `row` is the difficulty's place in the activity list.
-    static Ref<CLayerActivityEnter> create(std::size_t row, std::shared_ptr<ChallengeCounts> counts) {
-        return makeInitialized<CLayerActivityEnter>(row, std::move(counts));
-    }
-    bool init(std::size_t row, std::shared_ptr<ChallengeCounts> counts);
+    static Ref<CLayerActivityEnter> create(std::size_t row) { return makeInitialized<CLayerActivityEnter>(row); }
+    bool init(std::size_t row);
 
     // The opener calls it once, at once.
     void SetMapid(std::uint32_t mapId);
@@ -75,7 +72,6 @@ private:
     void GameStart() const;
 
     std::size_t m_row = 0;
-    std::shared_ptr<ChallengeCounts> m_counts;
     std::uint32_t m_mapId = 0;
     RewardPreview m_rewards;
     // Plays over the buff just bought; one more purchase starts it again.

@@ -83,7 +83,7 @@ void ClayerActivityDetail::showStages(std::uint32_t nextStage) {
         if (open) showOpenStage(stage, name, number == nextStage);
         if (open || showLockedStage(stage, name)) shownMaps.push_back(mapId);
     }
-    m_counts->askForAll(std::move(shownMaps));
+    g_challengeCounts.askForAll(std::move(shownMaps));
 }
 
 void ClayerActivityDetail::showOpenStage(int stage, const std::string& name, bool isNext) {
@@ -104,7 +104,7 @@ bool ClayerActivityDetail::showLockedStage(int stage, const std::string& name) {
 }
 
 void ClayerActivityDetail::ChooseMap(std::uint32_t mapId) {
-    CLayerActivityEnter* entry = addChild(CLayerActivityEnter::create(m_row, m_counts), kActivityDialogZ);
+    CLayerActivityEnter* entry = addChild(CLayerActivityEnter::create(m_row), kActivityDialogZ);
     entry->SetMapid(mapId);
     entry->SetProtectPercent();
 }
@@ -121,7 +121,7 @@ void ClayerActivityDetail::PaserMsg(Packet& packet, std::uint8_t main, std::uint
 }
 
 void ClayerActivityDetail::onCount(const ChallengeReply& reply) {
-    const std::optional<std::uint32_t> stage = m_counts->takeReply(reply);
+    const std::optional<std::uint32_t> stage = g_challengeCounts.takeReply(reply);
     if (!stage) return;
     if (reply.result == ChallengeReply::kDone) showCount(*stage, reply.count.left);
     if (reply.result == kCountRefusedForMoney) showTip("dlg_no_money");
@@ -133,8 +133,9 @@ void ClayerActivityDetail::onPurchase(const ChallengeReply& reply) {
         return;
     }
     sendRequest(msg::Money);
-    m_counts->updateOffer(reply.count);
-    showCount(activityStageOfMap(m_counts->chosenMap()), reply.count.left != 0 ? reply.count.left : reply.count.bought);
+    g_challengeCounts.updateOffer(reply.count);
+    showCount(activityStageOfMap(g_challengeCounts.chosenMap()),
+              reply.count.left != 0 ? reply.count.left : reply.count.bought);
     showTip("lead_get_buysuccess");
 }
 

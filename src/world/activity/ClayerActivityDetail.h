@@ -2,12 +2,11 @@
 // It also shows the answers to what the stage entry above it asks for.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "ui/DlgBase.h"
 #include "ui/LayerDlg.h"
-#include "world/activity/ChallengeCounts.h"
+#include "world/ChallengeMessages.h"
 
 namespace kavo {
 
@@ -47,7 +46,6 @@ private:
 
     std::size_t m_row = 0;
     std::uint32_t m_mapSelectCode = 0;
-    std::shared_ptr<ChallengeCounts> m_counts = std::make_shared<ChallengeCounts>();
 };
 
 }  // namespace kavo

@@ -25,12 +25,12 @@ Node* addEquipmentIcon(Node& parent, std::uint32_t cellId, Point at) {
 }  // namespace
 
 void RewardPreview::show(Node& parent, std::span<const itemlootinfo> drops, const std::array<Point, kSlots>& places,
-                         EquipmentSlot equipmentSlot) {
+                         Rules rules) {
     m_slots = {};
     std::size_t placed = 0;
     for (std::size_t index = 0; index < std::min(drops.size(), kSlots); ++index) {
         const itemlootinfo& drop = drops[index];
-        if (drop.id == 0) continue;
+        if (drop.id == 0 && rules == Rules::ActivityScreen) continue;
         const Point at = places[placed];
         const Node* icon = nullptr;
         if (drop.kind == DropKind::Unit) {
@@ -40,7 +40,7 @@ void RewardPreview::show(Node& parent, std::span<const itemlootinfo> drops, cons
             m_slots[index].unitId = getFragByid(drop.id).unitId;
             icon = addAt(parent, CAvtIcon::createPiece(m_slots[index].unitId, 1), {.at = at, .scale = kPieceScale});
         } else if (drop.kind == DropKind::Equipment) {
-            m_slots[equipmentSlot == EquipmentSlot::OfItsIcon ? placed : index].equipmentId = drop.id;
+            m_slots[rules == Rules::StageEntry ? placed : index].equipmentId = drop.id;
             icon = addEquipmentIcon(parent, drop.id, at);
         }
         if (icon) ++placed;

@@ -14,11 +14,16 @@ public:
     static constexpr std::size_t kSlots = 2;
     static constexpr Size kTapSize{96, 73};
 
-    // Icons close ranks when a drop has none. This says whether a piece of equipment takes its slot along.
-    enum class EquipmentSlot { OfItsDrop, OfItsIcon };
+    // Icons close ranks when a drop has none. The two screens differ in what they leave out and in where a piece of
+    // equipment is remembered.
+    enum class Rules {
+        // Drops without an id are left out; equipment keeps the slot of its drop.
+        ActivityScreen,
+        // Every drop takes part; equipment takes the slot of its icon.
+        StageEntry,
+    };
 
-    void show(Node& parent, std::span<const itemlootinfo> drops, const std::array<Point, kSlots>& places,
-              EquipmentSlot equipmentSlot);
+    void show(Node& parent, std::span<const itemlootinfo> drops, const std::array<Point, kSlots>& places, Rules rules);
     // Opens the details of what the slot holds, if the tables know it.
     void OnWeaponClick(Node* screen, std::size_t slot) const;
 

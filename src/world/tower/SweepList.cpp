@@ -14,8 +14,7 @@ std::vector<rewardunit> calcSweepList(cengguan from, cengguan to, const std::vec
 
     // The server's list begins with the start itself, unless nothing was cleared.
     const int firstRewarded = std::max(from.clearedCount(), 1);
-    const int last = std::min(to.clearedCount(), kFloors * kStagesPerFloor);
-    for (cengguan position = from.plus(1); position.clearedCount() <= last; position = position.plus(1)) {
+    for (cengguan position = from.plus(1); position.clearedCount() <= to.clearedCount(); position = position.plus(1)) {
         const auto index = static_cast<std::size_t>(position.clearedCount() - firstRewarded);
         list.push_back({position, index < rewards.size() ? rewards[index] : tower_reward{}});
     }

@@ -12,7 +12,7 @@ struct rewardunit {
     tower_reward reward;
 };
 
-// The stages after `from`, up to `to` and no further than the tower's top.
+// The stages after `from`, up to `to`.
 std::vector<rewardunit> calcSweepList(cengguan from, cengguan to, const std::vector<tower_reward>& rewards);
 
 // Values of 0 and ids that the tables lack get no line.

@@ -43,17 +43,22 @@ void pushPercent(CCNodePastry& text, int percent) {
 }  // namespace
 
 void showTowerFloor(Node& floorNode, int floor, Activity_Tower::cengguan current) {
-    const bool ahead = floor > current.floor;
-    const bool cleared = floor < current.floor || (floor == current.floor && current.stage >= kStagesPerFloor);
-    const int stages = cleared ? kStagesPerFloor : ahead ? 0 : current.stage;
-
-    placeByCorner(floorNode, kClearedBar, 46)->setScaleX(kFullBarScale * static_cast<float>(stages) / kStagesPerFloor);
-    placeByCorner(floorNode, kUnclearedBar, 46)->setScaleX(ahead ? kFullBarScale : 0);
-    setSpriteTexture(placeByCorner(floorNode, kRewardBox, 170),
-                     cleared ? "tower/chuzhen_tower_layer_gift2.png" : "tower/chuzhen_tower_layer_gift.png");
-
+    Node* clearedBar = placeByCorner(floorNode, kClearedBar, 46);
+    Node* unclearedBar = placeByCorner(floorNode, kUnclearedBar, 46);
+    Node* rewardBox = placeByCorner(floorNode, kRewardBox, 170);
     CCNodePastry& text = stateTextOf(floorNode);
     text.setHorizontalAlignment(TextAlignment::Center);
+
+    const bool ahead = floor > current.floor;
+    const bool cleared = floor < current.floor || (floor == current.floor && current.stage == kStagesPerFloor);
+    // A room beyond the floor's last leaves the floor as it was.
+    if (!ahead && !cleared && current.stage > kStagesPerFloor) return;
+    const int stages = cleared ? kStagesPerFloor : ahead ? 0 : current.stage;
+
+    clearedBar->setScaleX(kFullBarScale * static_cast<float>(stages) / kStagesPerFloor);
+    unclearedBar->setScaleX(ahead ? kFullBarScale : 0);
+    setSpriteTexture(rewardBox, cleared ? "tower/chuzhen_tower_layer_gift2.png" : "tower/chuzhen_tower_layer_gift.png");
+
     text.begin();
     if (cleared) {
         text.pushpic("tower/chuzhen_tower_layer_pass.png");
