@@ -98,7 +98,7 @@ void CStateMain::PostLoad() {
 
 void CStateMain::MainStep(bool, float dt) {
     if (g_pDragonMain) g_pDragonMain->update(dt);
-    removeLeftScreens();
+    removeLeftScreen();
     removeClosedShowDialog();
     g_pMyInfo->beasts.growEnergy(wallclock::seconds());
     if (std::exchange(m_retrySouls, false)) ChangeLayer(LAYER_SOULS);
@@ -126,6 +126,7 @@ ILayer* CStateMain::ChangeLayer(LayerTag tag) {
 
     DeleteDragonMain();
     const LayerTag left = std::exchange(m_currentTag, tag);
+    if (left != LAYER_NONE) m_previousTag = left;
     // Left and entered again within one frame: the screen simply stays.
     if (m_screens[tag]) return nullptr;
 
@@ -179,16 +180,13 @@ void CStateMain::GotoBattleMap() {
     }
 }
 
-// A frame after the change, since it is often the old screen's own handler that asks for it.
-void CStateMain::removeLeftScreens() {
-    bool removed = false;
-    for (std::size_t tag = 0; tag < m_screens.size(); ++tag) {
-        if (tag == m_currentTag || !m_screens[tag]) continue;
-        std::exchange(m_screens[tag], nullptr)->removeFromParent();
-        removed = true;
-    }
-    if (!removed) return;
+// A frame after the change, since it is often the old screen's own handler that asks for it. A lineup screen that
+// failed to build leaves the screen it was asked from current, and that one stays.
+void CStateMain::removeLeftScreen() {
+    if (m_previousTag == LAYER_NONE || m_previousTag == m_currentTag || !m_screens[m_previousTag]) return;
+    std::exchange(m_screens[m_previousTag], nullptr)->removeFromParent();
     delDetail();
+    m_previousTag = LAYER_NONE;
     if (ILayer* current = m_screens[m_currentTag].get()) current->refreshAnimLayer();
 }
 

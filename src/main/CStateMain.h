@@ -135,7 +135,7 @@ private:
 
     ILayer* revisitScreen();
     CLayerDetail* detail() const;
-    void removeLeftScreens();
+    void removeLeftScreen();
     void removeClosedShowDialog();
     void openLobbyFunction(int tag);
     void countDownMysteryShop();
@@ -143,6 +143,8 @@ private:
     CLayerMain* m_frame = nullptr;
     std::array<WeakRef<ILayer>, kMainScreenCount> m_screens;
     LayerTag m_currentTag = LAYER_NONE;
+    // The screen that was left, to be removed on the next frame.
+    LayerTag m_previousTag = LAYER_NONE;
     bool m_retrySouls = false;
     WeakRef<ILayer> m_soulScreen;
     WeakRef<ILayer> m_detail;

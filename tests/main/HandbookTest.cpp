@@ -63,8 +63,9 @@ TEST_F(HandbookTest, LineupsComeFirstAndBadTableValuesAreSkipped) {
 
     Handbook handbook;
     handbook.readCollection(
-        Packet(msg::Handbook).writeU8(0).writeU16(900).writeU32(4).writeU32(5).writeU32(2).rewind());
-    EXPECT_EQ(handbook.collected(HandbookCategory::Heroes, 0), std::set<std::uint32_t>{2});
+        Packet(msg::Handbook).writeU8(0).writeU16(900).writeU32(4).writeU32(5).writeU32(2).writeU32(2).rewind());
+    // An id reported twice is counted twice.
+    EXPECT_EQ(handbook.collected(HandbookCategory::Heroes, 0), (std::vector<std::uint32_t>{2, 2}));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ using LobbyTest = MainTest;
 
 TEST_F(LobbyTest, BadgesFollowTheServerAndOpeningAFunctionClearsItsOwn) {
     screenshot("lobby");
-    push(Packet(msg::LobbyBadges) << std::array<std::uint8_t, 6>{0, 0, 1, 0, 1, 1});
+    push(Packet(msg::LobbyBadges) << std::array<std::uint8_t, 6>{0, 0, 1, 0, 1, 2});
     EXPECT_FALSE(isBadged(CLayerLobby2::kSouls) || isBadged(CLayerLobby2::kFragments));
     EXPECT_TRUE(isBadged(CLayerLobby2::kItemBag) && isBadged(CLayerLobby2::kStones));
 

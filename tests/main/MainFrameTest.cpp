@@ -44,10 +44,13 @@ TEST_F(MainFrameTest, ShowsThePlayer) {
     frame().SetMoney(109'999, 0);
     EXPECT_EQ(textOf(onFrame(InfoBar::kGoldLabel)), formatKey("middlemoney", 10));
 
+    frame().ShowAchievePoint(275);
     frame().SetMyinfoVisible(false);
     frame().reSetVip();
     EXPECT_FALSE(sees("Rowan"));
     EXPECT_FALSE(sees(picture("main/interface_up_vip_6.png")));
+    // The achievement points are not part of what the bar hides.
+    EXPECT_TRUE(sees(text("275").in<CLayerMain>()));
 }
 
 TEST_F(MainFrameTest, CountsDownToTheNextPointOfStaminaWhichTheServerThenPushes) {

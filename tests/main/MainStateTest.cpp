@@ -99,14 +99,20 @@ TEST_F(MainStateTest, EveryScreenReplacesTheLobbyAFrameLaterAndTheLobbyIsBuiltAn
     }
 }
 
-TEST_F(MainStateTest, OnlyTheLastOfSeveralScreensEnteredInOneFrameStays) {
+// Only the screen left last goes; one left before it in the same frame stays until its own tag is left again.
+TEST_F(MainStateTest, AFrameAfterSeveralChangesOnlyTheScreenLeftLastGoes) {
     const WeakRef<ILayer> lobby = state().ChangeLayer(LAYER_LOBBY);
     const WeakRef<ILayer> map = state().ChangeLayer(LAYER_MAP);
     const WeakRef<ILayer> shop = state().ChangeLayer(LAYER_SHOP);
-    state().ChangeLayer(LAYER_LOBBY);
+    EXPECT_EQ(state().ChangeLayer(LAYER_LOBBY), nullptr);
     step();
-    EXPECT_TRUE(lobby);
-    EXPECT_FALSE(map || shop);
+    EXPECT_TRUE(lobby && map);
+    EXPECT_FALSE(shop);
+
+    EXPECT_EQ(state().ChangeLayer(LAYER_MAP), nullptr);
+    step();
+    EXPECT_FALSE(lobby);
+    EXPECT_EQ(state().screenAt(LAYER_MAP), map.get());
 }
 
 TEST_F(MainStateTest, SelectsTheBarEntryThatTheLastBattleCallsFor) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "core/data/TextConversion.h"
 #include "core/data/tables/GameTables.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "main/lobby/CLayerLobby2.h"
@@ -83,6 +86,22 @@ TEST_F(ItemBagTest, RewardsWithoutARowHaveNoWords) {
     const auto rewards = stringToMailType("2,abc,1;8,30,2;5,1,1;6,60001,3;7,1,1;3,1,1;200,1,1");
     EXPECT_EQ(rewardLines(rewards), "30 souls x2\nSturdy Blueprint x3\n");
     EXPECT_EQ(receivedTip(rewards), "You received:\nSouls\nSturdy Blueprint");
+}
+
+// Each piece is cut at 199 bytes, the lines at 499 and the tip at 199, always between characters.
+TEST_F(ItemBagTest, LongRewardWordsAreCutBetweenCharacters) {
+    std::string name;
+    for (int letter = 0; letter < 150; ++letter) name += "\u00e9";
+    std::ranges::find(g_tables.items, kBlueprint, &ccItemClass::id)->name = name;
+    const std::vector<mailType> rewards(4, mailType{RewardKind::Item, kBlueprint, 3});
+
+    EXPECT_EQ(rewardLines({rewards[0]}), name.substr(0, 198));
+    EXPECT_EQ(rewardCaption(rewards[0]), name.substr(0, 198));
+    EXPECT_EQ(rewardLines(rewards), (name.substr(0, 198) + name.substr(0, 198) + name.substr(0, 102)));
+    const std::string tip = receivedTip(rewards);
+    EXPECT_GE(tip.size(), 198u);
+    EXPECT_LE(tip.size(), 199u);
+    EXPECT_EQ(utf8Prefix(tip, tip.size()).size(), tip.size());
 }
 
 TEST_F(ItemBagTest, ThePackGridKeepsThePlacesOfRewardsThatItCannotShow) {

@@ -13,8 +13,8 @@
 namespace kavo {
 namespace {
 
-// Everything that belongs to the bar, the layout's backgrounds and buttons included.
-constexpr int kAllTags[] = {1, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26, 42, 43, 45, 46, 47, 61, 62, 99, 200, 201};
+// Everything that belongs to the bar, the layout's backgrounds and buttons included. The achievement points stay.
+constexpr int kAllTags[] = {1, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26, 42, 43, 46, 47, 61, 62, 99, 200, 201};
 
 constexpr float kNameLeft = 101;
 // The bars' pictures are one point wide.

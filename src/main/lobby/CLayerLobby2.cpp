@@ -58,7 +58,7 @@ constexpr int kGiftScreenZ = 300;
 
 // Where a button's badge stands in the server's list of them.
 struct BadgePlace {
-    int function;
+    CLayerLobby2::Function function;
     std::uint8_t position;
 };
 
@@ -270,12 +270,12 @@ void CLayerLobby2::update(float dt) {
     m_gifts.countDown();
 }
 
-void CLayerLobby2::setNewByTag(bool souls, bool equipment, bool fragments, bool items, bool stones) {
-    setBadge(kSouls, souls);
-    setBadge(kEquipment, equipment);
-    setBadge(kFragments, fragments);
-    setBadge(kItemBag, items);
-    setBadge(kStones, stones);
+void CLayerLobby2::setNewByTag(std::uint8_t souls, std::uint8_t equipment, std::uint8_t fragments, std::uint8_t items,
+                               std::uint8_t stones) {
+    m_badges = {souls, equipment, fragments, items, stones};
+    for (std::size_t place = 0; place < std::size(kBadgePlaces); ++place) {
+        setBadge(kBadgePlaces[place].function, m_badges[place] != 0);
+    }
 }
 
 void CLayerLobby2::setTianfuNewByTag(unsigned talentPoints) {
@@ -290,15 +290,17 @@ void CLayerLobby2::RemoveLobbyBtnNew(int tag) {
     setNewMarker(findWidget(menu(), tag), false);
 }
 
+// Each list puts up the badge afresh.
 void CLayerLobby2::setBadge(Function function, bool shown) {
+    setNewMarker(widget(menu(), function), false);
     setNewMarker(widget(menu(), function), shown);
 }
 
 // The badge itself goes when the server sends the list again.
 void CLayerLobby2::clearBadgeOnServer(int tag) const {
-    for (const BadgePlace& place : kBadgePlaces) {
-        if (place.function != tag || !hasNewMarker(widget(menu(), tag))) continue;
-        g_pNetMsgHandler->SendMsg(Packet(msg::ClearLobbyBadge).writeU8(place.position));
+    for (std::size_t place = 0; place < std::size(kBadgePlaces); ++place) {
+        if (kBadgePlaces[place].function != tag || m_badges[place] == 0) continue;
+        g_pNetMsgHandler->SendMsg(Packet(msg::ClearLobbyBadge).writeU8(kBadgePlaces[place].position));
     }
 }
 

@@ -1,6 +1,7 @@
 // The lobby: the player's home page, whose buttons open the feature screens on top of it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "main/lobby/GiftRow.h"
@@ -57,7 +58,9 @@ public:
         return nullptr;
     }
 
-    void setNewByTag(bool souls, bool equipment, bool fragments, bool items, bool stones);
+    // The bytes of the server's badge list, a badge showing where one is not 0.
+    void setNewByTag(std::uint8_t souls, std::uint8_t equipment, std::uint8_t fragments, std::uint8_t items,
+                     std::uint8_t stones);
     void setTianfuNewByTag(unsigned talentPoints);
     void SetLobbyBtnNew(int tag);
     void RemoveLobbyBtnNew(int tag);
@@ -97,6 +100,8 @@ private:
     void clearBadgeOnServer(int tag) const;
 
     GiftRow m_gifts;
+    // The last badge list, in the order of its places.
+    std::array<std::uint8_t, 5> m_badges{};
     WeakRef<ILayer> m_current;
     WeakRef<CLayerSoulList> m_soulList;
     std::vector<WeakRef<ILayer>> m_subScreens;

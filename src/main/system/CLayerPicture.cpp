@@ -1,5 +1,7 @@
 #include "main/system/CLayerPicture.h"
 
+#include <algorithm>
+
 #include "core/data/tables/BattleTables.h"
 #include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/FindRow.h"
@@ -231,7 +233,7 @@ void CLayerPicture::addEntry(Node& row, int column, std::uint32_t id) {
     MenuItem* tile = addButton(row, tilePicture, {.at = look.tile + shift}, [this, id] { OnBtnSoulClick(id); });
     tile->setBtnType(MenuItem::kSwapImage);
     tile->setContentSize(kTileSize);
-    if (m_handbook.collected(m_category, m_page).contains(id)) return;
+    if (std::ranges::count(m_handbook.collected(m_category, m_page), id) > 0) return;
     tile->setColor(kGreyedOut);
     if (icon) icon->setColor(kGreyedOut);
 }

@@ -95,7 +95,7 @@ CollectionKind Handbook::readCollection(Packet& packet) {
 
 void Handbook::collect(CollectionKind kind, std::uint32_t id) {
     const auto add = [this, id](HandbookCategory category, int page) {
-        if (page >= 0 && page < kHandbookPages) m_collected[static_cast<int>(category)][page].insert(id);
+        if (page >= 0 && page < kHandbookPages) m_collected[static_cast<int>(category)][page].push_back(id);
     };
     if (const UnitInfo* unit = kind == CollectionKind::Heroes ? GetUnitInfoByid(id) : nullptr) {
         if (isSpecial(*unit)) {
@@ -110,7 +110,7 @@ void Handbook::collect(CollectionKind kind, std::uint32_t id) {
     }
 }
 
-const std::set<std::uint32_t>& Handbook::collected(HandbookCategory category, int page) const {
+const std::vector<std::uint32_t>& Handbook::collected(HandbookCategory category, int page) const {
     return m_collected[static_cast<int>(category)].at(page);
 }
 

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace kavo {
@@ -31,14 +30,14 @@ public:
     // The lineups whose heroes head that page, one row each.
     static std::vector<const LineUp*> lineups(HandbookCategory category, int page);
 
-    // Adds the ids of a reply that the tables know, and returns which list it was.
+    // Adds the ids of a reply that the tables know, each as often as it comes, and returns which list it was.
     CollectionKind readCollection(Packet& packet);
-    const std::set<std::uint32_t>& collected(HandbookCategory category, int page) const;
+    const std::vector<std::uint32_t>& collected(HandbookCategory category, int page) const;
 
 private:
     void collect(CollectionKind kind, std::uint32_t id);
 
-    std::array<std::array<std::set<std::uint32_t>, kHandbookPages>, kHandbookCategories> m_collected;
+    std::array<std::array<std::vector<std::uint32_t>, kHandbookPages>, kHandbookCategories> m_collected;
 };
 
 }  // namespace kavo

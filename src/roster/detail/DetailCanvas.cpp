@@ -21,6 +21,7 @@ constexpr Color kCombinationNameColor{177, 142, 90};
 
 struct SkillLook {
     std::string_view background;
+    Size backgroundSize;
     float textX;
     float textWidth;
 };
@@ -29,26 +30,45 @@ struct CanvasLook {
     SkillLook activeSkill;
     SkillLook passiveSkill;
     float headerX;
+    // Of the header, the frame and the footer.
+    float combinationPictureWidth;
     float combinationX;
     float combinationWidth;
+    Size descriptionBackground;
     float descriptionWidth;
 };
 
-constexpr CanvasLook kPageLook{{"knight/xiangxi/interface_chat_character_bg4.png", 270, 320},
-                               {"knight/xiangxi/interface_chat_character_bg3.png", 265, 320},
+constexpr CanvasLook kPageLook{{"knight/xiangxi/interface_chat_character_bg4.png", {410, 109}, 270, 320},
+                               {"knight/xiangxi/interface_chat_character_bg3.png", {410, 110}, 265, 320},
                                22,
+                               410,
                                237,
                                390,
+                               {410, 229},
                                390};
-constexpr CanvasLook kDialogLook{
-    {"knight/team/knight_actstill.png", 260, 300}, {"knight/team/knight_unactstill.png", 260, 300}, 20, 244, 350, 400};
+constexpr CanvasLook kDialogLook{{"knight/team/knight_actstill.png", {426, 102}, 260, 300},
+                                 {"knight/team/knight_unactstill.png", {426, 102}, 260, 300},
+                                 20,
+                                 427,
+                                 244,
+                                 350,
+                                 {427, 223},
+                                 400};
+
+// Stretches the picture to that width, and to that height unless it is 0.
+Sprite* sizeTo(Sprite* sprite, Size size) {
+    const Size own = sprite->getContentSize();
+    if (own.width > 0) sprite->setScaleX(size.width / own.width);
+    if (own.height > 0 && size.height > 0) sprite->setScaleY(size.height / own.height);
+    return sprite;
+}
 
 std::uint32_t skillOrDefault(std::uint32_t learned, const std::vector<Skill_Random>& defaults) {
     return learned != 0 || defaults.empty() ? learned : defaults.front().skillId;
 }
 
 void SetSkill(Node& canvas, std::uint32_t skillId, const SkillLook& look, float y) {
-    addSprite(canvas, look.background, corner(kMargin, y));
+    sizeTo(addSprite(canvas, look.background, corner(kMargin, y)), look.backgroundSize);
     Sprite* icon = addSprite(canvas, "knight/team/knight_equipment_bg.png", corner(30, y + 8));
     const std::string picture = skillPicture(skillId);
     if (picture.empty()) return;
@@ -63,11 +83,14 @@ void SetSkill(Node& canvas, std::uint32_t skillId, const SkillLook& look, float 
 
 void addCombinations(Node& canvas, const std::vector<const LineUp*>& combinations, const CanvasLook& look, float top) {
     if (combinations.empty()) return;
-    addSprite(canvas, "knight/xiangxi/interface_chat_character_zhengrong1.png", corner(look.headerX, top - 24));
-    addSprite(canvas, "knight/xiangxi/interface_chat_character_zhengrong2.png",
-              {.at = {kMargin, top - 24}, .anchor = Point(0, 1)})
-        ->setScaleY(top - kSectionHeight - 22);
-    addSprite(canvas, "knight/xiangxi/interface_chat_character_zhengrong3.png", corner(kMargin, 210));
+    const float width = look.combinationPictureWidth;
+    sizeTo(addSprite(canvas, "knight/xiangxi/interface_chat_character_zhengrong1.png", corner(look.headerX, top - 24)),
+           {width, 28});
+    sizeTo(addSprite(canvas, "knight/xiangxi/interface_chat_character_zhengrong2.png",
+                     {.at = {kMargin, top - 24}, .anchor = Point(0, 1)}),
+           {width, top - kSectionHeight - 22});
+    sizeTo(addSprite(canvas, "knight/xiangxi/interface_chat_character_zhengrong3.png", corner(kMargin, 210)),
+           {width, 8});
 
     float y = top - 90;
     for (const LineUp* combination : combinations) {
@@ -114,7 +137,8 @@ DetailCanvas makeDetailCanvas(CanvasKind kind, const ObjectUnitInfo& unit, const
     SetSkill(*canvas, skillOrDefault(unit.skillId2, row.passiveSkills), look.passiveSkill, skillsY);
     addCombinations(*canvas, combinations, look, skillsY);
 
-    addSprite(canvas, "knight/xiangxi/interface_chat_character_bg5.png", corner(kMargin, -14));
+    sizeTo(addSprite(canvas, "knight/xiangxi/interface_chat_character_bg5.png", corner(kMargin, -14)),
+           look.descriptionBackground);
     const float textY = page ? descriptionY(row.description.size(), CLIENT_VER == kEditionEnglish) : 10;
     addLabel(canvas, row.description, canvasText({look.descriptionWidth, 0}), corner(30, textY));
     return {canvas, skillsY + 2 * kSkillHeight};

@@ -79,6 +79,7 @@ bool CLayerUpdateEvolve::init() {
     addTitleEffect();
     setTextKey(this, kTitle, "teamzhanhunshengji");
     m_stage.emplace(*this, GrowthStage::Setup{{120, 340}, kFirstSlotFrame, kFirstSlotPicture});
+    m_previewBar = m_stage->addBar("knight/team/main_exp_blue.png", GetScreenPos(106, 527, 1, 6));
     m_expBar = m_stage->addBar("etc/main_exp_yellow.png", GetScreenPos(104, 537, 1, 6));
 
     bindButton(this, kTargetButton, [this] { OnBtnLeftClick(); });
@@ -157,6 +158,7 @@ void CLayerUpdateEvolve::setTarget(std::uint32_t uid) {
     const ObjectUnitInfo* unit = g_pMyInfo->GetObjectUnitInfoByid(uid);
     if (!unit) return;
     m_target = *unit;
+    // Fed to itself, the target would lose its record with the materials after the reply.
     std::erase(m_materials, uid);
 
     widget(this, kTargetButton)->setOpacity(0);
@@ -188,6 +190,7 @@ void CLayerUpdateEvolve::show() {
     start->setEnabled(!atCap && !m_materials.empty());
 }
 
+// Also with no materials, so that the labels never show the gain and cost of materials that have left their slots.
 void CLayerUpdateEvolve::SetProgress() {
     const std::optional<LevelUpPreview> preview = previewLevelUp(ownedUnits(m_materials));
     if (!preview) return;
@@ -195,6 +198,7 @@ void CLayerUpdateEvolve::SetProgress() {
     m_stage->showValue(kGainLabel, preview->gain);
     m_stage->showValue(kCostLabel, preview->goldCost);
     if (m_target && !m_materials.empty()) m_stage->showLevelGain(kLevelLabel, *m_target, preview->gain);
+    m_previewBar->setScaleX(0);
 }
 
 void CLayerUpdateEvolve::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
@@ -222,6 +226,7 @@ void CLayerUpdateEvolve::Finish() {
     removeUnits(std::exchange(m_materials, {}));
     g_vecSeluid = {m_target->uid};
     m_stage->playWin();
+    m_previewBar->setScaleX(0);
     showchenggongeft(m_grade);
     if (const ObjectUnitInfo* grown = g_pMyInfo->GetObjectUnitInfoByid(m_target->uid)) {
         animateBar(*m_target, *grown);

@@ -44,6 +44,8 @@ private:
     void animateBar(const ObjectUnitInfo& before, const ObjectUnitInfo& after);
 
     std::optional<GrowthStage> m_stage;
+    // The preview bar stays empty: the labels give the preview.
+    Node* m_previewBar = nullptr;
     Node* m_expBar = nullptr;
     // A copy, which stays the state before the level-up until that has been shown.
     std::optional<ObjectUnitInfo> m_target;

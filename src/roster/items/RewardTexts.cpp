@@ -1,5 +1,6 @@
 #include "roster/items/RewardTexts.h"
 
+#include "core/data/TextConversion.h"
 #include "core/data/tables/EquipmentTables.h"
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/RewardTables.h"
@@ -21,6 +22,15 @@ constexpr MoneyWords kMoneyWords[] = {
     {RewardKind::Stamina, "mail_item_tili", "msg_itembag_tili"},
     {RewardKind::Souls, "mail_item_hun", "msg_itembag_hun"},
 };
+
+// In bytes, cut between characters.
+constexpr std::size_t kPieceLimit = 199;
+constexpr std::size_t kLinesLimit = 499;
+constexpr std::size_t kTipLimit = 199;
+
+std::string cut(const std::string& text, std::size_t limit) {
+    return std::string(utf8Prefix(text, limit));
+}
 
 const MoneyWords* moneyWordsOf(const mailType& reward) {
     return findRow(kMoneyWords, &MoneyWords::kind, reward.kind);
@@ -54,25 +64,27 @@ std::optional<std::string> rewardName(const mailType& reward) {
 std::string rewardLines(const std::vector<mailType>& rewards) {
     std::string lines;
     for (const mailType& reward : rewards) {
-        if (const MoneyWords* money = moneyWordsOf(reward)) lines += formatKey(money->lineKey, reward.id, reward.count);
-        if (const auto name = rewardName(reward)) lines += formatKey("mail_item_zhanhun", *name, reward.count);
+        if (const MoneyWords* money = moneyWordsOf(reward))
+            lines += cut(formatKey(money->lineKey, reward.id, reward.count), kPieceLimit);
+        if (const auto name = rewardName(reward))
+            lines += cut(formatKey("mail_item_zhanhun", *name, reward.count), kPieceLimit);
     }
-    return lines;
+    return cut(lines, kLinesLimit);
 }
 
 std::string receivedTip(const std::vector<mailType>& rewards) {
     std::string tip = getStringByName("msg_itembag_succeed1");
     for (const mailType& reward : rewards) {
-        if (const MoneyWords* money = moneyWordsOf(reward)) tip += getStringByName(money->tipKey);
-        if (const auto name = rewardName(reward)) tip += formatKey("msg_itembag_other", *name);
+        if (const MoneyWords* money = moneyWordsOf(reward)) tip += cut(getStringByName(money->tipKey), kPieceLimit);
+        if (const auto name = rewardName(reward)) tip += cut(formatKey("msg_itembag_other", *name), kPieceLimit);
     }
-    return tip;
+    return cut(tip, kTipLimit);
 }
 
 std::string rewardCaption(const mailType& reward) {
-    if (moneyWordsOf(reward)) return formatKey("shenmiShop_2", reward.id, reward.count);
+    if (moneyWordsOf(reward)) return cut(formatKey("shenmiShop_2", reward.id, reward.count), kPieceLimit);
     const auto name = rewardName(reward);
-    return name ? formatKey("shenmiShop_1", *name, reward.count) : "";
+    return name ? cut(formatKey("shenmiShop_1", *name, reward.count), kPieceLimit) : "";
 }
 
 }  // namespace kavo
