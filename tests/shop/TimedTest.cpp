@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/BattleStart.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
@@ -15,6 +17,7 @@
 #include "support/SceneTest.h"
 #include "ui/text/Format.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "ui/widgets/CCStrokeLabel.h"
 #include "world/MapFixture.h"
 #include "world/elite/Elites.h"
 #include "world/elite/LayerEliteChallenge.h"
@@ -123,6 +126,28 @@ TEST_F(TimedTest, AStageShowsEquipmentByItsIdAndLeavesOutSouls) {
     EXPECT_TRUE(sees(ofClass<CAvtIcon>().in(drops)));
 }
 
+// The stamina cost under the stage wears the shadow of its kind; a stage of no known kind shows it plain.
+TEST_F(TimedTest, OnlyAStageOfAKnownKindShadowsItsStaminaCost) {
+    openOverview();
+    Mapdiaoluounit& stage = *findRow(g_tables.stages, &Mapdiaoluounit::mapId, timeActivityMap(0));
+    for (const auto& [kind, plain] : {std::pair{StageKind::Hard, false}, std::pair{StageKind{0}, true}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        stage.kind = kind;
+        CLayerTimeActivity& activity = openActivity(0);
+        const auto& children = activity.getChildren();
+        const auto cost = std::ranges::find_if(children, [](const Ref<Node>& child) {
+            return dynamic_cast<const CCStrokeLabel*>(child.get()) && child->getPosition() == Point(130, 22);
+        });
+        ASSERT_NE(cost, children.end());
+        EXPECT_EQ(static_cast<const CCStrokeLabel&>(**cost).getString(), std::to_string(stage.stamina));
+        const auto& drawn = (*cost)->getChildren();
+        EXPECT_EQ(drawn.size() == 1 && dynamic_cast<const Label*>(drawn.front().get()), plain);
+        activity.removeFromParent();
+        tap(button(kLimitedButton).in<CLayerLobby2>());
+        waitFor<CLayerTimeActivityMain>();
+    }
+}
+
 class WarrantRulesTest : public SceneTest {
 protected:
     void SetUp() override {
@@ -150,6 +175,7 @@ TEST_F(WarrantRulesTest, AChapterOpensTheWarrantsUpToItsOwn) {
     EXPECT_EQ(warrantPrice(0), PriceType::Warrant);
     EXPECT_EQ(warrantPrice(2), PriceType::Warrant + 2);
     EXPECT_EQ(warrantPrice(7), PriceType::Warrant + 3);
+    EXPECT_EQ(warrantPrice(-1), PriceType::Warrant + 3);
 }
 
 class WarrantTest : public TimedTest {

@@ -1,6 +1,6 @@
 #include "shop/alchemy/CLayerLianjin.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "actions/Actions.h"
 #include "armature/CEffect.h"
@@ -134,8 +134,7 @@ void CLayerLianjin::onResult(const std::optional<AlchemyYield>& yield) {
 
     const auto showYield = [this, yield = *yield] {
         if (const Ref<LayerDlg> shown = std::exchange(m_yieldDialog, nullptr).lock()) shown->removeFromParent();
-        m_yieldDialog = openModal(this, CLayerLianjinDlg::create(yield.grade, yield.goldGained),
-                                  {.z = 100, .priority = std::min(Modal{}.priority, getTouchPriority() - 1)});
+        m_yieldDialog = openModal(this, CLayerLianjinDlg::create(yield.grade, yield.goldGained), {.z = 100});
     };
     for (const int tag : {kBar, kPointer}) widget(this, tag)->stopAllActions();
     widget(this, kBar)->runAction(act::sequence({lingerAndFade(), act::call(showYield)}));

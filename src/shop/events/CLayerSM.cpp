@@ -25,6 +25,8 @@ enum RotateMode : std::uint8_t { kPlainRotation = 1, kGrandRotation = 2 };
 enum Result : std::uint8_t { kDone = 0, kTooDear = 1, kNotOnOffer = 2, kCannotPayRotation = 3 };
 
 constexpr unsigned kGrandRotationVipLevel = 6;
+// The visible part of the list, where the pictures of the goods take touches.
+constexpr Rect kPictureTouchArea = ActivityPanel::rowTouchArea({16, 357, 442, 264});
 
 void rotate(RotateMode mode) {
     playSound(sound::kCancel);
@@ -133,7 +135,9 @@ Ref<Sprite> CLayerSM::makeOfferRow(const refreshShopItem& offer) {
 
     if (isPictured(offer)) {
         addPicture(row, offer);
-        addTouchArea(row, kRewardIconSize, {.at = iconPlaceOf(offer), .tag = static_cast<int>(offer.id)},
+        Menu* details = addMenu(row);
+        details->SetTouchRect(kPictureTouchArea);
+        addTouchArea(details, kRewardIconSize, {.at = iconPlaceOf(offer), .tag = static_cast<int>(offer.id)},
                      [this, offer] { showDetails(offer); });
     }
     addLabel(row, nameOf(offer), {.size = 18, .box = {330, 0}, .align = TextAlignment::Left, .font = kSystemFont},

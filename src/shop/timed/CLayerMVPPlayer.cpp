@@ -59,9 +59,10 @@ void CLayerMVPPlayer::showRow(int row, const ClearRecord& record) {
     Node* pictures = m_rowPictures[row];
     pictures->removeAllChildren();
     setText(this, kFirstName + row, record.name);
+    if (const Ref<Node> badge = std::exchange(m_vipBadges[row], nullptr).lock()) badge->removeFromParent();
     if (record.vipLevel <= kMaxVipLevel) {
-        addSprite(pictures, formatText("main/interface_up_vip_%d.png", record.vipLevel),
-                  {.at = {300, 630 + rowY}, .z = 2, .scale = 1.1f});
+        m_vipBadges[row] = addSprite(this, formatText("main/interface_up_vip_%d.png", record.vipLevel),
+                                     {.at = {300, 630 + rowY}, .z = 2, .scale = 1.1f});
     }
     setText(this, kFirstLevel + row, formatText("Lv. %d", ExpToLevel(record.exp)), kLevelColor);
     for (int star = 0; star < std::min<int>(record.stars, kMostStars); ++star) {

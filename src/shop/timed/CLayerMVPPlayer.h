@@ -36,6 +36,7 @@ private:
     std::function<void()> m_showOwnerButtons;
     // The badge, stars and war souls of each row.
     std::array<Node*, kRows> m_rowPictures{};
+    std::array<WeakRef<Node>, kRows> m_vipBadges{};
 };
 
 // The mode of the latest request.

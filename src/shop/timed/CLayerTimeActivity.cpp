@@ -9,6 +9,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Buttons.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/widgets/CCStrokeLabel.h"
 #include "world/BattleEntry.h"
 #include "world/BossLook.h"
 #include "world/DropStrip.h"
@@ -19,6 +20,12 @@ namespace {
 
 constexpr std::uint8_t kLastRefusal = 6;
 constexpr Modal kRecordsModal{.z = 1000, .priority = -99999};
+
+// A stage of a kind that has no colour of its own shows its stamina cost without a shadow.
+void addStaminaFigure(Node& panel, const Mapdiaoluounit& stage, Point at) {
+    if (stage.kind >= StageKind::Normal && stage.kind <= StageKind::StoryBoss) return addStaminaCost(panel, stage, at);
+    addStrokeLabel(panel, std::to_string(stage.stamina), {.size = 20}, {.at = at})->setStrokeSize(0);
+}
 
 }  // namespace
 
@@ -66,7 +73,7 @@ void CLayerTimeActivity::addFigures(const Mapdiaoluounit& stage) {
     addFigure(*this, stage.reward1, {200, 446}, {});
     addFigure(*this, stage.gold, {380, 447}, {});
     addFigure(*this, stage.shownValue, {405, 587}, {30, 0});
-    addStaminaCost(*this, stage, {130, 22});
+    addStaminaFigure(*this, stage, {130, 22});
 }
 
 void CLayerTimeActivity::onEnterClick() {

@@ -1,7 +1,5 @@
 #include "shop/timed/TimedStages.h"
 
-#include <algorithm>
-
 #include "core/data/CMyInfo.h"
 #include "core/net/MessageIds.h"
 #include "world/elite/Elites.h"
@@ -9,7 +7,8 @@
 namespace kavo {
 namespace {
 
-constexpr std::int32_t kPricedPurchases = 3;  // and every later one costs as much as the fourth
+// The first three purchases have a price each; any other count, the fourth's.
+constexpr std::int32_t kPricedPurchases = 3;
 
 ClearRecord readClearRecord(Packet& packet) {
     ClearRecord record;
@@ -32,7 +31,7 @@ bool isWarrantOpen(const CMyInfo& player, std::uint32_t index) {
 }
 
 PriceType warrantPrice(std::int32_t bought) {
-    return PriceType::Warrant + std::clamp(bought, 0, kPricedPurchases);
+    return PriceType::Warrant + (bought >= 0 && bought < kPricedPurchases ? bought : kPricedPurchases);
 }
 
 Packet clearRecordsRequest(std::uint32_t mapId) {

@@ -31,8 +31,9 @@ constexpr RankLook kMedalLooks[]{{"pvp/social_pvp_top_1st.png", "pvp/social_pvp_
                                  {"pvp/social_pvp_top_3rd.png", "pvp/social_pvp_3rd.png"}};
 constexpr RankLook kPlainLook{"pvp/social_pvp_top_normal.png", "pvp/social_pvp_normal.png"};
 
-// On the screen: the head icons of the top ten take touches only here.
-constexpr Rect kHeadTouchArea{20, 303, 440, 369};
+// The top ten's head icons and their Team buttons take touches only within these.
+constexpr Rect kHeadTouchArea = ActivityPanel::rowTouchArea({20, 303, 440, 369});
+constexpr Rect kCheckTouchArea = ActivityPanel::rowTouchArea({25, 289, 440, 333});
 constexpr int kHeadMenuPriority = 1;
 
 void addRank(NodePtr row, std::string_view digits, int rank, Point at) {
@@ -110,7 +111,9 @@ void CLayerArenaBonus::refreshList() {
 void CLayerArenaBonus::refreshRank(const std::vector<PvPRank>& topTen) {
     fillList(widget<TableView>(this, kTopTenList), topTen, [](const PvPRank& player, int index) {
         Ref<Sprite> row = makePlayerRow(player, index);
-        addButton(row, "pvp/social_pvp_button_check.png", corner(300, 30),
+        Menu* check = addMenu(row);
+        check->SetTouchRect(kCheckTouchArea);
+        addButton(check, "pvp/social_pvp_button_check.png", corner(300, 30),
                   [name = player.name] { requestLineup(name); });
         return row;
     });

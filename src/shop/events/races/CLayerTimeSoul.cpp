@@ -15,13 +15,14 @@
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
-#include "ui/layout/OptionalWidgets.h"
 #include "ui/layout/SetWidgets.h"
 
 namespace kavo {
 namespace {
 
 constexpr int kBandLabels = 4;
+constexpr int kSpareLabels[]{30, 31, 32};
+constexpr Size kScoreCell{440, 96};
 constexpr std::uint8_t kDone = 0;
 
 const SoulRewardInfo* currentEvent() {
@@ -49,6 +50,7 @@ void onBtnGetrewardClick() {
 
 Ref<Sprite> makeScoreRow(const scorerank& score, int index) {
     Ref<Sprite> row = makeRow();
+    row->setContentSize(kScoreCell);
     addLabel(row, formatKey("msg_timesoul_reward10", index + 1, score.name, score.points),
              {.size = 15, .box = {160, 0}, .align = TextAlignment::Left}, corner(0, 0));
     return row;
@@ -61,7 +63,15 @@ bool CLayerTimeSoul::init() {
     bindButtons();
     for (const Tag tag : {kStartDate, kEndDate}) widget<Label>(this, tag)->setHorizontalAlignment(TextAlignment::Left);
     for (const Tag tag : {kOwnRank, kOwnPoints}) widget<Label>(this, tag)->setHorizontalAlignment(TextAlignment::Right);
-    hideOptionalWidgets(this, {30, 31, 32});
+    // Labels that the layout may leave out; the panel never shows them.
+    for (const int tag : kSpareLabels) {
+        if (!findWidget(this, tag)) continue;
+        boxLabel(tag, 130, TextAlignment::Left);
+        hideWidget(this, tag);
+    }
+    for (int band = 0; band < kBandLabels; ++band) {
+        widget<Label>(this, kFirstBand + band)->setHorizontalAlignment(TextAlignment::Left);
+    }
 
     auto* ranking = widget<TableView>(this, kRanking);
     ranking->setDirection(ScrollDirection::Vertical);
@@ -96,7 +106,6 @@ void CLayerTimeSoul::setReward() {
     const std::vector<NewSoulRewardInfo>& bands = g_pGameInfo->newSoulRewards;
     for (int band = 0; band < kBandLabels && band < std::ssize(bands); ++band) {
         auto* label = widget<Label>(this, kFirstBand + band);
-        label->setHorizontalAlignment(TextAlignment::Left);
         label->setString(bandText(bands[band], band > 0 ? bands[band - 1].lowestRank : 0));
         label->setPosition({334, 254 - 19 * static_cast<float>(band)});
     }
