@@ -1,4 +1,5 @@
 #include "battle/BattleFixture.h"
+#include "battle/BattleLayer.h"
 #include "battle/fight/Heroes.h"
 #include "battle/figures/CAvtEnemy.h"
 #include "battle/figures/CAvtPlayer.h"
@@ -96,6 +97,7 @@ TEST_F(StoryTest, TheBossIsAnnouncedAndTalksBeforeItFights) {
 TEST_F(StoryTest, TheOpeningBattlePlaysItselfToItsEnd) {
     enterOpeningBattle();
     EXPECT_EQ(part<Heroes>().leader().unit->base.unitId, 20003u);
+    EXPECT_FALSE(battle().layer(BattleLayer::Cover).isShown()) << "no loading cover before the staged fight";
     waitUntil([this] { return state().m_nCombatStep == CombatStep::Acting; });
     screenshot("battle_opening");
     EXPECT_FALSE(sees(picture("combat/battle_bg.png")));

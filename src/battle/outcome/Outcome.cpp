@@ -114,8 +114,7 @@ void Outcome::gotoNextTower() {
 
 void Outcome::gameend() {
     if (std::exchange(m_bGameEnding, true)) return;
-    const Placement onTop{.at = kDesignSize.center(), .z = static_cast<int>(BattleLayer::Cover)};
-    Sprite* cover = addSprite(screen(), "loading/main_loading.png", onTop);
+    Sprite* cover = addSprite(layer(BattleLayer::Cover), "loading/main_loading.png", {.at = kDesignSize.center()});
     cover->setOpacity(0);
     cover->runAction(act::sequence({act::fadeIn(1), act::call([this] { callback_gameEnd(); })}));
 }

@@ -29,7 +29,7 @@ void LootDisplay::build() {
 
     // Above the rest of the layer, some of which is built later.
     Node& hud = layer(BattleLayer::Hud);
-    m_picture = addAt(hud, Sprite::create(), {.z = 1});
+    m_picture = addAt(hud, Sprite::create(), {.at = kHoverPos, .z = 1});
     m_picture->setVisible(false);
     m_banner = addSprite(hud, "combat/battle_get.png", {.at = GetScreenPos(323, 205, 112, 48), .z = 1});
     m_banner->setVisible(false);

@@ -70,7 +70,8 @@ void OpeningBattle::build() {
 
 void OpeningBattle::hide_AllUI_OpenCG() {
     using enum BattleLayer;
-    screen().hideLayersExcept({Road, Weather, CutInBackdrop, CutInFlash, CutInHeroes, CutInTexts, Numbers, Cover});
+    // The road stays: the party walks it to each fight.
+    screen().hideLayersExcept({Road, CutInBackdrop, CutInFlash, CutInHeroes, CutInTexts, Numbers});
 }
 
 void OpeningBattle::showCaptions() {

@@ -54,8 +54,8 @@ void WorldBoss::build() {
 
 void WorldBoss::hide_AllUI_WorldBoss() {
     using enum BattleLayer;
-    screen().hideLayersExcept(
-        {Road, Weather, PartyLife, Banners, CutInBackdrop, CutInFlash, CutInHeroes, CutInTexts, Numbers, Cover});
+    // The road stays: the party walks it to the boss.
+    screen().hideLayersExcept({Road, PartyLife, Banners, CutInBackdrop, CutInFlash, CutInHeroes, CutInTexts, Numbers});
 }
 
 void WorldBoss::update() {

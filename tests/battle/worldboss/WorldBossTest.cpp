@@ -204,16 +204,23 @@ TEST_F(WorldBossTest, AResultThatComesWhileThePartyLiesDeadIsDrawnOverTheDeathBa
     screenshot("worldboss_result_over_banner");
 }
 
-TEST_F(WorldBossTest, TheFightShowsNoMapTitle) {
+TEST_F(WorldBossTest, TheFightShowsNoMapTitleAndNoLoadingCover) {
     const std::string& name = g_tables.stage(kNoonMap)->name;
     ASSERT_FALSE(name.empty());
     fetchPlayer();
     g_bWorldBoss = true;
     g_nWorldBossMapID = kNoonMap;
     enterBattleState();
+    EXPECT_FALSE(battle().layer(BattleLayer::Cover).isShown());
     stepSeconds(1);
     EXPECT_FALSE(sees(text(name)));
     EXPECT_FALSE(battle().layer(BattleLayer::Title).isVisible());
+
+    // Nor does the closing fade show.
+    tap(piece("leave"));
+    stepSeconds(0.5f);
+    EXPECT_FALSE(sees(picture("loading/main_loading.png")));
+    waitForState(StateId::Main);
 }
 
 TEST_F(WorldBossTest, LeaveWorksOnceTheFirstAnswerIsAsLateAsABusyCircleWaits) {
