@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include "core/data/Md5.h"
@@ -11,6 +12,7 @@
 #include "core/platform/ClientSettings.h"
 #include "files/Files.h"
 #include "net/Eventually.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 namespace kavo::test {
@@ -155,8 +157,6 @@ TEST_F(Download, SendsTheExtraHeaders) {
 
 TEST_F(Download, AFailureSaysWhyAndChangesNothing) {
     files::makeFolders(m_folder / "folder");
-    // Every write to it fails as on a full storage.
-    std::filesystem::create_symlink("/dev/full", m_folder / "full.kavo");
     const int stallSeconds = std::exchange(g_clientSettings.downloadStallSeconds, 1);
     const struct {
         std::string url, target;
@@ -171,7 +171,6 @@ TEST_F(Download, AFailureSaysWhyAndChangesNothing) {
         {"file://" + m_target, m_target, -1, "rotocol"},
         {m_site.url + "/file", m_folder / "absent/target", -1, "create file fail"},
         {m_site.url + "/file", m_folder / "folder", 200, "rename file file"},
-        {m_site.url + "/file", m_folder / "full", 200, "no space left"},
         {m_site.url + "/paused", m_target, 200, "too slow"},
         {m_site.url + "/drip", m_target, 200, "too slowly for its size"},
         {m_site.url + "/file", m_target, 200, "larger than expected", kBody.size() - 1},
@@ -212,11 +211,37 @@ TEST_F(Download, AFileThatKeepsUpWithASlowLinkGoesThrough) {
     g_clientSettings.downloadStallSeconds = stallSeconds;
 }
 
-// What stands in the way of the temporary file is replaced, not waited on.
-TEST_F(Download, APipeAtTheTemporaryPathIsReplaced) {
-    ASSERT_EQ(mkfifo((m_target + ".kavo").c_str(), 0600), 0);
-    EXPECT_TRUE(fetch(request(m_site.url + "/file", m_target)).succeeded);
-    EXPECT_TRUE(files::read(m_target) == kBody);
+TEST_F(Download, AFullStorageSaysSoAndChangesNothing) {
+    SmallDisk disk(m_folder / "small", 0);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot make a small disk here";
+    const std::string target = m_folder / "small/target";
+    files::replace(target, "old");
+    disk.fill();
+    const CHttpHandle result = fetch(request(m_site.url + "/file", target));
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_THAT(result.error, HasSubstr("no space left"));
+    EXPECT_EQ(files::read(target), "old");
+    EXPECT_FALSE(files::exists(target + ".kavo"));
+}
+
+// What stands in the way of the temporary file is replaced, neither waited on nor written through.
+TEST_F(Download, APipeOrALinkAtTheTemporaryPathIsReplaced) {
+    const std::string elsewhere = m_folder / "elsewhere";
+    const std::string temporary = m_target + ".kavo";
+    const std::function<void()> plants[] = {
+        [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); },
+        [&] {
+            files::replace(elsewhere, "kept");
+            std::filesystem::create_symlink(elsewhere, temporary);
+        },
+    };
+    for (const auto& plant : plants) {
+        plant();
+        EXPECT_TRUE(fetch(request(m_site.url + "/file", m_target)).succeeded);
+        EXPECT_TRUE(files::read(m_target) == kBody);
+        EXPECT_FALSE(std::filesystem::is_symlink(m_target));
+    }
+    EXPECT_TRUE(files::read(elsewhere) == "kept");
 }
 
 TEST_F(Download, RefusesACertificateThatNobodyVouchesFor) {

@@ -2,9 +2,7 @@
 #include <httplib.h>
 #include <minizip/zip.h>
 
-#include <sched.h>
-#include <sys/mount.h>
-
+#include <climits>
 #include <filesystem>
 
 #include "core/data/Md5.h"
@@ -23,6 +21,7 @@
 #include "server/Journal.h"
 #include "server/UpdateFolder.h"
 #include "support/LongRun.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 #include "support/UnusableFile.h"
 
@@ -291,23 +290,46 @@ TEST_F(UpdaterTest, FetchesOnlyWhatChangedAndThenIsUpToDate) {
     EXPECT_THAT(m_site.requests.events(), ElementsAre(kVersionUrl));
 }
 
-TEST_F(UpdaterTest, WithNoFileToFetchTheServersListIsTakenOver) {
+// Taken over, a list that names no file would leave the device's files unchecked from then on: only a device whose own
+// list has none either takes it.
+TEST_F(UpdaterTest, AListWithNoFileIsTakenOverOnlyByADeviceWhoseListHasNone) {
     using namespace std::string_literals;
+    const std::string onlyANewFolder = *PackedFile{1, "\1\0\0\0saves\0\1\0\0\0\0\0"s}.pack();
     publish();
-    const std::string onlyANewFolder = "\1\0\0\0saves\0\1\0\0\0\0\0"s;
-    put(m_site.folder / kListUrl, *PackedFile{1, onlyANewFolder}.pack());
-    start();
-    ASSERT_TRUE(runTo(Updater::Step::Finished));
-    EXPECT_TRUE(fs::is_directory(asset("saves")));
+    const Files before = deviceFiles();
+    for (const std::string& list : {onlyANewFolder, *PackedFile{1, "\0\0\0\0"s}.pack()}) {
+        put(m_site.folder / kListUrl, list);
+        start();
+        ASSERT_TRUE(runTo(Updater::Step::Finished));
+        EXPECT_EQ(m_status, "qmv_dlg_update_tip0");
+        EXPECT_THAT(m_site.requests.events(), ElementsAre(kVersionUrl, kListUrl));
+        EXPECT_EQ(deviceFiles(), before);
+        EXPECT_FALSE(fs::exists(asset("saves")));
+    }
 
+    const std::string ownLists[] = {"damaged", *PackedFile{1, "\1\0\0\0ui\0\1\0\0\0\0\0"s}.pack()};
+    for (const std::string& own : ownLists) {
+        publish();
+        put(m_site.folder / kListUrl, onlyANewFolder);
+        put(asset("vercheck.bin"), own);
+        start();
+        ASSERT_TRUE(runTo(Updater::Step::Finished));
+        EXPECT_EQ(m_status, "qmv_dlg_update_tip10");
+        EXPECT_THAT(m_site.requests.events(), ElementsAre(kVersionUrl, kListUrl));
+        EXPECT_EQ(files::read(asset("vercheck.bin")), onlyANewFolder);
+        EXPECT_EQ(readVersionRecord(localVersionPath())->number, m_release.version);
+    }
+
+    // A list that cannot be read is none, and each file is compared with the copy on the device instead.
     put(asset("vercheck.bin"), "damaged");
     m_release.assets["ui/hero.png"] = "new hero";
     publish();
     start();
     ASSERT_TRUE(runTo(Updater::Step::Finished));
-    EXPECT_THAT(m_site.requests.events(), ElementsAre(kVersionUrl, kListUrl));
+    EXPECT_THAT(m_site.requests.events(), ElementsAre(kVersionUrl, kListUrl, kHeroUrl));
     EXPECT_EQ(files::read(asset("vercheck.bin")), packFileList(m_release));
-    EXPECT_EQ(m_status, "qmv_dlg_update_tip10");
+    EXPECT_EQ(files::read(asset("ui/hero.png")), "new hero");
+    EXPECT_EQ(m_status, "qmv_dlg_update_tip7");
 }
 
 TEST_F(UpdaterTest, InstallsANewLibraryBesideTheRunningOne) {
@@ -378,8 +400,10 @@ TEST_F(UpdaterTest, ABrokenDownloadChangesNothingAndIsRetried) {
     EXPECT_EQ(files::read(asset("ui/hero.png")), m_release.assets["ui/hero.png"]);
 }
 
-TEST_F(UpdaterTest, AListThatIsDamagedOrLeavesTheFolderStopsTheUpdate) {
+// Nothing of such a list is taken, and the game goes on with what it has.
+TEST_F(UpdaterTest, AListThatIsDamagedOrNamesWhatTheFolderCannotHoldIsRefusedAndTheGameGoesOn) {
     m_release.assets["ui/hero.png"] = "new hero";
+    m_release.library = "library 1";
     publish();
     const Files before = deviceFiles();
     const auto listWith = [this](const std::string& name) {
@@ -387,11 +411,21 @@ TEST_F(UpdaterTest, AListThatIsDamagedOrLeavesTheFolderStopsTheUpdate) {
         hostile.assets[name] = "!";
         return packFileList(hostile);
     };
+    // Each component within its limit, the whole one byte too long once the temporary's suffix is added.
+    const std::size_t deepLength = PATH_MAX - asset("").size() - std::string_view(".kavo").size();
+    std::string deepName;
+    while (deepName.size() + 201 < deepLength) deepName += std::string(200, 'd') + '/';
+    deepName.resize(deepLength, 'x');
     const std::string good = packFileList(m_release);
     const std::string lists[] = {
         listWith("../../../installed/cache/client.txt"),
         listWith("ui\\..\\..\\x"),
         listWith(m_device / "x"),
+        listWith("ui/he\x7fro.png"),
+        listWith(std::string(NAME_MAX + 1, 'd') + "/x"),
+        // No room left for the temporary's suffix.
+        listWith(std::string(NAME_MAX - 4, 'n')),
+        listWith(deepName),
         good.substr(0, good.size() - 1),
         std::string(good).replace(21, 20, 20, '\xff'),
         *PackedFile{1, PackedFile::unpack(good)->payload.substr(0, 13)}.pack(),
@@ -399,8 +433,10 @@ TEST_F(UpdaterTest, AListThatIsDamagedOrLeavesTheFolderStopsTheUpdate) {
     for (const std::string& list : lists) {
         put(m_site.folder / kListUrl, list);
         start();
-        ASSERT_TRUE(runTo(Updater::Step::Failed));
+        ASSERT_TRUE(runTo(Updater::Step::Finished));
         EXPECT_EQ(m_status, "qmv_dlg_update_tip0");
+        EXPECT_THAT(m_site.requests.events(), ElementsAre(kVersionUrl, kListUrl));
+        EXPECT_EQ(m_needsRestart, false);
         EXPECT_EQ(deviceFiles(), before);
     }
 }
@@ -457,6 +493,7 @@ TEST_F(UpdaterTest, AStorageThatCannotTakeTheUpdateStopsItAndSaysWhy) {
     m_release.library = "library 1";
     publish();
     const std::string wood = "/parser/assets/maps/wood.png";
+    std::optional<SmallDisk> disk;
     const struct {
         const char* what;
         std::function<void()> block;
@@ -465,21 +502,28 @@ TEST_F(UpdaterTest, AStorageThatCannotTakeTheUpdateStopsItAndSaysWhy) {
         const char* status;
     } cases[] = {
         {"a file in place of its folder", [] { put(asset("maps"), "in the way"); }, kListUrl, "apk_update_tip_1"},
-        {"a folder in place of the file", [] { fs::create_directories(asset("maps/wood.png/x")); }, wood,
-         "apk_update_tip_1"},
         {"a full storage",
-         [] {
-             fs::create_directories(asset("maps"));
-             fs::create_symlink("/dev/full", asset("maps/wood.png.kavo"));
+         [&disk] {
+             disk.emplace(asset("maps"), 0);
+             disk->fill();
+             // Its worker starts again, under the disk.
+             CHttpMgr::destroyInstance();
          },
          wood, "device_full"},
+        // Outside the game's folder, a folder in the way stays.
         {"a library pointer that cannot be replaced", [] { fs::create_directories(libraryPointerPath() + ".new/x"); },
          kLibraryUrl, "apk_update_tip_1"},
     };
+    bool triedAll = true;
     for (const auto& [what, block, lastAsked, status] : cases) {
         SCOPED_TRACE(what);
+        disk.reset();
         fs::remove_all(asset("maps"));
         block();
+        if (disk && !disk->mounted()) {
+            triedAll = false;
+            continue;
+        }
         start();
         ASSERT_TRUE(runTo(Updater::Step::Failed));
         EXPECT_EQ(m_status, status);
@@ -492,34 +536,27 @@ TEST_F(UpdaterTest, AStorageThatCannotTakeTheUpdateStopsItAndSaysWhy) {
         EXPECT_EQ(files::read(libraryPointerPath()), libraryCopyPath(0));
         fs::remove_all(libraryPointerPath() + ".new");
     }
+    if (!triedAll) GTEST_SKIP() << "cannot make a small disk here, so a full storage was not tried";
 }
 
-// A storage of `size` bytes on `folder`, for as long as it lives. The tested process gets a mount table of its own,
-// which goes with it.
-class SmallStorage {
-public:
-    SmallStorage(std::string folder, const char* size) : m_folder(std::move(folder)) {
-        const std::string options = std::string("size=") + size;
-        m_mounted = files::makeFolders(m_folder) && unshare(CLONE_NEWNS) == 0 &&
-                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                    mount("tmpfs", m_folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-    }
-    ~SmallStorage() {
-        if (m_mounted) umount2(m_folder.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    std::string m_folder;
-    bool m_mounted = false;
-};
+// An installed file found as a folder gives way to the file, with all that the folder holds.
+TEST_F(UpdaterTest, AFolderWhereAFileBelongsGivesWayToIt) {
+    m_release.assets["ui/hero.png"] = "new hero";
+    publish();
+    fs::remove(asset("ui/hero.png"));
+    put(asset("ui/hero.png/inside/file"), "in the way");
+    start();
+    ASSERT_TRUE(runTo(Updater::Step::Finished));
+    EXPECT_EQ(files::read(asset("ui/hero.png")), "new hero");
+    EXPECT_EQ(m_status, "qmv_dlg_update_tip7");
+}
 
 TEST_F(UpdaterTest, AnUpdateLargerThanTheStorageIsFetchedOnceAndStops) {
     if (!isLongRun()) GTEST_SKIP() << "a storage of its own is made only in the long run";
     m_release.assets["maps/wood.png"] = std::string(8 << 20, 'w');
     publish();
-    const SmallStorage storage(asset("maps"), "1m");
-    if (!storage.mounted()) GTEST_SKIP() << "no storage can be mounted here";
+    const SmallDisk disk(asset("maps"), 1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot make a small disk here";
     start();
     ASSERT_TRUE(runTo(Updater::Step::Failed));
     EXPECT_EQ(m_status, "device_full");
