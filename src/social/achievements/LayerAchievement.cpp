@@ -92,11 +92,14 @@ void LayerAchievement::askForStates() {
 }
 
 void LayerAchievement::setTableType() {
+    // Every tab's list takes the place of the first one's.
+    const Point listPlace = m_places.layoutPlace(tableOf(0));
     for (std::size_t tab = 0; tab < std::size(kTabs); ++tab) {
         const TabLook& look = kTabs[tab];
         setPicture(this, kFirstTabPicture + static_cast<int>(tab), tab == m_tab ? look.selectedPicture : look.picture);
-        tableOf(tab)->setVisible(tab == m_tab);
+        tableOf(tab)->setPosition(kOffScreen);
     }
+    tableOf(m_tab)->setPosition(listPlace);
     resettableviewui();
 }
 

@@ -1,6 +1,7 @@
 // The achievements screen. A tap on a reached achievement collects its reward.
 #pragma once
 
+#include "social/OffScreen.h"
 #include "social/achievements/AchievementBook.h"
 #include "social/achievements/AchievementRows.h"
 #include "ui/DlgBase.h"
@@ -48,6 +49,7 @@ private:
 
     AchievementBook m_book;
     AchievementRows m_rows;
+    OffScreenPlaces m_places;
     std::size_t m_tab = 0;
     // Lies over the tabs until the states have arrived.
     LayerDlg* m_cover = nullptr;

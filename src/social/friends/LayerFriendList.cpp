@@ -112,9 +112,10 @@ void LayerFriendList::switchTableView(Tab tab) {
     setPicture(this, kGiftsPicture,
                tab == Tab::Gifts ? "friendlist/friend_phy1_get.png" : "friendlist/friend_phy_get.png");
 
-    showWidget(this, kFriendTable, tab == Tab::Friends);
-    showWidget(this, kRequestTable, tab == Tab::Requests);
-    for (const int tag : {kGiftTable, kTakesLeftCaption, kTakesLeft}) showWidget(this, tag, tab == Tab::Gifts);
+    m_places.place(widget(this, kFriendTable), tab == Tab::Friends);
+    m_places.place(widget(this, kRequestTable), tab == Tab::Requests);
+    m_places.place(widget(this, kGiftTable), tab == Tab::Gifts);
+    for (const int tag : {kTakesLeftCaption, kTakesLeft}) showWidget(this, tag, tab == Tab::Gifts);
     showEmptyNotes();
 }
 

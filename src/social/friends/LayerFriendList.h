@@ -1,6 +1,7 @@
 // The friends dialog, with a tab each for the friends, the requests to become one and the stamina (tili) gifts.
 #pragma once
 
+#include "social/OffScreen.h"
 #include "social/RowTemplate.h"
 #include "social/friends/StaminaGifts.h"
 #include "ui/DlgBase.h"
@@ -67,6 +68,7 @@ private:
 
     Tab m_tab = Tab::Friends;
     StaminaGifts m_gifts;
+    OffScreenPlaces m_places;
     RowTemplate m_friendRow;
     RowTemplate m_giftRow;
     RowTemplate m_requestRow;

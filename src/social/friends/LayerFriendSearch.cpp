@@ -5,6 +5,7 @@
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
 #include "social/FriendMessages.h"
+#include "social/OffScreen.h"
 #include "social/friends/PlayerRows.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
@@ -19,12 +20,6 @@ constexpr int kMaxNameLength = 15;
 
 bool checknameisfriend(const std::string& name) {
     return findRow(g_pMyInfo->friends, &friendcell::name, name) != nullptr;
-}
-
-void setRowOpen(Node& row, const friendsearchcell& player, bool open) {
-    showWidget(row, kRowFirstDetail, !open);
-    showWidget(row, LayerFriendSearch::kAddPlate, open);
-    showWidget(row, LayerFriendSearch::kAddButton, open && !checknameisfriend(player.name));
 }
 
 void askForRecommendations() {
@@ -76,8 +71,23 @@ void LayerFriendSearch::prepareTables() {
                                  .labels = {kRowName, kRowGoldDetail, kRowFirstDetail, kRowSecondDetail},
                                  .buttons = {kAddButton}});
     setRows(found, {});
-    openRowsOnTap(recommended, [this](Node& row, unsigned i, bool open) { setRowOpen(row, m_recommended[i], open); });
-    openRowsOnTap(found, [this](Node& row, unsigned i, bool open) { setRowOpen(row, m_found[i], open); });
+    openRowsOnTap(recommended, [this](Node& row, unsigned i, bool open) {
+        setRowOpen(row, m_recommended[i], open, m_recommendedAddPlace);
+    });
+    openRowsOnTap(found,
+                  [this](Node& row, unsigned i, bool open) { setRowOpen(row, m_found[i], open, m_foundAddPlace); });
+}
+
+// An open row shows its add button where the first opened row had it, off the screen for a friend.
+void LayerFriendSearch::setRowOpen(Node& row, const friendsearchcell& player, bool open,
+                                   std::optional<Point>& addPlace) {
+    showWidget(row, kRowFirstDetail, !open);
+    showWidget(row, kAddPlate, open);
+    Node* add = widget(row, kAddButton);
+    add->setVisible(open);
+    if (!open) return;
+    if (!addPlace) addPlace = add->getPosition();
+    add->setPosition(checknameisfriend(player.name) ? kOffScreen : *addPlace);
 }
 
 void LayerFriendSearch::addNameBox() {
@@ -94,9 +104,11 @@ void LayerFriendSearch::switchTableView(Tab tab) {
                byName ? "friendlist/social_friend_tab_auto.png" : "friendlist/social_friend_tab_auto2.png");
     setPicture(this, kByNamePicture,
                byName ? "friendlist/social_friend_tab_madd2.png" : "friendlist/social_friend_tab_madd.png");
-    for (const int tag : {kRecommendedTable, kRefreshButton}) showWidget(this, tag, !byName);
-    for (const int tag : {kFoundTable, kNameBackground, kSearchButton}) showWidget(this, tag, byName);
+    for (const int tag : {kRecommendedTable, kRefreshButton}) m_places.place(widget(this, tag), !byName);
+    m_places.place(widget(this, kFoundTable), byName);
+    for (const int tag : {kNameBackground, kSearchButton}) showWidget(this, tag, byName);
     m_nameBox->setVisible(byName);
+    m_places.place(m_nameBox, byName, kEditBoxOffScreen);
 }
 
 void LayerFriendSearch::refalshUI() {
@@ -111,7 +123,8 @@ void LayerFriendSearch::fillTable(Tag table, const Players& players) {
         Ref<Sprite> row = makePlayerRow(m_row, player);
         showFamilyAndLevel(*row, player);
         bindButton(row, kAddButton, [invite, name = player.name] { invite(name); });
-        setRowOpen(*row, player, false);
+        showWidget(row, kRowFirstDetail, true);
+        for (const int tag : {kAddPlate, kAddButton}) hideWidget(row, tag);
         return row;
     });
 }

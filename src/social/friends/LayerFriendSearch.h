@@ -1,6 +1,9 @@
 // Finds new friends, among the players that the server recommends or by name.
 #pragma once
 
+#include <optional>
+
+#include "social/OffScreen.h"
 #include "social/RowTemplate.h"
 #include "social/friendcell.h"
 #include "ui/DlgBase.h"
@@ -42,6 +45,7 @@ private:
     void switchTableView(Tab tab);
     void refalshUI();
     void fillTable(Tag table, const Players& players);
+    static void setRowOpen(Node& row, const friendsearchcell& player, bool open, std::optional<Point>& addPlace);
 
     void onSearchClick();
     void onreflashClicked();
@@ -52,6 +56,9 @@ private:
     Players m_found;
     RowTemplate m_row;
     EditBox* m_nameBox = nullptr;
+    OffScreenPlaces m_places;
+    std::optional<Point> m_recommendedAddPlace;
+    std::optional<Point> m_foundAddPlace;
     bool m_refreshAsked = false;
 };
 

@@ -70,6 +70,8 @@ bool CLayerArena::init(const othuserinfo& opponent) {
     m_numbers.emplace(*this);
     m_banners.emplace(*this);
     m_cutInBand = addCutInBackdrop(*addChild(Node::create(), kCutInBandZ));
+    // The replay's band is a strip of one point, stretched across the screen.
+    m_cutInBand->setScaleX(kDesignSize.width);
     m_cutInStreak = addCutInStreak(*addChild(Node::create(), kCutInBandZ + 1));
 
     resetStandingSlots();
