@@ -16,6 +16,7 @@ constexpr std::string_view kJobPictures[] = {"cg/start_shield.png", "cg/start_sw
                                              "cg/start_arrow.png"};
 constexpr float kFigureColumns[kTeamSize] = {24, 137, 251, 366};
 constexpr float kFrameColumns[kTeamSize] = {17, 126, 235, 344};
+constexpr Rect kJobPictureBox(5, 655, 369, 32);
 
 }  // namespace
 
@@ -24,17 +25,19 @@ bool CLayerUnitSelectFinish::init() {
     setShieldRect(kDesignRect);
     if (!LayerDlg::init() || !initAnimLayer("LayerUnitSelectFinish")) return false;
     Menu* buttons = addMenu(this, 100);
-    addSprite(this, "cg/start_bg4.png", {.at = kDesignSize.center()});
+    addSprite(this, "cg/start_bg4.png", {.at = kDesignSize.center()})->setContentSize(kDesignSize);
     for (const ObjectUnitInfo& unit : g_pMyInfo->units) {
         if (m_slots.size() < kTeamSize) addSlot(unit, *buttons);
     }
+    const Rect fight(146, 701, 189, 49);
     addButton(
-        buttons, "cg/start_fight.png", {.at = GetScreenPos(146, 701, 189, 49), .z = 2}, [this] { onOkClick(); },
-        sound::kNone);
+        buttons, "cg/start_fight.png", {.at = GetScreenPos(fight), .z = 2}, [this] { onOkClick(); }, sound::kNone)
+        ->setContentSize(fight.size());
     addAt(this, PulsingTitle::create("cg/start_team_name.png"), {.at = {260, 700}, .z = 12});
     m_name = addLabel(this, "abc", {.size = 16, .align = TextAlignment::Left}, {.at = GetScreenPos(181, 619, 149, 17)});
     // The staff until a hero is shown.
-    m_jobPicture = addSprite(this, kJobPictures[2], {.at = GetScreenPos(5, 655, 369, 32)});
+    m_jobPicture = addSprite(this, kJobPictures[2], {.at = GetScreenPos(kJobPictureBox)});
+    m_jobPicture->setContentSize(kJobPictureBox.size());
     if (!m_slots.empty()) refreshUI(0);
     scheduleUpdate();
     return true;
@@ -53,7 +56,10 @@ void CLayerUnitSelectFinish::addSlot(const ObjectUnitInfo& unit, Menu& buttons) 
     const Point center = GetScreenPos(box);
     addAt(this, CAvtIcon::create(&unit), {.at = center});
     addTouchArea(buttons, box.size(), {.at = center, .z = 6}, [this, index] { onAvtClick(index); });
-    m_slots.push_back({unit.base.unitId, figure, addSprite(this, "cg/start_team_choose.png", {.at = center, .z = 5})});
+    Sprite* frame = addSprite(this, "cg/start_team_choose.png", {.at = center, .z = 5});
+    frame->setContentSize(box.size());
+    frame->setVisible(false);
+    m_slots.push_back({unit.base.unitId, figure, frame});
 }
 
 void CLayerUnitSelectFinish::refreshUI(std::size_t index) {
@@ -62,7 +68,10 @@ void CLayerUnitSelectFinish::refreshUI(std::size_t index) {
     for (const Slot& slot : m_slots) slot.frame->setVisible(&slot == &selected);
     if (const UnitInfo* hero = GetUnitInfoByid(selected.unitId)) {
         m_name->setString(hero->name);
-        if (hero->base.job < std::size(kJobPictures)) m_jobPicture->setPicture(kJobPictures[hero->base.job]);
+        if (hero->base.job < std::size(kJobPictures)) {
+            m_jobPicture->setPicture(kJobPictures[hero->base.job]);
+            m_jobPicture->setContentSize(kJobPictureBox.size());
+        }
     }
     selected.figure->playAttack({});
 }

@@ -111,8 +111,9 @@ void CLayerMailDetail::showReward(const mailType& reward, int place) {
     if (!look.icon) return;
     const float left = 80.0f * static_cast<float>(place);
     addAt(this, look.icon, {.at = {85 + left, 475}, .anchor = kAnchorCorner, .scale = look.scale});
-    addLabel(this, look.caption, {.size = look.fontSize, .box = {58, 0}}, corner(90 + left, 450));
-    addLabel(this, formatKey("mail_reward_count5", reward.count), {.size = 15, .box = {58, 0}}, corner(90 + left, 425));
+    addLabel(this, look.caption, {.size = look.fontSize, .box = {58, 0}}, {.at = {90 + left, 450}});
+    addLabel(this, formatKey("mail_reward_count5", reward.count), {.size = 15, .box = {58, 0}},
+             {.at = {90 + left, 425}});
 }
 
 }  // namespace kavo
