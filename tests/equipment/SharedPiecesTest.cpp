@@ -127,7 +127,7 @@ TEST_F(SharedPiecesTest, AQuestionGrowsAroundItsRichText) {
     CCNodePastry* body = dialog->getNodePastry();
     body->enableMultLine(true);
     body->begin();
-    body->pushpic("etc/main_icon__bg_1.png");
+    body->pushpic("gficons/phoenix_icon.png");
     body->end();
     ASSERT_EQ(body->layoutSize().height, 100);
     dialog->resetDlgSize();

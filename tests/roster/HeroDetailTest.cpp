@@ -17,6 +17,7 @@
 #include "equipment/skills/SkillPictures.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerPicture.h"
+#include "render/Sprite.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/detail/HeroStatistics.h"
@@ -293,6 +294,8 @@ TEST_F(HeroDetailTest, TheDialogShowsAKindWithoutAnyBonus) {
     EXPECT_EQ(drawnPower(), power);
     EXPECT_EQ(lastDigitX(), (std::array<float, 9>{308, 308, 320, 333, 345, 360, 375, 385, 395}.at(power.size())));
     EXPECT_FALSE(sees(button(CLayerDetailDlg::kChangeButton)));
+    EXPECT_EQ(find<Sprite>(tag(2600))->getContentSize(), Size(43, 42));
+    EXPECT_EQ(find<Sprite>(tag(2540))->getContentSize(), Size(71, 73));
     screenshot("unit_dialog");
 
     dialog->SetUnitInfo(leader());

@@ -4,6 +4,7 @@
 #include "core/data/tables/GameTables.h"
 #include "equipment/dialogs/HeroWeaponOperate.h"
 #include "main/lobby/CLayerLobby2.h"
+#include "render/Label.h"
 #include "roster/detail/CLayerDetailDlg.h"
 #include "roster/items/CLayerItemBag.h"
 #include "roster/items/CLayerItemBagDetail.h"
@@ -110,6 +111,12 @@ TEST_F(ItemBagTest, ThePackGridKeepsThePlacesOfRewardsThatItCannotShow) {
     EXPECT_EQ(centerOf(picture("etc/map_packs_zaixianjiangli_shuijing.png")), stamina + Point(260, 0));
     EXPECT_EQ(centerOf(picture("itemicon/60001.png")).x, stamina.x + 130);
     EXPECT_FALSE(sees(button(CLayerItemBagDetail::kUseButton).in<CLayerItemBagDetail>()));
+    // A caption is one line centred under its picture, however long.
+    const auto* caption = find<Label>(text("Sturdy Blueprint x2"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(centerOf(text("Sturdy Blueprint x2")), centerOf(picture("itemicon/60001.png")) + Point(0, 48));
+    EXPECT_LT(caption->getContentSize().height, 2 * caption->getFontSize());
+    EXPECT_LT(find<Label>(textWith("Storm Champion Shard x5"))->getContentSize().height, 2 * 14);
 
     const Point fragment = centerOf(button(820012));
     drag(fragment, fragment - Point(0, 100));
@@ -118,10 +125,10 @@ TEST_F(ItemBagTest, ThePackGridKeepsThePlacesOfRewardsThatItCannotShow) {
 }
 
 TEST_F(ItemBagTest, EntriesOfThePackGridOpenTheirDetails) {
-    showPack("0,5000,1;2,10009,1;3,53011,1;5,820012,5;6,60001,2");
+    showPack("2,10009,1;5,820007,5;3,53011,1;0,5000,1;7,70082,1;6,60001,2");
     screenshot("pack_detail");
-    tap(button(820012));
-    EXPECT_TRUE(sees(textWith("Storm Champion").in<CLayerDetailDlg>()));
+    tap(button(820007));
+    EXPECT_TRUE(sees(textWith("Ember Tiger").in<CLayerDetailDlg>()));
     tap(button(CLayerDetailDlg::kBackButton));
     tap(button(53011));
     EXPECT_TRUE(sees<HeroWeaponOperate>());

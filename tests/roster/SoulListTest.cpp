@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <array>
+
+#include "render/Sprite.h"
 #include "roster/SoulListFixture.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/growth/CLayerEvolve.h"
+#include "roster/list/HeroCard.h"
 #include "ui/circlescene.h"
 
 namespace kavo::test {
@@ -170,6 +175,37 @@ TEST_F(SoulListTest, SixMaterialsAreNumberedAndARareOneBringsAWarning) {
     EXPECT_EQ(centerOf(picture("icons/main_select_1.png")), centerOf(cell(twinB[0])));
     tap(button(kOk));
     EXPECT_EQ(owner.picks, (Uids{twinB[0], twinB[1], spareC[0], spareC[1], clover}));
+}
+
+// Each part of a card shows what its frame cuts from its picture, whatever the picture's size.
+TEST_F(SoulListTest, ACardGivesEachPartItsFrame) {
+    std::array<Ref<Sprite>, 6> parts;
+    std::ranges::generate(parts, [] { return Sprite::create(); });
+    const auto& [portrait, frame, badge, tens, units, marker] = parts;
+    const auto dress = [&](std::uint32_t uid) {
+        SetSoulSprite(portrait.get(), frame.get(), badge.get(), tens.get(), units.get(), marker.get(),
+                      uid ? g_pMyInfo->GetObjectUnitInfoByid(uid) : nullptr);
+    };
+
+    dress(0);
+    EXPECT_EQ(portrait->getContentSize(), Size(86, 86));
+    dress(twinB[0]);
+    for (const Ref<Sprite>& part : {frame, portrait}) EXPECT_EQ(part->getContentSize(), Size(95, 103));
+    EXPECT_EQ(badge->getContentSize(), Size(43, 42));
+    for (const Ref<Sprite>& digit : {tens, units}) EXPECT_EQ(digit->getContentSize(), Size(14, 11));
+    dress(clover);
+    EXPECT_EQ(marker->getContentSize(), Size(49, 19));
+
+    // The evolution card's label is a picture of marker size; a card of no material kind shows its job badge there.
+    const Ref<Sprite> label = Sprite::create();
+    for (const auto& [uid, picture] :
+         {std::pair(evolutionCard, "icons/main_jinhua.png"), std::pair(twinB[0], "etc/main_icon_shield.png")}) {
+        SetSoulSpritejingyan(portrait.get(), frame.get(), badge.get(), label.get(), marker.get(),
+                             g_pMyInfo->GetObjectUnitInfoByid(uid));
+        EXPECT_TRUE(label->isVisible()) << picture;
+        EXPECT_EQ(label->getPictureName(), picture);
+        EXPECT_EQ(label->getContentSize(), Size(48, 17)) << picture;
+    }
 }
 
 TEST_F(SoulListTest, TheBagFullPromptLeadsToSellingAndToLevellingUp) {

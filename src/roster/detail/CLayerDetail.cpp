@@ -19,6 +19,7 @@
 #include "roster/detail/MonsterSheet.h"
 #include "roster/detail/PageSheet.h"
 #include "roster/detail/UnitFigure.h"
+#include "roster/list/HeroCard.h"
 #include "roster/team/CLayerSouls.h"
 #include "roster/team/MemberPicker.h"
 #include "social/ChatLink.h"
@@ -89,7 +90,7 @@ bool CLayerDetail::init(DetailMode mode, const othuserinfo* other) {
     m_sheet = std::make_unique<PageSheet>(*this, handbook);
     bindButtons();
     if (mode == DetailMode::Evolved) {
-        setPicture(this, kHeading, "knight/xiangxi/interface_chat_character_bg13.png");
+        setFramedPicture(widget(this, kHeading), "knight/xiangxi/interface_chat_character_bg13.png", {121, 39});
         widget(this, kHeading)->setPosition({245, 777});
     }
     if (m_mode == DetailMode::Own) {

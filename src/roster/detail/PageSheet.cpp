@@ -67,7 +67,7 @@ void PageSheet::placeHandbookLabels() {
 void PageSheet::SetUnitInfoBase(const UnitInfoBase& unit, const UnitInfo& row) {
     m_hasUnit = true;
     showUnit(unit, row);
-    setPicture(screen(), kLargeEmblem, qualityEmblemPicture(row.base.quality));
+    showQualityEmblem(widget(screen(), kLargeEmblem), row.base.quality);
     if (m_handbook) {
         showHandbookFigures(unit, row);
     } else {

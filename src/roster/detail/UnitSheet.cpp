@@ -2,6 +2,7 @@
 
 #include "core/data/tables/UnitTables.h"
 #include "roster/detail/HeroStatistics.h"
+#include "roster/list/HeroCard.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/Format.h"
@@ -13,6 +14,8 @@ namespace {
 enum TagOffset { kQualityEmblem = 40, kFirstBadge = 100 };
 
 constexpr float kDigitStep = 25;
+constexpr Size kEmblemSize{71, 73};
+constexpr Size kBadgeSize{43, 42};
 
 void alignRight(Label& label, Size box) {
     label.setDimensions(box);
@@ -28,6 +31,10 @@ int valueField(std::size_t attribute) {
 
 std::string qualityEmblemPicture(unsigned quality) {
     return formatText("souls/knight_character_quality_%d.png", quality == 0 ? 1 : quality);
+}
+
+void showQualityEmblem(NodePtr sprite, unsigned quality) {
+    setFramedPicture(sprite, qualityEmblemPicture(quality), kEmblemSize);
 }
 
 UnitSheet::UnitSheet(Node& screen, int tagBase, float attributeWidth)
@@ -67,7 +74,7 @@ void UnitSheet::showUnit(const UnitInfoBase& unit, const UnitInfo& row) {
     showNumber(kStrengthen, unit.strengthen);
     showValues(unit.values());
     for (std::size_t i = 0; i < kAttributeCount; ++i) showNumber(valueField(i) + 1, row.base.attr[i].growth);
-    setPicture(m_screen, m_tagBase + kQualityEmblem, qualityEmblemPicture(row.base.quality));
+    showQualityEmblem(widget(m_screen, m_tagBase + kQualityEmblem), row.base.quality);
 }
 
 void UnitSheet::showValues(const Attributes& values) {
@@ -81,8 +88,8 @@ void UnitSheet::showLevel(std::uint32_t level) {
 
 bool UnitSheet::showJob(unsigned job) {
     const std::string_view picture = jobSymbolPicture(job);
-    setSpriteTexture(badge(DetailTab::Summary), picture);
-    setSpriteTexture(badge(DetailTab::Attributes), picture);
+    setFramedPicture(badge(DetailTab::Summary), picture, kBadgeSize);
+    setFramedPicture(badge(DetailTab::Attributes), picture, kBadgeSize);
     return !picture.empty();
 }
 

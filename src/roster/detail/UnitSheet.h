@@ -8,6 +8,7 @@
 #include "base/Geometry.h"
 #include "core/data/tables/UnitInfoBase.h"
 #include "roster/detail/DetailTabs.h"
+#include "ui/layout/NodePtr.h"
 
 namespace kavo {
 
@@ -22,6 +23,8 @@ struct DigitPlaces {
 };
 
 std::string qualityEmblemPicture(unsigned quality);
+// The emblem of the quality on a sprite, 71 x 73 of its picture.
+void showQualityEmblem(NodePtr sprite, unsigned quality);
 
 class UnitSheet {
 public:

@@ -197,7 +197,8 @@ void CLayerUpdateEvolve::SetProgress() {
     m_grade = preview->grade;
     m_stage->showValue(kGainLabel, preview->gain);
     m_stage->showValue(kCostLabel, preview->goldCost);
-    if (m_target && !m_materials.empty()) m_stage->showLevelGain(kLevelLabel, *m_target, preview->gain);
+    if (m_target && !m_materials.empty())
+        m_stage->showLevelGain(kLevelLabel, *m_target, preview->gain, tableQualityOf(*m_target));
     m_previewBar->setScaleX(0);
 }
 

@@ -182,7 +182,7 @@ void GrowthPanels::showLevelUp(const ObjectUnitInfo* target) {
     m_stage.showValue(kLevelCapLabel, target ? target->base.level : 0);
     if (!target) return;
     setBarWidth(m_levelBar, levelFill(*target, kFullBar));
-    if (!m_materials.empty()) m_stage.showLevelGain(kLevelLabel, *target, preview.gain);
+    if (!m_materials.empty()) m_stage.showLevelGain(kLevelLabel, *target, preview.gain, target->base.quality);
 }
 
 void GrowthPanels::showEvolution(const ObjectUnitInfo* target) {

@@ -78,9 +78,10 @@ void GrowthStage::showValue(int tag, const std::string& text, Color color) {
     label->setColor(color);
 }
 
-void GrowthStage::showLevelGain(int tag, const ObjectUnitInfo& target, std::uint32_t gain) {
-    const std::uint32_t newLevel = levelOf(withExpGained(target, gain));
-    showValue(tag, formatText("%d%s%d", levelOf(target), getStringByName("jiantouyou"), newLevel), kGainGreen);
+void GrowthStage::showLevelGain(int tag, const ObjectUnitInfo& target, std::uint32_t gain, std::uint8_t quality) {
+    const std::uint32_t oldLevel = UnitTransformExp(target.exp, quality).level;
+    const std::uint32_t newLevel = UnitTransformExp(withExpGained(target, gain).exp, quality).level;
+    showValue(tag, formatText("%d%s%d", oldLevel, getStringByName("jiantouyou"), newLevel), kGainGreen);
 }
 
 void GrowthStage::showQuality(int tag, unsigned quality) {

@@ -38,8 +38,9 @@ public:
     // Right-aligned in a label of the layout.
     void showValue(int tag, const std::string& text, Color color = kWhite);
     void showValue(int tag, std::uint32_t value, Color color = kWhite) { showValue(tag, std::to_string(value), color); }
-    // The target's level, and an arrow to the level that the gain would bring.
-    void showLevelGain(int tag, const ObjectUnitInfo& target, std::uint32_t gain);
+    // The target's level, and an arrow to the level that the gain would bring, both by the experience table of that
+    // quality.
+    void showLevelGain(int tag, const ObjectUnitInfo& target, std::uint32_t gain, std::uint8_t quality);
     void showQuality(int tag, unsigned quality);
 
 private:

@@ -82,8 +82,7 @@ void CLayerItemBagDetail::setDetailById(std::uint32_t classId) {
 void CLayerItemBagDetail::addEntry(Node& row, const mailType& reward, float left) {
     const std::string caption = rewardCaption(reward);
     if (caption.empty() || !addIcon(row, reward, left)) return;
-    // Held by its top edge, so that a second line stays clear of the icon.
-    addLabel(row, caption, {.size = 14, .box = {106, 0}}, {.at = {left + 40, 1}, .anchor = Point(0.5f, 1)});
+    addLabel(row, caption, {.size = 14}, {.at = {left + 40, -8}});
     if (!hasDetail(reward)) return;
     addTouchArea(
         row, kIconSize, {.at = {left + 40, 40}, .tag = static_cast<int>(reward.id)},

@@ -13,6 +13,15 @@ namespace {
 
 constexpr float kSecondsPerTurn = 8;
 
+// The frame that each part of a card shows of its picture.
+constexpr Size kFrameSize{95, 103};
+constexpr Size kPortraitSize{95, 103};
+constexpr Size kEmptySlotSize{86, 86};
+constexpr Size kBadgeSize{43, 42};
+constexpr Size kDigitSize{14, 11};
+constexpr Size kLabelSize{48, 17};
+constexpr Size kMarkerSize{49, 19};
+
 std::string_view markerPicture(const UnitInfoBase& kind) {
     if (kind.cardType == CardType::Strengthen) return "icons/main_qianghua.png";
     if (kind.cardType == CardType::Advance) return "icons/main_jinhua.png";
@@ -32,8 +41,8 @@ std::string_view labelPicture(CardKind kind) {
     }
 }
 
-void showIfAny(Sprite* sprite, std::string_view picture) {
-    setSpriteTexture(sprite, picture);
+void showIfAny(Sprite* sprite, std::string_view picture, Size frame) {
+    setFramedPicture(sprite, picture, frame);
     sprite->setVisible(!picture.empty());
 }
 
@@ -46,19 +55,24 @@ const UnitInfo* dressCard(Sprite* portrait, Sprite* frame, Sprite* badge, std::i
     for (Sprite* part : {frame, badge}) part->setVisible(unit != nullptr);
     for (Sprite* part : details) part->setVisible(unit != nullptr);
     if (!unit) {
-        setSpriteTexture(portrait, "knight/team/main_icon0.png");
+        setFramedPicture(portrait, "knight/team/main_icon0.png", kEmptySlotSize);
         SetSelectSoulAction(portrait);
         return nullptr;
     }
 
-    setSpriteTexture(frame, qualityFramePicture(row->base.quality));
-    setSpriteTexture(portrait, formatText("icons/%d_icon.png", row->pictureId));
+    setFramedPicture(frame, qualityFramePicture(row->base.quality), kFrameSize);
+    setFramedPicture(portrait, formatText("icons/%d_icon.png", row->pictureId), kPortraitSize);
     if (row->base.job >= kJobCount) return nullptr;
-    setSpriteTexture(badge, jobSymbolPicture(row->base.job));
+    setFramedPicture(badge, jobSymbolPicture(row->base.job), kBadgeSize);
     return row;
 }
 
 }  // namespace
+
+void setFramedPicture(NodePtr node, std::string_view file, Size frame) {
+    auto* sprite = node.as<Sprite>();
+    if (sprite && !file.empty() && sprite->setPicture(file)) sprite->setTextureRect({Point(), frame});
+}
 
 void SetSelectSoulAction(Node* ring) {
     // A second action would double the speed.
@@ -72,9 +86,9 @@ void SetSoulSprite(Sprite* portrait, Sprite* frame, Sprite* badge, Sprite* tens,
     if (!row) return;
 
     const std::uint32_t level = UnitTransformExp(unit->exp, unit->base.quality).level;
-    showIfAny(marker, markerPicture(row->base));
+    showIfAny(marker, markerPicture(row->base), kMarkerSize);
     for (const auto& [sprite, digit] : {std::pair(tens, level / 10), std::pair(units, level % 10)}) {
-        setSpriteTexture(sprite, formatText("icons/main_icon_%d.png", digit));
+        setFramedPicture(sprite, formatText("icons/main_icon_%d.png", digit), kDigitSize);
         sprite->setVisible(!marker->isVisible());
     }
 }
@@ -83,8 +97,10 @@ void SetSoulSpritejingyan(Sprite* portrait, Sprite* frame, Sprite* badge, Sprite
                           const ObjectUnitInfo* unit) {
     const UnitInfo* row = dressCard(portrait, frame, badge, {marker}, unit);
     if (!row) return;
-    showIfAny(label, labelPicture(unit->base.cardKind));
-    showIfAny(marker, markerPicture(row->base));
+    // A card of another kind shows its job badge, as much of it as the label's frame holds.
+    const std::string_view kindLabel = labelPicture(unit->base.cardKind);
+    showIfAny(label, kindLabel.empty() ? jobSymbolPicture(row->base.job) : kindLabel, kLabelSize);
+    showIfAny(marker, markerPicture(row->base), kMarkerSize);
 }
 
 }  // namespace kavo

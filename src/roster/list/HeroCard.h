@@ -1,11 +1,19 @@
 // Dresses a hero card, a few sprites that a screen has placed, so that a war soul looks the same everywhere.
 #pragma once
 
+#include <string_view>
+
+#include "base/Geometry.h"
+#include "ui/layout/NodePtr.h"
+
 namespace kavo {
 
-class Node;
 class Sprite;
 struct ObjectUnitInfo;
+
+// Shows the part of the picture that a frame of that size cuts from its top left corner. Nothing happens unless the
+// node is a sprite and the picture can be loaded.
+void setFramedPicture(NodePtr node, std::string_view file, Size frame);
 
 // Turns the ring that marks an empty slot.
 void SetSelectSoulAction(Node* ring);

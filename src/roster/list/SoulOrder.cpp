@@ -18,11 +18,6 @@ struct SortKey {
     RunValue runValue;
 };
 
-unsigned tableQualityOf(const ObjectUnitInfo& unit) {
-    const UnitInfo* row = GetUnitInfoByid(unit.base.unitId);
-    return row ? row->base.quality : unit.base.quality;
-}
-
 constexpr SortKey kQuality{objcomparebyquality,
                            [](const ObjectUnitInfo& unit) -> std::uint32_t { return unit.base.quality; }};
 constexpr SortKey kJob{objcomparebyjob,
@@ -57,6 +52,11 @@ void sortRuns(Units first, Units last, const std::array<SortKey, 4>& keys, std::
 }
 
 }  // namespace
+
+std::uint8_t tableQualityOf(const ObjectUnitInfo& unit) {
+    const UnitInfo* row = GetUnitInfoByid(unit.base.unitId);
+    return row ? row->base.quality : unit.base.quality;
+}
 
 std::uint32_t levelOf(const ObjectUnitInfo& unit) {
     return UnitTransformExp(unit.exp, unit.base.quality).level;
