@@ -182,8 +182,8 @@ TEST_F(SoulListTest, ACardGivesEachPartItsFrame) {
     std::array<Ref<Sprite>, 6> parts;
     std::ranges::generate(parts, [] { return Sprite::create(); });
     const auto& [portrait, frame, badge, tens, units, marker] = parts;
-    const auto dress = [&](std::uint32_t uid) {
-        SetSoulSprite(portrait.get(), frame.get(), badge.get(), tens.get(), units.get(), marker.get(),
+    const auto dress = [&parts](std::uint32_t uid) {
+        SetSoulSprite(parts[0].get(), parts[1].get(), parts[2].get(), parts[3].get(), parts[4].get(), parts[5].get(),
                       uid ? g_pMyInfo->GetObjectUnitInfoByid(uid) : nullptr);
     };
 
