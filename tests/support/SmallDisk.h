@@ -1,10 +1,13 @@
 // A small file system of its own over one folder, so that a test can fill up the device. It is seen by the test's
 // thread and the threads that the game starts from then on (restart the device after making it), and it goes with
-// the test's process. Making it takes the right to mount; a test skips without it.
+// the test's process. Making it takes the right to mount: a test skips without it, and fails where it runs as root
+// and the mount is refused all the same, so that a machine that can try it always does.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +42,7 @@ public:
         m_mounted =
             ownNamespace && ::mount("kavo", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
         if (m_mounted) fs::copy(kept.path(), m_folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        if (!m_mounted && ::geteuid() == 0) ADD_FAILURE() << "root could not mount a small disk over " << m_folder;
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
