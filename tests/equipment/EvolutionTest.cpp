@@ -121,6 +121,20 @@ TEST_F(EvolutionTest, RefusalsAndBrokenDataChangeNothing) {
     EXPECT_EQ(count(selectionFrame()), 1u);
 }
 
+// The notice follows the button away; a reply that leaves the button where it is leaves the notice as it was.
+TEST_F(EvolutionTest, OnlyTheLastStageTakesTheButtonAway) {
+    show(Dialog::create(kTarget), kOverTheLobby);
+    Node* notice = widget(find<Dialog>(), Dialog::kFinishedNotice);
+    EXPECT_FALSE(notice->isVisible());
+    notice->setVisible(true);
+    Packet reply = Packet(msg::EvolveWeapon).writeU32(kTarget).writeU8(0);
+    for (int figure = 0; figure < 6; ++figure) reply.writeU32(10);
+    push(reply.writeU32(100).writeU8(0));
+    EXPECT_TRUE(sees(textKey("jinjiemeishengji")));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(sees(inDialog(button(Dialog::kEvolveButton))));
+}
+
 TEST_F(EvolutionTest, TheGuideLeadsFromTheBagToTheMap) {
     guides().setCurrentId(kGuideWeaponEvolve);
     guides().create(kGuideWeaponEvolve, 8, 3);

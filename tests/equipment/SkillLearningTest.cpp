@@ -3,6 +3,7 @@
 #include "equipment/skills/CLayerSkillLearnDlg.h"
 #include "equipment/skills/SkillPictures.h"
 #include "main/lobby/CLayerLobby2.h"
+#include "render/Label.h"
 #include "roster/list/CLayerSoulList.h"
 #include "roster/list/SoulGrid.h"
 #include "support/MainTest.h"
@@ -65,6 +66,10 @@ TEST_F(SkillLearningTest, ALearnedSkillStaysPendingUntilItIsSaved) {
     choose(hero(1));
     tap(own(kPendingButton));
     const std::string name = textOf(tag(110002));
+    const auto& spare = dynamic_cast<const Label&>(waitFor(tag(110004)));
+    EXPECT_EQ(spare.getString(), "");
+    EXPECT_EQ(spare.getDimensions(), Size(59, 20));
+    EXPECT_EQ(spare.getHorizontalAlignment(), TextAlignment::Right);
     screenshot("skills_detail");
     tap(button(kDialogReturn));
 

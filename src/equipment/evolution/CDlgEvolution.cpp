@@ -64,7 +64,7 @@ bool CDlgEvolution::init(std::uint32_t itemId) {
     setTextKey(this, kTitle, "qmv_dlg_titlename_14");
     bindButtons();
     startGuide();
-    hideEvolutionBtn(m_item.evolveStage >= kLastEvolveStage);
+    if (m_item.evolveStage >= kLastEvolveStage) hideEvolutionBtn(true);
     addFigures();
     m_grid.attach(widget<TableView>(this, kMaterialList),
                   [this](std::optional<std::size_t> index) { tableCellTouched(index); });
@@ -222,7 +222,7 @@ void CDlgEvolution::onEvolved(std::uint8_t stage) {
     } else {
         showTip("jinjiemeishengji");
     }
-    hideEvolutionBtn(stage >= kLastEvolveStage);
+    if (stage >= kLastEvolveStage) hideEvolutionBtn(true);
     refalshUI();
 
     guides().sendState(kGuideWeaponEvolve);

@@ -9,7 +9,7 @@
 namespace kavo {
 namespace {
 
-enum Tag { kTagBase = 110000, kPicture, kName, kGrade, kEffectIcon = 110005, kDescription, kReturnButton };
+enum Tag { kTagBase = 110000, kPicture, kName, kGrade, kSpareLabel, kEffectIcon, kDescription, kReturnButton };
 
 std::string_view gradeLetter(SkillGrade grade) {
     constexpr std::string_view kLetters[]{"S", "A", "B", "C"};
@@ -22,6 +22,10 @@ bool CLayerSkillLearnDlg::init(std::uint32_t skillId) {
     buildScreen({.file = "knight/skilllearn/skilllearndlg.xml", .tagBase = kTagBase, .menuZ = 3});
     bindButton(
         this, kReturnButton, [this] { removeFromParent(); }, sound::kNone);
+    // Nothing writes to it.
+    auto* spare = widget<Label>(this, kSpareLabel);
+    spare->setDimensions({59, 20});
+    spare->setHorizontalAlignment(TextAlignment::Right);
     auto* description = widget<Label>(this, kDescription);
     description->setDimensions({265, 102});
     description->setHorizontalAlignment(TextAlignment::Left);
