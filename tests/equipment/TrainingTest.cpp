@@ -157,6 +157,13 @@ TEST_F(TrainingTest, RoomsOpenInOrderAndCoursesRiseToTheFourth) {
 
     screen.onPageDownClicked();
     EXPECT_EQ(count(picture("herotrain/knight_school_lock.png")), 4u);
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto* countdown = widget<Label>(&screen, kFirstSlotCountdown + 100 * slot);
+        EXPECT_TRUE(countdown->isVisible());
+        EXPECT_EQ(countdown->getString(), "");
+    }
+    screen.onPageUpClicked();
+    EXPECT_FALSE(widget(&screen, kFirstSlotCountdown)->isVisible());
 }
 
 TEST_F(TrainingTest, ThePickerWithholdsOnlyHeroesWhoStillTrain) {

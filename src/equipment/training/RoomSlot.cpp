@@ -34,12 +34,15 @@ void RoomSlot::show(std::uint8_t room) const {
 
     const ObjectUnitInfo* hero = traineeOf(record);
     part(kRoomPicture)->setVisible(!hero);
-    for (const Widget which : {kHeroIcon, kCountdown}) part(which)->setVisible(hero != nullptr);
+    part(kHeroIcon)->setVisible(hero != nullptr);
+    // A closed room keeps its countdown in sight, with nothing to count.
+    part(kCountdown)->setVisible(hero || !record);
     if (hero) {
         setRoomHero(*hero);
         startTrainingCountdown(part(kCountdown), *record);
     } else {
         stopCountdown(part(kCountdown));
+        if (!record) setText(part(kCountdown), "");
         setSpriteTexture(part(kRoomPicture), record ? formatText("herotrain/knight_school_room_%02d.png", room + 1)
                                                     : "herotrain/knight_school_lock.png");
     }
