@@ -10,6 +10,7 @@
 #include "equipment/dialogs/CDlgWeaponRule.h"
 #include "support/SceneTest.h"
 #include "ui/layout/AddWidgets.h"
+#include "ui/layout/Lists.h"
 #include "ui/widgets/CCNodePastry.h"
 #include "widgets/TableView.h"
 
@@ -144,6 +145,9 @@ TEST_F(SharedPiecesTest, EveryRuleFitsItsDialogOrScrolls) {
         EXPECT_EQ(bool(sees(textKey("jinhua_rule_00"))), type == RuleType::SoulEvolution);
         const auto* list = find<TableView>();
         EXPECT_EQ(list != nullptr, type == RuleType::DragonSummon);
+        const CTableViewDelegate* rows = rowsOf(widget<TableView>(find<CDlgWeaponRule>(), 2));
+        ASSERT_EQ(rows->GetCounts(), 1u) << i;
+        EXPECT_EQ(rows->GetItem(0)->getContentSize(), Size(290, 200)) << i;
         screenshot("rules_" + std::to_string(i));
         tap(button(1));
         EXPECT_FALSE(sees<CDlgWeaponRule>());

@@ -52,25 +52,26 @@ void CDlgWeaponRule::setRuleInfo() {
     const Rules& rules = kRules.at(static_cast<std::size_t>(m_type));
     const std::string text = getStringByName(rules.textKey);
     setPicture(this, kTitle, rules.titlePicture);
+    // Every type has the list's one item; only the summoning rules fill it and show the list.
+    const Ref<Sprite> row = makeRow("empty.png");
+    row->setTextureRect({0, 0, 290, 200});
     showWidget(this, kList, m_type == RuleType::DragonSummon);
 
     switch (m_type) {
-        case RuleType::DragonSummon: showInList(text); break;
+        case RuleType::DragonSummon: showInList(*row, text); break;
         case RuleType::SoulEvolution:
             showParagraph(*this, kText, text);
             showParagraph(*this, kFootnote, getStringByName("jinhua_rule_00"))->setColor(kGold);
             break;
         default: showParagraph(*this, kText, text, 300); break;
     }
+    setRows(widget<TableView>(this, kList), {row});
 }
 
-void CDlgWeaponRule::showInList(const std::string& text) {
-    const Ref<Sprite> row = makeRow();
+void CDlgWeaponRule::showInList(Sprite& row, const std::string& text) {
     const TextStyle style{.size = 18, .box = {290, 0}, .align = TextAlignment::Left, .font = kSystemFont};
     const Size size = addLabel(row, text, style, corner(10, 0))->getContentSize();
-    auto* list = widget<TableView>(this, kList);
-    rowsOf(list)->SetSize(size.width, size.height);
-    setRows(list, {row});
+    rowsOf(widget<TableView>(this, kList))->SetSize(size.width, size.height);
 }
 
 CDlgWeaponRule* openRules(RuleType type) {

@@ -5,6 +5,8 @@
 
 namespace kavo {
 
+class Sprite;
+
 enum class RuleType { Strengthen, Forge, SoulLevelUp, SoulEvolution, DragonSummon, LittlePartner, TimeSoul };
 
 class CDlgWeaponRule : public LayerDlg {
@@ -15,7 +17,7 @@ public:
     void setRuleInfo();
 
 private:
-    void showInList(const std::string& text);
+    void showInList(Sprite& row, const std::string& text);
 
     RuleType m_type{};
 };
