@@ -15,9 +15,12 @@
 #include "equipment/beasts/CLayerZhsckDlg.h"
 #include "equipment/beasts/CLayerZhsckDlg2.h"
 #include "main/lobby/CLayerLobby2.h"
+#include "render/Sprite.h"
+#include "render/Texture.h"
 #include "server/player/MushroomStock.h"
 #include "support/MainTest.h"
 #include "support/TempFolder.h"
+#include "ui/layout/FindWidget.h"
 #include "ui/text/TextStyle.h"
 #include "world/mushroom/CMushroomMgr.h"
 
@@ -135,6 +138,29 @@ TEST_F(BeastsTest, ThePositionsShowTheirBeastsAndLeadToTheDialogs) {
     tap(button(kDetail));
     EXPECT_FALSE(sees<CLayerZhsckDlg2>());
     EXPECT_FALSE(sees<CLayerZhsckDlg>());
+}
+
+// The dialogs give a skill's icon only its texture; the beast screen gives it the whole picture.
+TEST_F(BeastsTest, OnlyTheBeastScreenFitsTheIconToItsPicture) {
+    constexpr Rect kCut{0, 0, 30, 22};
+    constexpr std::string_view kIcon = "etc/knight_learn_skill_mdamage.png";
+    CLayerZhs& screen = open(CLayerZhs::create());
+    auto* onScreen = widget<Sprite>(&screen, 120030);
+    onScreen->setTextureRect(kCut);
+    screen.RefreshSummon();
+    EXPECT_EQ(onScreen->getPictureName(), kIcon);
+    EXPECT_EQ(onScreen->getTextureRect().size(), onScreen->getTexture()->getContentSize());
+
+    const Ref<CLayerZhsckDlg> detail = CLayerZhsckDlg::create();
+    const Ref<CLayerZhsckDlg2> position = CLayerZhsckDlg2::create(1, 11);
+    for (const auto& [dialog, tag] : {std::pair<Node*, int>{detail.get(), 140009}, {position.get(), 150006}}) {
+        auto* icon = widget<Sprite>(dialog, tag);
+        icon->setTextureRect(kCut);
+        detail->SetSummonInfo(0);
+        position->RefreshSummon(11);
+        EXPECT_EQ(icon->getPictureName(), kIcon) << tag;
+        EXPECT_EQ(icon->getTextureRect(), kCut) << tag;
+    }
 }
 
 TEST_F(BeastsTest, CapacityIsBoughtByThePointOrUpToTwelve) {

@@ -1,6 +1,8 @@
 #include "equipment/beasts/BeastCard.h"
 
 #include "core/data/tables/SkillTables.h"
+#include "render/Sprite.h"
+#include "render/TextureCache.h"
 #include "ui/layout/LabelBox.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TextTable.h"
@@ -10,6 +12,13 @@ namespace {
 
 constexpr std::string_view kNoPicture = "empty.png";
 constexpr float kLineHeight = 16;
+
+void showSkillIcon(Node& screen, const BeastCard& card, std::string_view file) {
+    if (!card.iconKeepsRect) return setPicture(screen, card.skillIcon, file);
+    if (Ref<Texture> texture = TextureCache::instance().addImage(file)) {
+        widget<Sprite>(screen, card.skillIcon)->setTexture(std::move(texture));
+    }
+}
 
 }  // namespace
 
@@ -28,7 +37,7 @@ void BeastCard::prepare(Node& screen) const {
 
 void BeastCard::clear(Node& screen) const {
     for (const int label : {name, level, skillValue, energy}) setText(screen, label, " ");
-    setPicture(screen, skillIcon, kNoPicture);
+    showSkillIcon(screen, *this, kNoPicture);
     if (!details) return;
     setText(screen, details->description, " ");
     widget(screen, details->expBar)->setScaleX(0);
@@ -51,7 +60,7 @@ void BeastCard::show(Node& screen, const Summmon& beast) const {
     const std::int64_t value = beastSkillValue(*skill, beast.level);
     setNumberText(screen, skillValue, value);
     if (details) setText(screen, details->description, formatText(row->description, value));
-    if (const std::string icon = beastSkillIcon(*skill); !icon.empty()) setPicture(screen, skillIcon, icon);
+    if (const std::string icon = beastSkillIcon(*skill); !icon.empty()) showSkillIcon(screen, *this, icon);
 }
 
 }  // namespace kavo

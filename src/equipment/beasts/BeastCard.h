@@ -32,6 +32,8 @@ struct BeastCard {
     std::optional<Details> details;
     float skillValueWidth = 67;
     float energyWidth = 68;
+    // The skill icon takes only the texture of its picture and keeps the rectangle of its layout.
+    bool iconKeepsRect = false;
 };
 
 }  // namespace kavo

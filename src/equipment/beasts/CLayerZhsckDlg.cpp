@@ -16,7 +16,8 @@ constexpr BeastCard kCard{.name = 140002,
                           .skillIcon = 140009,
                           .picture = 140008,
                           .pictureKind = BeastPicture::Large,
-                          .details = BeastCard::Details{.expBar = 140006, .description = 140007}};
+                          .details = BeastCard::Details{.expBar = 140006, .description = 140007},
+                          .iconKeepsRect = true};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ constexpr BeastCard kCard{.name = 150002,
                           .picture = 150001,
                           .pictureKind = BeastPicture::Icon,
                           .skillValueWidth = 33,
-                          .energyWidth = 67};
+                          .energyWidth = 67,
+                          .iconKeepsRect = true};
 
 }  // namespace
 
