@@ -289,6 +289,15 @@ TEST_F(StonesTest, ALateStoneListStillRemovesWhatWasFed) {
     EXPECT_EQ(candidates(), 1u);
 }
 
+// Only a stone in one of the eight slots counts as worn.
+TEST(StoneFeedTest, TheCandidatesAreTheOtherStonesOutsideTheSlots) {
+    const std::vector<StoneInfo> stones{{1, kStoneHp, 0, 0}, {2, kStoneHp, 0, 1}, {3, kStoneHp, 0, 8},
+                                        {4, kStoneHp, 0, 9}, {5, kStoneHp, 0, 0}, {6, 40, 0, 0}};
+    std::vector<std::uint32_t> ids;
+    for (const StoneInfo& stone : feedCandidates(stones, 5)) ids.push_back(stone.id);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 4}));
+}
+
 TEST_F(StonesTest, FeedingStopsAtTheLastLevelAndGoesOutInHundreds) {
     StoneInfo nearlyFull = kTarget;
     nearlyFull.exp = 92159;

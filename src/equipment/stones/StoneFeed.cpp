@@ -19,7 +19,7 @@ std::uint64_t feedValue(const StoneInfo& stone) {
 std::vector<StoneInfo> feedCandidates(const std::vector<StoneInfo>& stones, std::uint32_t targetId) {
     std::vector<StoneInfo> candidates = stones;
     std::erase_if(candidates, [&](const StoneInfo& stone) {
-        return stone.id == targetId || stone.slot != 0 || !isValidStone(stone);
+        return stone.id == targetId || isWorn(stone) || !isValidStone(stone);
     });
     return candidates;
 }
