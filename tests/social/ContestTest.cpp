@@ -64,6 +64,13 @@ protected:
         tap(city);
     }
 
+    void openFriends() {
+        tapBar(LAYER_SOCIAL);
+        tap(node(*rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))
+                      ->GetItem(LayerSheJiao::kFriends)));
+        waitFor<LayerFriendList>();
+    }
+
     void duel() { tap(button(kDuelButton).in<CDeulDlg>()); }
     bool holds(std::uint32_t cityId) { return account().features.get<server::Strongholds>().held.contains(cityId); }
 };
@@ -111,10 +118,7 @@ TEST_F(ContestTest, TheFirstCityIsFreeAndTheNextCostsCrystals) {
 
 // Asked for from a screen that the social hub has opened, the map comes out on top of that screen.
 TEST_F(ContestTest, TheMapComesOverTheFriendsScreen) {
-    tapBar(LAYER_SOCIAL);
-    tap(node(*rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))
-                  ->GetItem(LayerSheJiao::kFriends)));
-    waitFor<LayerFriendList>();
+    openFriends();
     followNotice();
     const std::vector<desktop::VisibleNode> drawn = desktop::visibleNodes();
     const auto drawnAt = [&](const Node& screen) {
@@ -125,6 +129,19 @@ TEST_F(ContestTest, TheMapComesOverTheFriendsScreen) {
     tap(button(kCloseButton).in<CLayerBattleMap>());
     waitUntilGone<CLayerBattleMap>();
     EXPECT_TRUE(sees<LayerFriendList>());
+}
+
+// The friends screen beneath leaves the duel's look at the holder to the duel.
+TEST_F(ContestTest, ADuelOverTheFriendsScreenIsFought) {
+    openFriends();
+    followNotice();
+    tapMainCity(kHeldChapter);
+    waitFor<CDeulDlg>();
+    waitUntil([] { return !BusyCircle::current(); });
+    EXPECT_FALSE(sees<CLayerSouls>());
+    duel();
+    waitFor<CLayerArena>();
+    EXPECT_FALSE(sees<CDeulDlg>());
 }
 
 TEST_F(ContestTest, AWonDuelIsReplayedAndOpensTheCity) {
