@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/data/tables/FindRow.h"
+#include "core/data/tables/GameTables.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/state/LoadingPictures.h"
 #include "main/CLayerMain.h"
@@ -297,6 +299,14 @@ TEST_F(ContestTest, TheStoryOpensTheCities) {
         EXPECT_EQ(unlockedChapters(), chapters) << map;
     }
     EXPECT_EQ(cityName(990000), "");
+
+    // Only a final-stage flag of 1 finishes the chapter.
+    g_pMyInfo->storyResults = {{1015, 1}};
+    g_pMyInfo->newestMapId = 1015;
+    Mapdiaoluounit& finalStage = *findRow(g_tables.stages, &Mapdiaoluounit::mapId, 1015u);
+    ASSERT_EQ(finalStage.isBoss, 1u);
+    finalStage.isBoss = 2;
+    EXPECT_EQ(unlockedChapters(), 0u);
 }
 
 }  // namespace
