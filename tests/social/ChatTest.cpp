@@ -89,6 +89,15 @@ TEST_F(ChatTest, AWhisperGoesToThePartnerShown) {
     EXPECT_TRUE(sees(textWith("[Trailblazer]")));
 }
 
+// The partner line is composed in 200 bytes.
+TEST_F(ChatTest, CutsALongPartnerName) {
+    const std::string longName = "Lady " + std::string(200, 'w');
+    hear({kChannelPublic, "Hi", longName});
+    tap(headIconOf(longName));
+    tap(button("chat/interface_chat_tips_private.png"));
+    EXPECT_TRUE(sees(text(formatKey("whisperto", longName).substr(0, 199))));
+}
+
 TEST_F(ChatTest, ShowsTheNewestTwentyLines) {
     for (int number = 1; number <= 30; ++number) hear({kChannelPublic, formatText("line %d", number), "Briar"});
     EXPECT_GT(centerOf(text("line 30")).y, centerOf(text("line 29")).y);

@@ -193,5 +193,25 @@ TEST_F(FriendsTest, ExplainsEveryOtherResult) {
     }
 }
 
+// A tip that names a player is composed in 128 bytes and the question before a deletion in 200: a long name is cut.
+TEST_F(FriendsTest, CutsWhatNamesALongNameToItsBuffer) {
+    const std::string longName = "Ser " + std::string(200, 'w');
+    const std::tuple<MessageId, int, const char*> tips[] = {
+        {msg::AcceptFriend, 0, "admit_friend"},
+        {msg::AddFriend, 0, "add_friend"},
+        {msg::RemoveFriend, 0, "del_friend"},
+    };
+    for (const auto& [id, result, key] : tips) {
+        push(Packet(id).writeString(longName).writeU8(result));
+        EXPECT_TRUE(sees(text(formatKey(key, longName).substr(0, 127)))) << key;
+    }
+
+    Packet list = Packet(msg::FriendList).writeU8(5).writeU8(1);
+    list.writeString(longName).writeU16(0).writeU32(0).writeU32(0).writeString("").writeU32(0).writeU8(0).writeU32(0);
+    push(list.writeU8(0));
+    tapInRow(longName, List::kDelete);
+    EXPECT_TRUE(sees(text(formatKey("dlg_train_delresure", longName).substr(0, 199)).in<CDlgReSureTip>()));
+}
+
 }  // namespace
 }  // namespace kavo::test

@@ -5,6 +5,7 @@
 #include "core/net/Requests.h"
 #include "main/CStateMain.h"
 #include "social/ChatLink.h"
+#include "social/ComposedText.h"
 #include "social/FriendMessages.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
@@ -26,6 +27,7 @@ constexpr Rect kOpenShield{0, 0, 480, 686};
 constexpr float kFoldSeconds = 0.2f;
 constexpr float kFoldedStripScale = 73;
 constexpr int kFadingControls[] = {kInputBackground, kSendButton, kPrivateBox, kPrivateOnlyBox};
+constexpr std::size_t kPartnerLineBytes = 199;
 
 void ShowWholeInfo(const ChatInfo& line) {
     const bool isLink = line.linkId != 0 || line.linkValue != 0;
@@ -180,7 +182,7 @@ void CLayerChat::StartWhisper(const std::string& name) {
 
 void CLayerChat::Whisper(const std::string& name) {
     Label* partnerLine = setLabelBox(this, kPartnerLine, {500, 0}, TextAlignment::Left);
-    partnerLine->setString(formatKey(name.empty() ? "talknotalkto" : "whisperto", name));
+    partnerLine->setString(composeKeyWithin(kPartnerLineBytes, name.empty() ? "talknotalkto" : "whisperto", name));
     partnerLine->setVisible(true);
     g_pMyInfo->whisperName = name;
 }

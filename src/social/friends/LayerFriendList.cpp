@@ -7,6 +7,7 @@
 #include "equipment/dialogs/CDlgReSureTip.h"
 #include "main/CStateMain.h"
 #include "roster/team/CLayerSouls.h"
+#include "social/ComposedText.h"
 #include "social/FriendMessages.h"
 #include "social/friends/LayerFriendSearch.h"
 #include "social/friends/PlayerRows.h"
@@ -23,6 +24,9 @@ using enum LayerFriendList::FriendButton;
 using enum LayerFriendList::RequestButton;
 
 constexpr float kCountdownPeriod = 21.0f / 30;
+// A tip that names a player is composed in 128 bytes, the question before a deletion in 200.
+constexpr std::size_t kNamedTipBytes = 127;
+constexpr std::size_t kDeleteQuestionBytes = 199;
 
 // A list that has any players ends with a blank row.
 template <class RowMaker>
@@ -57,6 +61,10 @@ void giveStamina(const std::string& name, MenuItem& button) {
     if (friendcell* player = findRow(g_pMyInfo->friends, &friendcell::name, name)) player->staminaGiven = true;
     showTip("friend_tili_give_succeed");
     button.setEnabled(false);
+}
+
+void showNamedTip(std::string_view key, const std::string& name) {
+    circlescene::createquicktip(composeKeyWithin(kNamedTipBytes, key, name));
 }
 
 TapHandler asking(MessageId id, const friendcell& player) {
@@ -197,7 +205,8 @@ void LayerFriendList::confirmDelete(const std::string& name) {
         playSound(sound::kConfirm);
         sendWithCircle(friendRequest(msg::RemoveFriend, name));
     };
-    addChild(CDlgReSureTip::create(formatKey("dlg_train_delresure", name), onYes, onNo), 100);
+    addChild(CDlgReSureTip::create(composeKeyWithin(kDeleteQuestionBytes, "dlg_train_delresure", name), onYes, onNo),
+             100);
 }
 
 void LayerFriendList::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
@@ -222,7 +231,7 @@ void LayerFriendList::onFriendList() {
 void LayerFriendList::onAcceptReply(Packet& packet) {
     const auto [name, result] = readFriendReply(packet);
     switch (result) {
-        case kAccepted: showTip("admit_friend", name); break;
+        case kAccepted: showNamedTip("admit_friend", name); break;
         case kRequestGone:
         case kAcceptedByOther: showTip("dlg_already_friend"); break;
         case kNoRoomToAccept: showTip("dlg_max_friend"); return;
@@ -233,7 +242,7 @@ void LayerFriendList::onAcceptReply(Packet& packet) {
 
 void LayerFriendList::onAddReply(Packet& packet) {
     const auto [name, result] = readFriendReply(packet);
-    if (result == kRequestSent) showTip("add_friend", name);
+    if (result == kRequestSent) showNamedTip("add_friend", name);
     if (const std::string_view key = addFriendTipKey(result); !key.empty()) showTip(key);
     if (result <= kNowFriends && result != kNoRoomToAdd) refreshAfterReplies();
 }
@@ -243,7 +252,7 @@ void LayerFriendList::onRemoveReply(Packet& packet) {
     switch (result) {
         case kFriendRemoved:
             m_gifts.remove(name);
-            showTip("del_friend", name);
+            showNamedTip("del_friend", name);
             break;
         case kRemovedByOther: showTip("dlg_no_friend"); break;
         default: return;
