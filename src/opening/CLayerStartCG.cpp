@@ -45,6 +45,7 @@ bool CLayerStartCG::init() {
     m_pBg->setOpacity(0);
     m_pCover = widget(this, kCover);
     m_pCover->setOpacity(0);
+    widget(this, kUnusedWidget)->setOpacity(0);
     hideWidget(this, kUnusedWidget);
     m_storyBox.attach(*this);
 
