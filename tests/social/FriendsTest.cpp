@@ -125,6 +125,25 @@ TEST_F(FriendsTest, TakesTheRightGiftAfterAnotherHasRunOut) {
     EXPECT_EQ(textOf(tag(List::kTakesLeft).in<List>()), "4");
 }
 
+// Every 21 frames, counted on from the friends screen before.
+TEST_F(FriendsTest, CountsDownGiftsByTheFramesOfEveryScreen) {
+    const Query countdown = textWith(" : ").in<List>();
+    const auto reopen = [&] {
+        tap(button(List::kBackButton).in<List>());
+        openEntry(LayerSheJiao::kFriends);
+        tap(button(List::kGiftsButton).in<List>());
+    };
+    // A new screen's rows wait for the count.
+    reopen();
+    waitFor(countdown);
+    step(8);
+    reopen();
+    waitFor(text("Isolde"));
+    EXPECT_FALSE(sees(countdown));
+    step(6);
+    EXPECT_TRUE(sees(countdown));
+}
+
 TEST_F(FriendsTest, FindsNewFriends) {
     tap(button(List::kSearchButton).in<List>());
     tap(button(Search::kRefreshButton).in<Search>());

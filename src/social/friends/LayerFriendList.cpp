@@ -23,7 +23,9 @@ namespace {
 using enum LayerFriendList::FriendButton;
 using enum LayerFriendList::RequestButton;
 
-constexpr float kCountdownPeriod = 21.0f / 30;
+// The gifts count down every 21 frames, by a count that every friends screen of the run goes on with.
+constexpr int kFramesBetweenCountdowns = 20;
+int g_giftCountdownFrames = 0;
 // A tip that names a player is composed in 128 bytes, the question before a deletion in 200.
 constexpr std::size_t kNamedTipBytes = 127;
 constexpr std::size_t kDeleteQuestionBytes = 199;
@@ -84,7 +86,6 @@ bool LayerFriendList::init() {
 
     switchTableView(Tab::Friends);
     refalshUI();
-    schedule("giftCountdown", kCountdownPeriod, [this](float) { countDownGifts(); });
     sendWithCircle(Packet(msg::FriendList));
     return true;
 }
@@ -184,6 +185,13 @@ Ref<Node> LayerFriendList::makeRequestRow(const friendcell& player) const {
     bindButton(row, kAccept, asking(msg::AcceptFriend, player));
     setRequestRowOpen(*row, 0, false);
     return row;
+}
+
+void LayerFriendList::update(float dt) {
+    LayerDlg::update(dt);
+    if (++g_giftCountdownFrames <= kFramesBetweenCountdowns) return;
+    g_giftCountdownFrames = 0;
+    countDownGifts();
 }
 
 void LayerFriendList::countDownGifts() {

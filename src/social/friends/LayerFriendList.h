@@ -40,6 +40,7 @@ public:
     bool init();
 
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
+    void update(float dt) override;
 
 private:
     enum class Tab { Friends, Requests, Gifts };
