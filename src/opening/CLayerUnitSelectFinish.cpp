@@ -17,6 +17,10 @@ constexpr std::string_view kJobPictures[] = {"cg/start_shield.png", "cg/start_sw
 constexpr float kFigureColumns[kTeamSize] = {24, 137, 251, 366};
 constexpr float kFrameColumns[kTeamSize] = {17, 126, 235, 344};
 constexpr Rect kJobPictureBox(5, 655, 369, 32);
+constexpr Rect kNameBox(181, 619, 149, 17);
+
+// The hero shown, one for every page there is.
+std::int32_t g_selectedHero = 0;
 
 }  // namespace
 
@@ -34,7 +38,8 @@ bool CLayerUnitSelectFinish::init() {
         buttons, "cg/start_fight.png", {.at = GetScreenPos(fight), .z = 2}, [this] { onOkClick(); }, sound::kNone)
         ->setContentSize(fight.size());
     addAt(this, PulsingTitle::create("cg/start_team_name.png"), {.at = {260, 700}, .z = 12});
-    m_name = addLabel(this, "abc", {.size = 16, .align = TextAlignment::Left}, {.at = GetScreenPos(181, 619, 149, 17)});
+    m_name = addLabel(this, "abc", {.size = 16, .box = kNameBox.size(), .align = TextAlignment::Left},
+                      {.at = GetScreenPos(kNameBox)});
     // The staff until a hero is shown.
     m_jobPicture = addSprite(this, kJobPictures[2], {.at = GetScreenPos(kJobPictureBox)});
     m_jobPicture->setContentSize(kJobPictureBox.size());
@@ -63,7 +68,7 @@ void CLayerUnitSelectFinish::addSlot(const ObjectUnitInfo& unit, Menu& buttons) 
 }
 
 void CLayerUnitSelectFinish::refreshUI(std::size_t index) {
-    m_selected = index;
+    g_selectedHero = static_cast<std::int32_t>(index);
     const Slot& selected = m_slots[index];
     for (const Slot& slot : m_slots) slot.frame->setVisible(&slot == &selected);
     if (const UnitInfo* hero = GetUnitInfoByid(selected.unitId)) {
@@ -77,7 +82,7 @@ void CLayerUnitSelectFinish::refreshUI(std::size_t index) {
 }
 
 void CLayerUnitSelectFinish::onAvtClick(std::size_t index) {
-    if (index != m_selected) refreshUI(index);
+    if (static_cast<std::int32_t>(index) != g_selectedHero) refreshUI(index);
 }
 
 void CLayerUnitSelectFinish::onOkClick() {

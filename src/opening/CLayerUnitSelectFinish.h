@@ -28,7 +28,6 @@ private:
 
     // Fewer than four when the player owns fewer heroes.
     std::vector<Slot> m_slots;
-    std::size_t m_selected = 0;
     Label* m_name = nullptr;
     Sprite* m_jobPicture = nullptr;
 };

@@ -347,6 +347,11 @@ TEST_F(OpeningTest, TheRandomUnitPageLeadsToTheStartingTeam) {
     EXPECT_TRUE(sees(picture("cg/start_staff.png")));
     stepSeconds(0.5f);
     screenshot("opening_starting_team");
+
+    // One hero is shown for every page there is: another page showed the first, so it counts as shown here too.
+    story.addChild(CLayerUnitSelectFinish::create())->removeFromParent();
+    tap(Point(76, 540));
+    EXPECT_TRUE(sees(text("Master Orin")));
     tap(button("cg/start_fight.png"));
     waitForState(StateId::Main);
 }
