@@ -73,6 +73,7 @@ void CDeulDlg::SetDetail(const BattleDetail& city) {
 }
 
 void CDeulDlg::showLineup() {
+    // Drawn afresh: over the old icons, a position that has been emptied would go on showing its unit.
     m_lineup->removeAllChildren();
     for (std::uint32_t slot = 1; slot <= kTeamSize; ++slot) {
         const ObjectUnitInfo* unit = g_pMyInfo->unitInSlot(slot);
