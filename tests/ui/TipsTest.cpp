@@ -107,8 +107,17 @@ TEST_F(TipsTest, ThePowerCounterEndsOnTheNewValue) {
     EXPECT_EQ(count(ofClass<PowerCounter>()), 1u);
     EXPECT_TRUE(sees(picture("etc/battle_addatk_3.png")));
     screenshot("toolkit_tips");
+    const WeakRef<PowerCounter> panel = find<PowerCounter>();
     stepSeconds(0.5f);
     EXPECT_FALSE(sees<PowerCounter>());
+
+    // The panel is made once and counts again on the next scene.
+    g_pStateMgr->request(StateId::Login);
+    stepSeconds(0.1f);
+    circlescene::createzhandoulitip(7, 8);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getParent(), &scene());
+    EXPECT_EQ(panel->getScale(), 1);
 }
 
 }  // namespace kavo::test
