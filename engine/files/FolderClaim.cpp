@@ -100,7 +100,7 @@ FolderClaim::FolderClaim(const std::string& lockPath, const std::vector<Temporar
         if (!heldByAnother()) break;
         std::this_thread::sleep_for(kWaitStep);
     }
-    logLine("goes on without a claim on the game's folder: ", std::strerror(errno));
+    logLine("the game starts without a claim on its folder: ", std::strerror(errno));
     ::close(std::exchange(m_descriptor, -1));
 }
 

@@ -285,7 +285,6 @@ TEST_P(ShapeChangeTest, WhatStandsWhereTheReleaseNeedsAFileOrAFolderGivesWayAtEv
     device().restart();
     finishUpdateAndEnter();
     expectInstalled(GetParam().after);
-    screenshot("updater-shape-change");
 
     device().restart();
     ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip4")));
