@@ -9,6 +9,10 @@
 #include "social/chat/CLayerChat.h"
 #include "social/friends/LayerFriendList.h"
 #include "social/friends/LayerFriendSearch.h"
+#include "social/friends/PlayerRows.h"
+#include "ui/layout/FindWidget.h"
+#include "ui/layout/Lists.h"
+#include "ui/text/TextStyle.h"
 #include "widgets/EditBox.h"
 
 namespace kavo::test {
@@ -190,6 +194,17 @@ TEST_F(FriendsTest, FindsNewFriends) {
     tap(button(Search::kAddButton).in<Search>());
     ASSERT_EQ(sent(msg::AddFriend).size(), 2U);
     EXPECT_EQ(sent(msg::AddFriend)[1].readString(), g_pMyInfo->name);
+}
+
+// The friends dialog writes its rows' fourth label in gold; a recommendation keeps the colour of its layout row.
+TEST_F(FriendsTest, WritesOnlyItsOwnRowsInGold) {
+    const auto fourthLabelOf = [](Node& screen, int table) {
+        return widget(rowsOf(widget<TableView>(screen, table))->GetItem(0), kRowGoldDetail)->getColor();
+    };
+    EXPECT_EQ(fourthLabelOf(waitFor<List>(), List::kFriendTable), kGold);
+    tap(button(List::kSearchButton).in<List>());
+    waitFor(textWith("Lv.").in<Search>());
+    EXPECT_EQ(fourthLabelOf(waitFor<Search>(), Search::kRecommendedTable), kWhite);
 }
 
 TEST_F(FriendsTest, ExplainsEveryOtherResult) {

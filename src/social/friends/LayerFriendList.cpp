@@ -15,6 +15,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/TextStyle.h"
 #include "ui/text/TimeText.h"
 
 namespace kavo {
@@ -45,6 +46,13 @@ MenuItem* addStaminaButton(Node& row, std::string_view picture, std::string_view
     MenuItem* button = addButton(menu, picture, {.tag = kStamina}, std::move(handler));
     button->setDisabledImage(Sprite::create(disabledPicture));
     return button;
+}
+
+// Every row of this dialog writes its fourth label in gold.
+Ref<Sprite> makeGoldRow(const RowTemplate& look, const friendcell& player) {
+    Ref<Sprite> row = makePlayerRow(look, player);
+    widget(row, kRowGoldDetail)->setColor(kGold);
+    return row;
 }
 
 // The buttons of an open row cover its stamina button.
@@ -153,7 +161,7 @@ void LayerFriendList::showGifts() {
 }
 
 Ref<Node> LayerFriendList::makeFriendRow(const friendcell& player) {
-    const Ref<Sprite> row = makePlayerRow(m_friendRow, player);
+    const Ref<Sprite> row = makeGoldRow(m_friendRow, player);
     showFamilyAndLevel(*row, player);
     bindButton(row, kView, [this, name = player.name] { m_lookups.ask(name); });
     bindButton(row, kWhisper, [name = player.name] {
@@ -168,7 +176,7 @@ Ref<Node> LayerFriendList::makeFriendRow(const friendcell& player) {
 }
 
 Ref<Node> LayerFriendList::makeGiftRow(const friendcell& giver) const {
-    const Ref<Sprite> row = makePlayerRow(m_giftRow, giver);
+    const Ref<Sprite> row = makeGoldRow(m_giftRow, giver);
     showLevel(*row, kRowGoldDetail, giver);
     setLabelRight(*row, kRowFirstDetail);
     setText(row, kRowFirstDetail, "");
@@ -178,7 +186,7 @@ Ref<Node> LayerFriendList::makeGiftRow(const friendcell& giver) const {
 }
 
 Ref<Node> LayerFriendList::makeRequestRow(const friendcell& player) const {
-    const Ref<Sprite> row = makePlayerRow(m_requestRow, player);
+    const Ref<Sprite> row = makeGoldRow(m_requestRow, player);
     showLevel(*row, kRowGoldDetail, player);
     setTextKey(row, kRowSecondDetail, "qmv_dlg_titlename_2");
     bindButton(row, kIgnore, asking(msg::RemoveFriend, player));

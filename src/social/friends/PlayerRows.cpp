@@ -5,7 +5,6 @@
 #include "ui/layout/LabelBox.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
-#include "ui/text/TextStyle.h"
 #include "ui/text/TextTable.h"
 
 namespace kavo {
@@ -15,7 +14,6 @@ Ref<Sprite> makePlayerRow(const RowTemplate& look, const friendsearchcell& playe
     setText(row, kRowName, player.name);
     setPicture(row, kRowHeadIcon, headIconPicture(player.headIcon));
     setPicture(row, kRowVip, vipLevelPicture(player.vipLevel));
-    widget(row, kRowGoldDetail)->setColor(kGold);
     setLabelRight(*row, kRowGoldDetail);
     return row;
 }
