@@ -22,6 +22,7 @@
 #include "social/pvp/FightBlock.h"
 #include "support/LongRun.h"
 #include "support/MainTest.h"
+#include "ui/Modal.h"
 #include "ui/layout/Lists.h"
 #include "ui/overlays/BusyCircle.h"
 #include "ui/widgets/CAvtIcon.h"
@@ -171,6 +172,32 @@ TEST_F(ContestTest, AWonDuelIsReplayedAndOpensTheCity) {
     tap(button(kConfirmButton).in<CLayerDuelWin>());
     waitUntilGone<CLayerDuelWin>();
     EXPECT_TRUE(holds(mainCityId(kHeldChapter)));
+}
+
+// The duel dialog lays its loading picture over the screen when it opens, hidden, and fades in that one picture.
+TEST_F(ContestTest, TheDuelFadesInThePictureMadeWithItsDialog) {
+    const auto loadingPictures = [] {
+        std::vector<Ref<Sprite>> found;
+        for (const Ref<Node>& child : runningScene()->getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child.get());
+            if (sprite && sprite->getPictureName() == kMainLoadingPicture) found.emplace_back(sprite);
+        }
+        return found;
+    };
+    followNotice();
+    tapMainCity(kHeldChapter);
+    ASSERT_EQ(loadingPictures().size(), 1u);
+    const Ref<Sprite> loading = loadingPictures().front();
+    EXPECT_FALSE(loading->isVisible());
+
+    duel();
+    waitUntil([&] { return loading->isVisible(); });
+    stepSeconds(0.5f);
+    EXPECT_GT(loading->getOpacity(), 0);
+    EXPECT_EQ(loadingPictures().size(), 1u);
+    waitFor<CLayerArena>();
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_TRUE(loadingPictures().empty()) << "it goes with its dialog";
 }
 
 // A server that repeats the duel's reply brings one fade and one playback, of the first fight.

@@ -38,6 +38,10 @@ enum Tag {
 
 }  // namespace
 
+CDeulDlg::~CDeulDlg() {
+    if (m_loading) m_loading->removeFromParent();
+}
+
 bool CDeulDlg::init(const BattleDetail& city) {
     if (!LayerDlg::init(MsgType::EveryClaimant)) return false;
     buildScreen({.file = "battlemap/deul.xml", .animLayer = "LayerDeul", .menuZ = 50});
@@ -50,6 +54,10 @@ bool CDeulDlg::init(const BattleDetail& city) {
                [this] { addChild(CLayerSouls::create(CLayerSouls::DlgType::OtherPlayer, m_opponent), 100); });
     bindButton(this, kOwnLineupButton, [this] { addChild(CLayerSouls::create(), 200); });
     bindButton(this, kDuelButton, [this] { sendWithCircle(duelRequest(m_city.focusId, m_city.name)); });
+    if (Node* scene = runningScene()) {
+        m_loading = addSprite(scene, kMainLoadingPicture, {.at = kDesignSize.center(), .z = 256});
+        m_loading->setVisible(false);
+    }
     SetDetail(city);
     return true;
 }
@@ -138,14 +146,19 @@ void CDeulDlg::fadeToPlayback() {
     // The circle goes on blocking touches, so that nothing closes this dialog meanwhile.
     circlescene::hidecircle2();
     m_handingOver = true;
-    Sprite* cover = addSprite(runningScene(), kMainLoadingPicture, {.at = kDesignSize.center(), .z = 256});
-    cover->setOpacity(0);
-    cover->runAction(act::sequence({act::fadeIn(1), act::delay(0.5f), act::call(circlescene::hidecircle),
-                                    act::call(guarded(this, [this] { openPlayback(); })), act::removeSelf()}));
+    const auto handOver = [this] {
+        circlescene::hidecircle();
+        openPlayback();
+    };
+    if (!m_loading) return handOver();
+    m_loading->setVisible(true);
+    m_loading->setOpacity(0);
+    m_loading->runAction(act::sequence({act::fadeIn(1), act::delay(0.5f), act::call(guarded(this, handOver))}));
 }
 
 void CDeulDlg::openPlayback() {
     sendRequest(msg::ContestState);
+    if (m_loading) m_loading->setVisible(false);
     if (CLayerArena* playback = openOnScene(CLayerArena::create(m_opponent), {.z = 300})) {
         const WeakRef<CLayerBattleMap> map = dynamic_cast<CLayerBattleMap*>(getParent());
         playback->setOnVictory([playback, map, gold = m_city.goldEarned()] {

@@ -1,6 +1,7 @@
 // The duel dialog: a city that another player holds, and the challenge to its holder.
 #pragma once
 
+#include "render/Sprite.h"
 #include "shop/othuserinfo.h"
 #include "social/contest/BattleDetail.h"
 #include "ui/DlgBase.h"
@@ -12,6 +13,7 @@ namespace kavo {
 class CDeulDlg : public LayerDlg, public DlgBase {
 public:
     static Ref<CDeulDlg> create(const BattleDetail& city) { return makeInitialized<CDeulDlg>(city); }
+    ~CDeulDlg() override;
     bool init(const BattleDetail& city);
 
     void update(float dt) override;
@@ -30,6 +32,8 @@ private:
     othuserinfo m_opponent;
     AskedPlayers m_holderLookup;
     Node* m_lineup = nullptr;
+    // Over the whole screen, above the dialog, from the duel's reply to the playback.
+    Ref<Sprite> m_loading;
     // From the fade to the playback on: the dialog then closes, and the duel is fought once.
     bool m_handingOver = false;
 };
