@@ -15,7 +15,8 @@
 namespace kavo {
 
 bool CLayerUserinfo::init() {
-    buildScreen({.file = "userinfo/userinfo.xml", .animLayer = "layeruserinfo", .menuZ = 50});
+    buildScreen(
+        {.file = "userinfo/userinfo.xml", .animLayer = "layeruserinfo", .menuZ = 50, .background = {255, 255, 255, 0}});
     bindCloseButton(this, kCloseButton);
     setTextKey(this, kFamily, "zanweikaifang");
     return true;

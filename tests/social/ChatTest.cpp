@@ -112,6 +112,9 @@ TEST_F(ChatTest, OpensThePlayerCard) {
     tap(button("chat/interface_chat_tips_check.png"));
     waitFor(text("Fenna").in<CLayerUserinfo>());
     screenshot("player_card");
+    // Its colour layer is white, and transparent.
+    EXPECT_EQ(waitFor<CLayerUserinfo>().getColor(), kWhite);
+    EXPECT_EQ(waitFor<CLayerUserinfo>().getOpacity(), 0);
 
     std::uint32_t lastOfChapter = 1001;
     while (GetFocusidbyDituid(lastOfChapter + 1)) ++lastOfChapter;
