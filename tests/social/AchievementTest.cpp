@@ -5,6 +5,8 @@
 #include "social/TownTest.h"
 #include "social/achievements/LayerAchievement.h"
 #include "social/chat/CLayerShowDlg.h"
+#include "ui/layout/FindWidget.h"
+#include "ui/layout/Lists.h"
 
 namespace kavo::test {
 namespace {
@@ -100,6 +102,11 @@ TEST_F(AchievementTest, AsksForMissingDefinitionsAndShowsPointsAndTheLastReward)
     EXPECT_EQ(textOf(tag(AchievementRows::kReward).in<LayerAchievement>().nth(0)), "7");
     EXPECT_TRUE(sees(picture("achievement/knight_achievement_awardrecipients_1_2.png")));
     screenshot("achievements_unreached");
+    // Every digit of a row takes its ink, also those that its points leave hidden.
+    Node* farRow = rowsOf(widget<TableView>(waitFor<LayerAchievement>(), 500))->GetItem(1);
+    for (int place = AchievementRows::kLeftDigit; place <= AchievementRows::kUnitsDigit; ++place) {
+        EXPECT_EQ(widget(farRow, place)->getColor(), Color(117, 107, 100)) << place;
+    }
 
     tap(text("Far"));
     EXPECT_TRUE(sent(msg::ClaimAchievement).empty());

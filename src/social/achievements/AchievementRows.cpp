@@ -51,14 +51,17 @@ void showReward(Node& row, const achievementunion& line) {
 
 void showPoints(Node& row, const achievementunion& line) {
     constexpr int kFirstPlaceByLength[] = {kMiddleDigit, kTensDigit, kLeftDigit};
-    for (int place = kLeftDigit; place <= kUnitsDigit; ++place) hideWidget(row, place);
+    for (int place = kLeftDigit; place <= kUnitsDigit; ++place) {
+        Node* digit = widget(row, place);
+        digit->setVisible(false);
+        digit->setColor(inkOf(line));
+    }
 
     const std::string digits = std::to_string(line.points);
     int place = kFirstPlaceByLength[digits.size() - 1];
     for (const char digit : digits) {
         auto* sprite = widget<Sprite>(row, place++);
         sprite->setPicture(formatText(kAchievementDigits, digit - '0'));
-        sprite->setColor(inkOf(line));
         sprite->setVisible(true);
     }
 }
