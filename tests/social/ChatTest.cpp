@@ -107,6 +107,18 @@ TEST_F(ChatTest, ShowsTheNewestTwentyLines) {
     EXPECT_FALSE(sees(text("line 10")));
 }
 
+// The list's height follows a long list only, and stays when the list grows shorter.
+TEST_F(ChatTest, KeepsTheHeightOfTheLongestList) {
+    const auto listHeight = [this] {
+        return waitFor<CLayerChat>().template getChildByTag<ScrollView>(1)->getContainerSize().height;
+    };
+    for (int number = 1; number <= 30; ++number) hear({kChannelPublic, formatText("line %d", number), "Briar"});
+    EXPECT_EQ(listHeight(), 20 * 55);
+    tap(button(CLayerChat::kPrivateOnlyBox));
+    EXPECT_FALSE(sees(text("line 30")));
+    EXPECT_EQ(listHeight(), 20 * 55);
+}
+
 TEST_F(ChatTest, OpensThePlayerCard) {
     tap(headIconOf("Fenna"));
     tap(button("chat/interface_chat_tips_check.png"));

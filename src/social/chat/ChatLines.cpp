@@ -13,7 +13,8 @@ namespace kavo {
 namespace {
 
 constexpr Rect kView{0, 200, 480, 435};
-constexpr float kLeastListHeight = 450;
+constexpr float kFirstListHeight = 450;
+constexpr float kLongListHeight = 520;
 constexpr Rect kHeadIconArea{3, 181, 475, 469};
 constexpr Rect kLineArea{0, 167, 480, 452};
 constexpr float kBubbleRise = 12;
@@ -36,6 +37,7 @@ void ChatLines::build(Node& panel, IconHandler onIconTap) {
     m_onIconTap = std::move(onIconTap);
 
     m_view = addAt(panel, ScrollView::create(kView.size()), {.at = kView.origin(), .tag = 1});
+    m_view->setContainerSize({kView.width, kFirstListHeight});
     m_view->setDirection(ScrollDirection::Vertical);
     m_view->setTouchPriority(-1);
     m_view->setVisible(false);
@@ -68,7 +70,10 @@ void ChatLines::fillList(const Lines& newestFirst) {
         addHeadIcon(*m_headIcons, bubble, listHeight + (bubble.isTwoLine() ? 50 : 30)).setPosition({19, 41});
         listHeight += bubble.messageWidth() > 250 ? 75 : 55;
     }
-    m_view->setContainerSize({kView.width, std::max(listHeight, kLeastListHeight)});
+    // Only a long list sets the height, which then stays for a shorter one; but the list always fits in.
+    if (listHeight > kLongListHeight || listHeight > m_view->getContainerSize().height) {
+        m_view->setContainerSize({kView.width, listHeight});
+    }
     m_view->setContentOffset({m_view->getContentOffset().x, 0});
 }
 
