@@ -119,6 +119,32 @@ TEST_F(ChatTest, KeepsTheHeightOfTheLongestList) {
     EXPECT_EQ(listHeight(), 20 * 55);
 }
 
+// A panel that is not open shows the newest lines in its two preview rows, which it makes once and fills anew.
+TEST_F(ChatTest, FillsThePreviewRowsItMadeOnce) {
+    const Ref<CLayerChat> folded = CLayerChat::create();
+    const auto previewIcons = [&] {
+        std::vector<Ref<Node>> icons;
+        const std::function<void(Node&)> visit = [&](Node& node) {
+            if (dynamic_cast<ScrollView*>(&node)) return;
+            const auto* item = dynamic_cast<MenuItem*>(&node);
+            const auto* head = item ? dynamic_cast<Sprite*>(item->getNormalImage()) : nullptr;
+            if (head && head->getPictureName().starts_with("headicon/") && node.isVisible()) icons.emplace_back(&node);
+            for (const Ref<Node>& child : node.getChildren()) visit(*child);
+        };
+        visit(*folded);
+        return icons;
+    };
+    g_pGameInfo->chatLog.assign({{.text = "Hello", .name = "Briar"}, {.text = "Hi", .name = "Fenna", .headIcon = 3}});
+    folded->refreshChatContent();
+    const std::vector<Ref<Node>> first = previewIcons();
+    ASSERT_EQ(first.size(), 2u);
+    g_pGameInfo->chatLog.push_back({.text = "Hey", .name = "Corwin", .headIcon = 5});
+    folded->refreshChatContent();
+    EXPECT_EQ(previewIcons(), first);
+    EXPECT_EQ(static_cast<const Sprite*>(static_cast<MenuItem&>(*first[0]).getNormalImage())->getPictureName(),
+              "headicon/headicon_6s.png");
+}
+
 TEST_F(ChatTest, OpensThePlayerCard) {
     tap(headIconOf("Fenna"));
     tap(button("chat/interface_chat_tips_check.png"));

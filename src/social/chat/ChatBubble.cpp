@@ -97,8 +97,11 @@ void ChatBubble::outlineMessage() {
     const bool outlined = m_text.linkGrade != 0 && m_text.linkGrade != ChatText::kAchievementGrade;
     TextStyle style = kStyle;
     style.box = m_message->getDimensions();
-    addStrokeLabel(this, m_text.message, style, {.at = m_message->getPosition(), .z = kLabelZ}, {117, 80, 0})
-        ->setStrokeSize(outlined ? 1 : 0);
+    if (m_outline) m_outline->removeFromParent();
+    CCStrokeLabel* outline =
+        addStrokeLabel(this, m_text.message, style, {.at = m_message->getPosition(), .z = kLabelZ}, {117, 80, 0});
+    outline->setStrokeSize(outlined ? 1 : 0);
+    m_outline = outline;
     m_message->setVisible(false);
 }
 

@@ -39,6 +39,8 @@ private:
     Node* m_pieces;
     Label* m_name;
     Label* m_message;
+    // The preview's outlined copy of the message.
+    Node* m_outline = nullptr;
     bool m_twoLine = false;
 };
 

@@ -18,7 +18,6 @@ constexpr float kLongListHeight = 520;
 constexpr Rect kHeadIconArea{3, 181, 475, 469};
 constexpr Rect kLineArea{0, 167, 480, 452};
 constexpr float kBubbleRise = 12;
-constexpr std::size_t kPreviewRows = 2;
 
 std::vector<const ChatInfo*> newestLines(std::size_t limit) {
     const std::uint8_t filter = g_pMyInfo->chatChannel;
@@ -44,7 +43,17 @@ void ChatLines::build(Node& panel, IconHandler onIconTap) {
     for (ChatBubble*& bubble : m_bubbles) bubble = m_view->addChild(makeRef<ChatBubble>());
     m_headIcons = addMenu(m_view, 0, -999);
     m_headIcons->SetTouchRect(kHeadIconArea);
-    m_preview = panel.addChild(Node::create(), 1);
+    Node* preview = panel.addChild(Node::create(), 1);
+    Menu* previewIcons = addMenu(preview);
+    for (std::size_t row = 0; row < kPreviewRows; ++row) {
+        m_previewRows[row] = preview->addChild(makeRef<ChatBubble>());
+        const auto report = [this, row](MenuItem& icon) {
+            m_onIconTap(m_previewRows[row]->line().name, icon.worldBox().center());
+        };
+        const Point place(34.5f, 27.5f + 38 * static_cast<float>(row));
+        m_previewIcons[row] = addButton(previewIcons, smallHeadIconPicture(0), {.at = place}, report, sound::kNone);
+    }
+    hidePreview();
 }
 
 void ChatLines::refresh(bool withPreview) {
@@ -55,7 +64,10 @@ void ChatLines::refresh(bool withPreview) {
 }
 
 void ChatLines::hidePreview() {
-    m_preview->removeAllChildren();
+    for (std::size_t row = 0; row < kPreviewRows; ++row) {
+        m_previewRows[row]->setVisible(false);
+        m_previewIcons[row]->setVisible(false);
+    }
 }
 
 void ChatLines::fillList(const Lines& newestFirst) {
@@ -78,19 +90,32 @@ void ChatLines::fillList(const Lines& newestFirst) {
 }
 
 void ChatLines::fillPreview(const Lines& newestFirst) {
-    Menu* icons = addMenu(m_preview);
     for (std::size_t row = 0; row < std::min(newestFirst.size(), kPreviewRows); ++row) {
-        const auto bubble = makeRef<ChatBubble>();
-        bubble->show(*newestFirst[row], m_bubbleSets);
+        ChatBubble& bubble = *m_previewRows[row];
+        bubble.show(*newestFirst[row], m_bubbleSets);
         // A message of two lines needs both rows.
-        const bool twoLine = bubble->isTwoLine();
-        if (twoLine && row > 0) return;
-
-        m_preview->addChild(bubble)->outlineMessage();
-        bubble->setPositionY(kBubbleRise + (twoLine ? 15 : 38 * static_cast<float>(row)));
-        addHeadIcon(*icons, *bubble, twoLine || row > 0 ? 69 : 29);
+        const bool twoLine = bubble.isTwoLine();
+        if (twoLine && row > 0) {
+            bubble.setVisible(false);
+            return;
+        }
+        bubble.outlineMessage();
+        bubble.setPositionY(kBubbleRise + (twoLine ? 15 : 38 * static_cast<float>(row)));
+        showPreviewIcon(row, twoLine || row > 0 ? 69 : 29);
         if (twoLine) return;
     }
+}
+
+void ChatLines::showPreviewIcon(std::size_t row, float y) {
+    constexpr int kVipTag = 100;
+    const ChatBubble& bubble = *m_previewRows[row];
+    MenuItem& icon = *m_previewIcons[row];
+    icon.setNormalImage(Sprite::createOrBlank(smallHeadIconPicture(bubble.line().headIcon)));
+    icon.removeChildByTag(kVipTag);
+    addSprite(&icon, vipLevelPicture(bubble.line().vipLevel),
+              {.at = icon.getContentSize().center(), .z = 100, .tag = kVipTag, .scale = 0.6f});
+    icon.setPosition({bubble.headIconX(), y});
+    icon.setVisible(true);
 }
 
 Node& ChatLines::addHeadIcon(Menu& menu, const ChatBubble& bubble, float y) const {

@@ -7,6 +7,7 @@
 namespace kavo {
 
 class Menu;
+class MenuItem;
 class ScrollView;
 
 class ChatLines {
@@ -33,13 +34,17 @@ private:
     void fillPreview(const Lines& newestFirst);
     // Returns the VIP picture on the icon.
     Node& addHeadIcon(Menu& menu, const ChatBubble& bubble, float y) const;
+    void showPreviewIcon(std::size_t row, float y);
 
     BubbleSets m_bubbleSets;
     IconHandler m_onIconTap;
     ScrollView* m_view = nullptr;
     Menu* m_headIcons = nullptr;
     std::array<ChatBubble*, kMaxLines> m_bubbles{};
-    Node* m_preview = nullptr;
+    // The newest line and the one before, each with its head icon, made once and filled by every refresh.
+    static constexpr std::size_t kPreviewRows = 2;
+    std::array<ChatBubble*, kPreviewRows> m_previewRows{};
+    std::array<MenuItem*, kPreviewRows> m_previewIcons{};
 };
 
 }  // namespace kavo
