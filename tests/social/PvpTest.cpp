@@ -178,6 +178,25 @@ TEST_F(PlaybackTest, StepsShowTheirNumbersFallsAndRounds) {
     EXPECT_TRUE(sees<CLayerArena>());
 }
 
+// A buff change that has risen stays where it ended, transparent, as nothing hides it.
+TEST_F(PlaybackTest, ARisenBuffChangeStaysTransparentWhereItEnded) {
+    ArenaData gain = blow(1, 900);
+    gain.actorBuffs[kAttack] = 77;
+    CLayerArena& arena = replay(duelOf({gain, blow(0, 0)}, true));
+    waitUntil([&] { return showsNumber(77); });
+    stepSeconds(2.5f);
+    std::vector<const CNumber*> risen;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        const auto* number = dynamic_cast<const CNumber*>(&node);
+        if (number && number->getNumber() == 77) risen.push_back(number);
+        for (const Ref<Node>& child : node.getChildren()) visit(*child);
+    };
+    visit(arena);
+    ASSERT_EQ(risen.size(), 1u);
+    EXPECT_TRUE(risen[0]->isVisible());
+    EXPECT_EQ(risen[0]->getOpacity(), 0);
+}
+
 // Each row has one float for each attribute's loss, which a second loss takes over.
 TEST_F(PlaybackTest, ASecondLossOfTheSameKindTakesOverTheFirstOnesNumber) {
     std::vector<ArenaData> steps;

@@ -35,13 +35,14 @@ void ready(CNumber& number, Amount value, Point place) {
     number.setOpacity(0);
 }
 
-// Starts the node again from the path's start, whatever it was doing: it drifts for two seconds and fades meanwhile.
+// Starts the node again from the path's start, whatever it was doing: it drifts for two seconds and fades meanwhile,
+// and stays at the end, transparent.
 void rise(Node& node, const FloatPath& path, float fadeSeconds) {
     node.stopAllActions();
     node.setPosition(path[0]);
     node.setOpacity(255);
     node.setVisible(true);
-    node.runAction(act::sequence({act::moveTo(2, path[1]), act::hide()}));
+    node.runAction(act::moveTo(2, path[1]));
     node.runAction(act::fadeOut(fadeSeconds));
 }
 
