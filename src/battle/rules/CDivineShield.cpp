@@ -41,8 +41,8 @@ void CDivineShield::ParseShield() {
     for (const ShieldLayerInfo& layer : definition->layers) {
         if (layer.count == 0) continue;
         const bool byHero = !layer.conditions.empty() && isHeroId(layer.conditions.front().subject);
-        m_layers.push_back({byHero ? ShieldDetail::Kind::ByHero : ShieldDetail::Kind::ByJob, layer.count,
-                            layer.conditions, layer.text, layer.name});
+        m_layers.push_back({byHero ? ShieldDetail::Kind::ByHero : ShieldDetail::Kind::ByJob,
+                            static_cast<std::int32_t>(layer.count), layer.conditions, layer.text, layer.name});
     }
 }
 
