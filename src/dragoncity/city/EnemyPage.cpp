@@ -68,12 +68,20 @@ void EnemyPage::refreshEnemyCell(int cell, const EnemyInfo& enemy) {
 void EnemyPage::showDefence(int cell, const EnemyInfo& enemy) {
     const bool shielded = enemy.shields > 0;
     setPicture(this, tagOf(cell, kShieldIcon), shielded ? "dragon/cityui/contest_icon_shield.png" : "empty.png");
-    setText(this, tagOf(cell, kShieldText), shielded ? composeKey("shield_num", enemy.shields) : " ", kGold);
+    // A blank keeps the colour that the text had.
+    if (shielded) {
+        setText(this, tagOf(cell, kShieldText), composeKey("shield_num", enemy.shields), kGold);
+    } else {
+        setText(this, tagOf(cell, kShieldText), " ");
+    }
 
     const bool weakened = enemy.lowProtect > 0;
     setPicture(this, tagOf(cell, kLowProtectArrow), weakened ? "dragon/cityui/contest_icon_arrow.png" : "empty.png");
-    setText(this, tagOf(cell, kLowProtectText), weakened ? composeKey("low_prot", enemy.lowProtect) : " ",
-            kLowProtectRed);
+    if (weakened) {
+        setText(this, tagOf(cell, kLowProtectText), composeKey("low_prot", enemy.lowProtect), kLowProtectRed);
+    } else {
+        setText(this, tagOf(cell, kLowProtectText), " ");
+    }
 }
 
 void EnemyPage::onChallengeClick(int cell) const {

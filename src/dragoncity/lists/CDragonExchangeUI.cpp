@@ -83,7 +83,10 @@ Ref<Node> makeOfferRow(const dragon::DgScoreExchange& offer, int index) {
 }  // namespace
 
 bool CDragonExchangeUI::init() {
-    buildScreen({.file = "dragon/exchangeui/exchange.xml", .animLayer = "DragonRankUI", .menuZ = 3});
+    buildScreen({.file = "dragon/exchangeui/exchange.xml",
+                 .animLayer = "DragonRankUI",
+                 .menuZ = 3,
+                 .background = kWindowBackground});
     setShieldRect(kDesignRect);
     bindButton(this, kCloseButton, [] { g_pDragonMain->RemoveExchangeUI(); });
     RefreshExchangeView();
