@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/data/tables/EquipmentTables.h"
+#include "core/data/tables/FindRow.h"
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
 #include "dragoncity/CDragonMain.h"
@@ -48,8 +49,8 @@ std::optional<RewardLook> lookOf(const dragon::DgScoreExchange& offer) {
             }
             break;
         case ExchangeKind::Fragment:
-            if (const unitfragment fragment = getFragByid(offer.itemId); fragment.id != 0) {
-                return RewardLook{CAvtIcon::createPiece(fragment.unitId, offer.count), named(fragment.name), 20};
+            if (const unitfragment* fragment = findLastRow(g_vunitfragment, &unitfragment::id, offer.itemId)) {
+                return RewardLook{CAvtIcon::createPiece(fragment->unitId, offer.count), named(fragment->name), 20};
             }
             break;
         case ExchangeKind::Item:
