@@ -11,6 +11,7 @@
 #include "support/LongRun.h"
 #include "ui/layout/FindWidget.h"
 #include "ui/overlays/BusyCircle.h"
+#include "ui/text/TextStyle.h"
 
 namespace kavo::test {
 namespace {
@@ -57,17 +58,24 @@ TEST(CityRulesTest, BombsAreRefusedInOrder) {
     EXPECT_EQ(bombRefusal(sovereign, enemyAt(30302, 0)), "cannotchallenge_3");
 }
 
-TEST_F(CityWindowTest, TheStatusPageIsBuiltForTheShieldAsItStands) {
+TEST_F(CityWindowTest, ThePagesAreBuiltInTheirColoursAndForTheShieldAsItStands) {
     openDragonCity(kEastGate);
     for (const std::uint8_t shieldOn : {0, 1}) {
         dragon().myInfo().shieldOn = shieldOn;
         const Ref<CDragonCityUI> window = CDragonCityUI::create();
         ASSERT_TRUE(window);
         StatusPage* page = nullptr;
+        EnemyPage* enemies = nullptr;
         for (const Ref<Node>& child : window->getChildren()) {
             if (auto* found = dynamic_cast<StatusPage*>(child.get())) page = found;
+            if (auto* found = dynamic_cast<EnemyPage*>(child.get())) enemies = found;
         }
-        ASSERT_TRUE(page);
+        ASSERT_TRUE(page && enemies);
+        for (int cell = 0; cell < EnemyPage::kCellCount; ++cell) {
+            for (const EnemyPage::CellPart part : {EnemyPage::kCaption, EnemyPage::kReward}) {
+                EXPECT_EQ(findWidget(enemies, EnemyPage::tagOf(cell, part))->getColor(), kGold) << cell;
+            }
+        }
         const auto shown = [&](StatusPage::Tag part) { return findWidget(page, part)->isVisible(); };
         EXPECT_EQ(shown(StatusPage::kShieldOnButton), shieldOn == 1) << int{shieldOn};
         EXPECT_EQ(shown(StatusPage::kShieldOffButton), shieldOn == 0) << int{shieldOn};

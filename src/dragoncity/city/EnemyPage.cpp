@@ -44,6 +44,7 @@ void EnemyPage::ConnectNode(int cell) {
     for (const CellPart part : {kName, kCaption, kReward}) {
         widget<Label>(this, tagOf(cell, part))->setHorizontalAlignment(TextAlignment::Left);
     }
+    for (const CellPart part : {kCaption, kReward}) widget(this, tagOf(cell, part))->setColor(kGold);
 }
 
 void EnemyPage::showCell(int cell, bool visible) {
@@ -60,8 +61,8 @@ void EnemyPage::refreshEnemyCell(int cell, const EnemyInfo& enemy) {
     swapTexture(this, tagOf(cell, kHead), headIconPicture(enemy.headIcon));
     swapTexture(this, tagOf(cell, kVip), vipLevelPicture(enemy.vip));
     setNumberText(this, tagOf(cell, kFigure), enemy.figure);
-    setText(this, tagOf(cell, kCaption), getStringByName("dragon_enemy1"), kGold);
-    setText(this, tagOf(cell, kReward), composeKey("dragon_enemy2", winGiftOfRing(enemy.ring).points), kGold);
+    setText(this, tagOf(cell, kCaption), getStringByName("dragon_enemy1"));
+    setText(this, tagOf(cell, kReward), composeKey("dragon_enemy2", winGiftOfRing(enemy.ring).points));
     showDefence(cell, enemy);
 }
 
