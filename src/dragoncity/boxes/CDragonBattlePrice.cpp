@@ -59,7 +59,10 @@ void CDragonBattlePrice::Box::open() const {
 }
 
 bool CDragonBattlePrice::init() {
-    buildScreen({.file = "dragon/battleprice/battlewin.xml", .animLayer = "DragonBattlePrice", .menuZ = 1});
+    buildScreen({.file = "dragon/battleprice/battlewin.xml",
+                 .animLayer = "DragonBattlePrice",
+                 .menuZ = 1,
+                 .background = kWindowBackground});
     setTopmost();
 
     showTip(0);

@@ -32,7 +32,10 @@ Ref<Node> makeFightRow(const CDragonChallengeLog::cl& line, int index) {
 }  // namespace
 
 bool CDragonChallengeUI::init() {
-    buildScreen({.file = "dragon/challengeui/challenge.xml", .animLayer = "DragonChallengeUI", .menuZ = 3});
+    buildScreen({.file = "dragon/challengeui/challenge.xml",
+                 .animLayer = "DragonChallengeUI",
+                 .menuZ = 3,
+                 .background = kWindowBackground});
     setShieldRect(kDesignRect);
     bindButton(this, kCloseButton, [] { g_pDragonMain->RemoveChallengeUI(); });
     sendWithCircle(Packet(msg::DragonChallengeLog));
