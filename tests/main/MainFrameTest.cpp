@@ -7,6 +7,7 @@
 #include "core/data/tables/Levels.h"
 #include "core/net/Requests.h"
 #include "core/platform/ShellValues.h"
+#include "core/state/LoadingPictures.h"
 #include "shop/RechargeCache.h"
 #include "shop/prompts/CLayerBuyBagDlg.h"
 #include "shop/prompts/CLayerBuyTiliDlg.h"
@@ -184,6 +185,16 @@ TEST_F(MainFrameTest, SaysWhyABattleWasRefused) {
     EXPECT_TRUE(sees<CLayerBuyTiliDlg>());
     push(Packet(msg::BattleStart).writeU8(3));
     EXPECT_TRUE(sees<CLayerBuyBagDlg>());
+}
+
+// The frame has one loading picture, made with it and shown as a battle is entered, however often that is asked.
+TEST_F(MainFrameTest, EntersABattleBehindItsOneLoadingPicture) {
+    const Query loading = picture(combatLoadingPicture()).in<CLayerMain>();
+    EXPECT_FALSE(sees(loading));
+    frame().OnEnterGame();
+    frame().OnEnterGame();
+    stepSeconds(0.5f);
+    EXPECT_EQ(loading.matches().size(), 1U);
 }
 
 TEST_F(MainFrameTest, AsksAboutAPaymentUntilItIsConfirmed) {
