@@ -1,5 +1,6 @@
 #include "main/lobby/CLayerLobby2.h"
 
+#include "core/data/TextConversion.h"
 #include "core/data/tables/MapTables.h"
 #include "core/login/LayerLoginNewWeb.h"
 #include "core/net/CNetMsgHandler.h"
@@ -130,8 +131,11 @@ void CLayerLobby2::bindButtons() {
 
 bool CLayerLobby2::opentip(std::uint32_t mapId) {
     if (isGateOpen(*g_pMyInfo, mapId)) return false;
+    // Composed in 200 characters, the terminator among them.
+    constexpr std::size_t kTipBytes = 199;
     const Mapdiaoluounit* map = GetFocusidbyDituid(mapId);
-    showTip("openlv", map ? map->name : std::string());
+    circlescene::createquicktip(
+        std::string(utf8Prefix(formatKey("openlv", map ? map->name : std::string()), kTipBytes)));
     return true;
 }
 
