@@ -1,6 +1,5 @@
 #include "main/lobby/CLayerLobby2.h"
 
-#include "core/data/TextConversion.h"
 #include "core/data/tables/MapTables.h"
 #include "core/login/LayerLoginNewWeb.h"
 #include "core/net/CNetMsgHandler.h"
@@ -38,6 +37,7 @@
 #include "ui/layout/Buttons.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/widgets/NewMarker.h"
 #include "widgets/Menu.h"
 
@@ -131,11 +131,8 @@ void CLayerLobby2::bindButtons() {
 
 bool CLayerLobby2::opentip(std::uint32_t mapId) {
     if (isGateOpen(*g_pMyInfo, mapId)) return false;
-    // Composed in 200 characters, the terminator among them.
-    constexpr std::size_t kTipBytes = 199;
     const Mapdiaoluounit* map = GetFocusidbyDituid(mapId);
-    circlescene::createquicktip(
-        std::string(utf8Prefix(formatKey("openlv", map ? map->name : std::string()), kTipBytes)));
+    circlescene::createquicktip(composeKey("openlv", map ? map->name : std::string()));
     return true;
 }
 
