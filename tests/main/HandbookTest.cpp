@@ -52,6 +52,26 @@ TEST_F(HandbookTest, EveryCategoryShowsAndClosingEndsTheMonsterMode) {
     EXPECT_FALSE(g_bIsPicMonster);
 }
 
+// A publisher's progress text that runs long.
+class LongProgressTextTest : public HandbookTest {
+protected:
+    void configure(desktop::Options& options) override {
+        HandbookTest::configure(options);
+        std::string words;
+        for (int word = 0; word < 30; ++word) words += " heroes found";
+        replaceText("pic_wcd", "%d of %d" + words);
+    }
+};
+
+TEST_F(LongProgressTextTest, IsComposedInTwoHundredCharacters) {
+    open();
+    const std::string shown = textOf(textWith(" heroes found").in<CLayerPicture>());
+    const std::string whole =
+        formatKey("pic_wcd", std::stoi(shown), Handbook::entries(HandbookCategory::Heroes, 0).size());
+    ASSERT_GT(whole.size(), 199U);
+    EXPECT_EQ(shown, whole.substr(0, 199));
+}
+
 TEST_F(HandbookTest, LineupsComeFirstAndBadTableValuesAreSkipped) {
     const auto unit = [](std::uint32_t id, std::uint8_t quality) {
         return UnitInfo{.base = {.unitId = id, .quality = quality}};
