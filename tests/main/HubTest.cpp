@@ -257,6 +257,9 @@ TEST_F(HubTest, EquipsEvolvesAndConsumesItems) {
     EXPECT_TRUE(me().weapons[1].wornBy(9));
     receive(msg::EquipWeapon, 2, 9, Byte{0}, kPosArms, kOk);
     EXPECT_FALSE(me().weapons[1].wornBy(9));
+    // The flag puts on whenever it is set.
+    receive(msg::EquipWeapon, 2, 9, Byte{2}, kPosArms, kOk);
+    EXPECT_TRUE(me().weapons[1].wornBy(9));
 
     receive(msg::StrengthenWeapon, 3, kOk, Byte{12}, kAttributes, 0);
     receive(msg::EvolveWeapon, 3, kOk, kAttributes, 6000, Byte{2}, 1, 2);
