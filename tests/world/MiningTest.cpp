@@ -62,6 +62,15 @@ TEST_F(MiningTest, ARunIsStartedWaitedForAndCollected) {
     EXPECT_FALSE(sees<CLayerMining>());
 }
 
+// One gold effect and one success effect, made with the screen, celebrate every collection.
+TEST_F(MiningTest, CollectionsReplayTheSameEffects) {
+    openMine();
+    const std::size_t effects = waitFor<CLayerMining>().anims().size();
+    for (int reply = 0; reply < 3; ++reply) push(Packet(msg::MiningCollect).writeU8(0).writeU32(g_pMyInfo->gold + 10));
+    EXPECT_EQ(waitFor<CLayerMining>().anims().size(), effects);
+    EXPECT_TRUE(heard("music/update.mp3"));
+}
+
 // Hours are not cut to a byte: a run of more than 255 hours shows them all.
 TEST_F(MiningTest, TheCountdownShowsHoursMinutesAndSeconds) {
     openMine();
