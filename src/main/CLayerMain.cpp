@@ -205,8 +205,6 @@ void CLayerMain::callback_anim(CAnim* anim, std::string_view type, std::string_v
 
 void CLayerMain::OnEnterGame() {
     circlescene::hidecircle2();
-    // The level that chooses the picture is the one at the battle's start, which the profile may have changed.
-    m_loadingPicture->setPicture(combatLoadingPicture());
     m_loadingPicture->setVisible(true);
     m_loadingPicture->setOpacity(0);
     m_loadingPicture->runAction(

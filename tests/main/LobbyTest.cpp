@@ -91,6 +91,15 @@ TEST_F(LobbyTest, TheOnlineGiftCountsDownAndThenGlowsSteadily) {
     EXPECT_GT(glow.getOpacity(), 80);
 }
 
+TEST_F(LobbyTest, TheOnlineGiftsSecondsAreReadUnsigned) {
+    Gifts& gifts = g_pGameInfo->gifts = {};
+    gifts.add({.kind = GiftKind::Online, .id = 1});
+    gifts.onlineGiftSeconds = -1;
+    lobby().refreshGift();
+    step();
+    EXPECT_TRUE(sees(text("1193046:28:15").in(button(kOnlineGiftButton))));
+}
+
 TEST_F(EnterMainTest, ALockedLobbyFunctionNamesTheMapThatOpensIt) {
     enterAsNewcomer([](server::Account& account) { account.finishedGuides = kAllGuides; });
     tapBar(LAYER_LOBBY);

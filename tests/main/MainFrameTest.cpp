@@ -7,7 +7,6 @@
 #include "core/data/tables/Levels.h"
 #include "core/net/Requests.h"
 #include "core/platform/ShellValues.h"
-#include "core/state/LoadingPictures.h"
 #include "shop/RechargeCache.h"
 #include "shop/prompts/CLayerBuyBagDlg.h"
 #include "shop/prompts/CLayerBuyTiliDlg.h"
@@ -189,7 +188,10 @@ TEST_F(MainFrameTest, SaysWhyABattleWasRefused) {
 
 // The frame has one loading picture, made with it and shown as a battle is entered, however often that is asked.
 TEST_F(MainFrameTest, EntersABattleBehindItsOneLoadingPicture) {
-    const Query loading = picture(combatLoadingPicture()).in<CLayerMain>();
+    // Chosen by the level the frame was built at.
+    const Query loading = Query("a loading picture", [](const Node& node) {
+                              return desktop::pictureOf(node).starts_with("loading/");
+                          }).in<CLayerMain>();
     EXPECT_FALSE(sees(loading));
     frame().OnEnterGame();
     frame().OnEnterGame();
