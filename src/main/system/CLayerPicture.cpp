@@ -217,11 +217,11 @@ void CLayerPicture::showProgress(std::size_t total) {
 }
 
 Ref<Node> CLayerPicture::makeEntryRow(const LineUp* lineup) {
-    const Ref<Sprite> row = makeRow("empty.png", {14, 0});
+    const Ref<Sprite> row = makeRow(lineup ? "system/system_library_zhanhun_bg.png" : "empty.png", {14, 0});
     row->setContentSize(kRowSize);
     if (!lineup) return row;
-    row->setPicture("system/system_library_zhanhun_bg.png");
-    addLabel(row, lineup->name, {.size = 16, .font = kSystemFont}, {.at = {10, 135}, .z = 4, .anchor = Point(0, 0.5f)});
+    addLabel(row, lineup->name, {.size = 16, .align = TextAlignment::Right, .font = kSystemFont},
+             {.at = {10, 135}, .z = 4, .anchor = Point(0, 0.5f)});
     addButton(addEntryMenu(*row), "system/collect_pic/button_receive_gray.png", {.at = {382, 132}}, showNotOpenYet);
     return row;
 }
