@@ -6,11 +6,11 @@
 #include "base/Random.h"
 #include "core/net/MessageIds.h"
 #include "dragoncity/CDragonMain.h"
-#include "dragoncity/ComposedText.h"
 #include "shop/rewards/RewardSlots.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/text/TextTable.h"
 
 namespace kavo {

@@ -2,7 +2,6 @@
 
 #include "core/net/CNetMsgHandler.h"
 #include "dragoncity/CDragonMain.h"
-#include "dragoncity/ComposedText.h"
 #include "dragoncity/city/CityRules.h"
 #include "render/TextureCache.h"
 #include "shop/vip/VipProgress.h"
@@ -11,6 +10,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/LoadXml.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 
 namespace kavo {
 namespace {

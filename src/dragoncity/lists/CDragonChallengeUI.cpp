@@ -2,10 +2,10 @@
 
 #include "core/net/MessageIds.h"
 #include "dragoncity/CDragonMain.h"
-#include "dragoncity/ComposedText.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
+#include "ui/text/ComposedText.h"
 
 namespace kavo {
 namespace {

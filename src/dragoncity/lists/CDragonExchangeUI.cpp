@@ -7,13 +7,13 @@
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
 #include "dragoncity/CDragonMain.h"
-#include "dragoncity/ComposedText.h"
 #include "dragoncity/lists/ExchangeKind.h"
 #include "equipment/stones/StoneWidgets.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/widgets/CAvtIcon.h"
 
 namespace kavo {
