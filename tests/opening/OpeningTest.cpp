@@ -250,6 +250,9 @@ TEST_F(OpeningTest, AnAnswerDuringTheResumingFadeStartsItAgain) {
     const Node* background = widget(story, 1001);
     const Node* tapArea = widget(story, CLayerStartCG::kTapArea);
     EXPECT_GT(background->getOpacity(), 150);
+    // The widget that the story keeps hidden is transparent as well.
+    EXPECT_FALSE(widget(story, 1007)->isVisible());
+    EXPECT_EQ(widget(story, 1007)->getOpacity(), 0);
 
     server().push(Packet(msg::ChooseFirstHero).writeU8(1));
     waitUntilGone<CLayerUnitSelect>();
@@ -340,6 +343,8 @@ TEST_F(OpeningTest, TheRandomUnitPageLeadsToTheStartingTeam) {
     waitFor<CLayerRandUnit>().refreshlayer();
     EXPECT_FALSE(sees<CLayerRandUnit>());
     EXPECT_TRUE(sees(text("Lady Fern")));
+    // The name is written from the left of its box.
+    EXPECT_EQ(find<Label>(text("Lady Fern"))->getDimensions(), Size(149, 17));
 
     tap(Point(185, 540));
     tap(Point(403, 540));  // the empty slot
