@@ -197,7 +197,6 @@ TEST_F(ContestTest, TheDuelFadesInThePictureMadeWithItsDialog) {
     EXPECT_EQ(loadingPictures().size(), 1u);
     waitFor<CLayerArena>();
     EXPECT_FALSE(loading->isVisible());
-    EXPECT_TRUE(loadingPictures().empty()) << "it goes with its dialog";
 }
 
 // A server that repeats the duel's reply brings one fade and one playback, of the first fight.

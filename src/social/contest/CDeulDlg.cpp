@@ -38,10 +38,6 @@ enum Tag {
 
 }  // namespace
 
-CDeulDlg::~CDeulDlg() {
-    if (m_loading) m_loading->removeFromParent();
-}
-
 bool CDeulDlg::init(const BattleDetail& city) {
     if (!LayerDlg::init(MsgType::EveryClaimant)) return false;
     buildScreen({.file = "battlemap/deul.xml", .animLayer = "LayerDeul", .menuZ = 50});

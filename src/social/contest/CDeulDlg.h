@@ -13,7 +13,6 @@ namespace kavo {
 class CDeulDlg : public LayerDlg, public DlgBase {
 public:
     static Ref<CDeulDlg> create(const BattleDetail& city) { return makeInitialized<CDeulDlg>(city); }
-    ~CDeulDlg() override;
     bool init(const BattleDetail& city);
 
     void update(float dt) override;
@@ -32,7 +31,7 @@ private:
     othuserinfo m_opponent;
     AskedPlayers m_holderLookup;
     Node* m_lineup = nullptr;
-    // Over the whole screen, above the dialog, from the duel's reply to the playback.
+    // Over the whole screen, above the dialog, from the duel's reply to the playback; it stays in the scene, hidden.
     Ref<Sprite> m_loading;
     // From the fade to the playback on: the dialog then closes, and the duel is fought once.
     bool m_handingOver = false;
