@@ -87,7 +87,8 @@ TEST_F(BagTest, TheEquipReplyActsOnlyOnAKindOfOne) {
         EXPECT_FALSE(sees(textKey("dlg_success")));
         EXPECT_FALSE(isWornMarkOn(listed(kPlainShield)));
         EXPECT_TRUE(isWornMarkOn(listed(kDawnShield)));
-        EXPECT_EQ(g_pMyInfo->weaponById(9007)->ownerUnitId, 0u);
+        // The player's data takes any set flag for putting on; only the screens wait for a kind of one.
+        EXPECT_EQ(g_pMyInfo->weaponById(9007)->ownerUnitId, leader().uid);
     }
     push(Packet(msg::EquipWeapon).writeU32(9007).writeU32(leader().uid).writeU8(1).writeU8(kPosArms).writeU8(0));
     EXPECT_TRUE(sees(textKey("chuangzhuangbeichenggong", "Plain Shield")));

@@ -7,7 +7,6 @@
 #include "equipment/dialogs/CDlgReSureTip.h"
 #include "main/CStateMain.h"
 #include "roster/team/CLayerSouls.h"
-#include "social/ComposedText.h"
 #include "social/FriendMessages.h"
 #include "social/friends/LayerFriendSearch.h"
 #include "social/friends/PlayerRows.h"
@@ -15,6 +14,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/text/TextStyle.h"
 #include "ui/text/TimeText.h"
 
