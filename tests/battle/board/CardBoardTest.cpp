@@ -270,6 +270,29 @@ TEST_F(CardBoardTest, TheHintShowsTheStrongestLineAndHeartsWhenTheNextBlowIsDang
     EXPECT_THAT(hintMarkers(), ElementsAre("combat/cardline_5.png"));
 }
 
+// The previews and the hint share their pictures, and each set fills the cells of its own size.
+TEST_F(CardBoardTest, LinkMarkersFillTheirCellsAndARefreshOnlyHidesThem) {
+    enterFight({kCardSword, kCardSword, kCardStaff, kCardHeart, kCardSword, kCardShield, kCardArrow, kCardHeart});
+    step(kHalfABlink);
+    const auto boxes = [this](BattleLayer z) {
+        std::vector<Rect> found;
+        for (const auto& marker : picture("combat/cardline_1.png").in(battle().layer(z)).matches()) {
+            found.push_back(marker.box);
+        }
+        return found;
+    };
+    EXPECT_THAT(boxes(BattleLayer::Previews),
+                ElementsAre(Rect(48, 617, 143, 130), Rect(168, 617, 143, 130), Rect(288, 617, 143, 130)));
+    EXPECT_THAT(boxes(BattleLayer::Hints), ElementsAre(Rect(49, 606, 149, 140)));
+
+    part<CardLines>().show_combatCardLinePreview(false);
+    part<CardLines>().refresh_combatCardLinePreview();
+    EXPECT_EQ(linkPreviews(), 0u);
+    drawLine({5});
+    waitForLine();
+    EXPECT_EQ(linkPreviews(), 16u);  // shown again when the new cards have arrived
+}
+
 TEST_F(CardBoardTest, LaterMapsHaveNoHint) {
     enterFight(kMixedHand, [] { g_nOptimalCardTipMapID = kMap; });
     step(kHalfABlink);
