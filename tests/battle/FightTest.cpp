@@ -14,6 +14,7 @@
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/GameTables.h"
+#include "render/Sprite.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "ui/widgets/CNumber.h"
 
@@ -144,6 +145,16 @@ private:
         g_vMonsterLoot.clear();
     }
 };
+
+// Shown or not.
+const Sprite* findSprite(const Node& parent, std::string_view picture) {
+    for (const Ref<Node>& child : parent.getChildren()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        if (sprite && sprite->getPictureName() == picture) return sprite;
+        if (const Sprite* found = findSprite(*child, picture)) return found;
+    }
+    return nullptr;
+}
 
 TEST_F(FightTest, ALinePaysForItsChangesOfTypeHurtsTheEnemyAndHeals) {
     start({.hand = {kCardSword, kCardSword, kCardArrow, kCardHeart, kCardStaff, kCardShield},
@@ -345,6 +356,12 @@ TEST_F(FightTest, AKillPlaysItsSkillsAndPaysGoldAndActionPoints) {
     partyLife() = 1000;
     drawLine({0});
     EXPECT_TRUE(enemy().taken);
+    // The emptied bar leaves its frames alone until the road comes back.
+    playUntil([this] { return !sees(picture("combat/battle_monsterhp_cm2.png")); });
+    EXPECT_TRUE(sees(picture("combat/battle_monsterhp.png")));
+    const Sprite* back = findSprite(battle().layer(BattleLayer::Overlay), "combat/battle_monsterhp2_cm2.png");
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->isVisible());
     waitForMove();
     EXPECT_EQ(partyLife(), 1300);
     EXPECT_EQ(state().m_nAP, 22);
