@@ -99,6 +99,8 @@ public:
     int& partyLife() const { return state().life.hp; }
     static Query number(int value) { return ofClass<CNumber>().with(text(std::to_string(value))); }
     static Query linesLeft(int lines) { return picture("combat/b_" + std::to_string(lines) + ".png"); }
+    // The floating numbers and icons are made with the screen and shown again, never added.
+    std::size_t floaters() const { return battle().layer(BattleLayer::Numbers).getChildren().size(); }
 
 private:
     static void deal(const Fight& fight) {
@@ -165,6 +167,7 @@ TEST_F(FightTest, ALinePaysForItsChangesOfTypeHurtsTheEnemyAndHeals) {
     stepSeconds(3);
     screenshot("fight_turn");
     partyLife() = 3000;
+    const std::size_t made = floaters();
 
     drawLine({0, 1, 2, 3});
     EXPECT_EQ(state().m_nAP, 5);
@@ -176,17 +179,20 @@ TEST_F(FightTest, ALinePaysForItsChangesOfTypeHurtsTheEnemyAndHeals) {
     waitFor(number(160));
     waitFor(number(3 * kCardDamage));
     screenshot("fight_hit");
+    EXPECT_EQ(floaters(), made);
     waitForLine();
     EXPECT_EQ(enemy().hp, kEnemyLife - 3 * kCardDamage);
 }
 
 TEST_F(FightTest, TheNumbersOfEachAttackAreDrawnInTurnFrom110) {
     start({});
+    const std::size_t made = floaters();
     for (int line = 0; line < 2; ++line) {
         SCOPED_TRACE(line);
         drawLine({0});
         EXPECT_EQ(waitFor(number(80)).getZOrder(), 110);
         EXPECT_EQ(waitFor(number(30)).getZOrder(), 111);
+        EXPECT_EQ(floaters(), made);
         waitForLine();
     }
 }
@@ -269,9 +275,11 @@ TEST_F(FightTest, StealsNeedNoCutInAndShowOnBothSides) {
     waitForLine();
     EXPECT_EQ(count(picture("combat/main_wugong.png")), 1u);
 
+    const std::size_t made = floaters();
     drawLine({0});
     waitFor(number(60));
     EXPECT_EQ(count(number(15)), 4u);
+    EXPECT_EQ(floaters(), made);
     waitForLine();
     EXPECT_GE(count(picture("combat/main_wugong_2.png")), 3u);
     EXPECT_FALSE(heard("music/skill_start.mp3"));

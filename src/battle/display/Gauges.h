@@ -7,6 +7,7 @@
 
 namespace kavo {
 
+class CNumber;
 class Sprite;
 
 // The box of the large units digit, where gains and costs start.
@@ -35,6 +36,9 @@ private:
     Sprite* m_pPanel = nullptr;
     Digits m_pAPDigit{};
     Digits m_pGFSmallDigit{};
+    // The "-1" floats, used in turn.
+    std::array<CNumber*, 8> m_pAPSubNumber{};
+    std::size_t m_nextAPSubNumber = 0;
 };
 
 }  // namespace kavo
