@@ -1,6 +1,7 @@
 #include "battle/display/Gauges.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actions/Actions.h"
 #include "battle/display/Motions.h"
@@ -38,7 +39,7 @@ void Gauges::build() {
         number = addAt(&layer(BattleLayer::Numbers),
                        CNumber::create("combat/buffnum/battle_subtract.png", "combat/buffnum/battle_subtract_%d.png",
                                        TextAlignment::Center),
-                       {});
+                       {.at = GetScreenPos(kActionPointBox)});
         number->setVisible(false);
     }
 }
@@ -75,14 +76,13 @@ void Gauges::addActionPoints(int change) {
 }
 
 void Gauges::showAPSub(int cost) {
-    CNumber& number = *m_pAPSubNumber[m_nextAPSubNumber];
-    m_nextAPSubNumber = (m_nextAPSubNumber + 1) % m_pAPSubNumber.size();
-    number.stopAllActions();
-    number.setNumber(cost);
-    number.setPosition(GetScreenPos(kActionPointBox));
-    number.setOpacity(255);
-    number.setVisible(true);
-    number.runAction(
+    CNumber* number = m_pAPSubNumber[std::exchange(m_nAPSubCursor, (m_nAPSubCursor + 1) % m_pAPSubNumber.size())];
+    number->stopAllActions();
+    number->setNumber(cost);
+    number->setPosition(GetScreenPos(kActionPointBox));
+    number->setOpacity(255);
+    number->setVisible(true);
+    number->runAction(
         act::sequence({act::spawn({act::fadeOut(1), act::easeExponentialOut(act::moveBy(1, {0, 80}))}), act::hide()}));
 }
 

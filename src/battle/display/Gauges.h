@@ -22,6 +22,7 @@ public:
     void refresh_playerAP(int points);
     // Changes the party's action points and their preview, not below 0, and shows them.
     void addActionPoints(int change);
+    // Floats the cost up from the units digit, on the next of a ring of numbers made once.
     void showAPSub(int cost);
     void fadeOutPanel();
 
@@ -36,9 +37,8 @@ private:
     Sprite* m_pPanel = nullptr;
     Digits m_pAPDigit{};
     Digits m_pGFSmallDigit{};
-    // The "-1" floats, used in turn.
     std::array<CNumber*, 8> m_pAPSubNumber{};
-    std::size_t m_nextAPSubNumber = 0;
+    std::size_t m_nAPSubCursor = 0;
 };
 
 }  // namespace kavo

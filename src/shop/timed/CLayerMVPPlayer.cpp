@@ -18,6 +18,7 @@ namespace kavo {
 namespace {
 
 constexpr Color kLevelColor{255, 255, 0};
+constexpr float kFontSize = 20;
 constexpr float kRowPitch = 161;
 constexpr int kMostStars = 3;
 constexpr float kStarRows[CLayerMVPPlayer::kRows] = {607, 445, 283};
@@ -32,7 +33,12 @@ bool CLayerMVPPlayer::init() {
     hideWidget(this, kHint);
     bindButton(
         this, kBackButton, [this] { onBackClick(); }, sound::kCancel);
-    for (int row = 0; row < kRows; ++row) setText(this, kFirstLevel + row, "", kLevelColor);
+    for (int row = 0; row < kRows; ++row) {
+        for (const Tag label : {kFirstName, kFirstLevel, kFirstPower}) {
+            widget<Label>(this, label + row)->setFontSize(kFontSize);
+            setText(this, label + row, "", label == kFirstLevel ? kLevelColor : kWhite);
+        }
+    }
     for (Node*& pictures : m_rowPictures) pictures = addChild(Node::create());
     return true;
 }
