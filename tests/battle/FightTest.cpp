@@ -331,6 +331,7 @@ TEST_F(FightTest, PoisonAndFireTickAfterLinesButNotAfterACast) {
     EXPECT_EQ(enemy().hp, 4890 - 489 - 440);
     EXPECT_EQ(partyLife(), kPartyLife - kEnemyDamage - 160);
     EXPECT_TRUE(sees(picture("combat/battle_mode_fire.png")));
+    EXPECT_EQ(picture("combat/battle_mode_fire.png").matches().front().box, Rect(1, 171, 54, 40));
     screenshot("fight_ailments");
 
     playLine({0});
@@ -366,7 +367,9 @@ TEST_F(FightTest, AKillPlaysItsSkillsAndPaysGoldAndActionPoints) {
     EXPECT_TRUE(enemy().taken);
     // The emptied bar leaves its frames alone until the road comes back.
     playUntil([this] { return !sees(picture("combat/battle_monsterhp_cm2.png")); });
-    EXPECT_TRUE(sees(picture("combat/battle_monsterhp.png")));
+    for (const std::string frame : {"combat/battle_monsterhp.png", "combat/battle_monsterhp2.png"}) {
+        EXPECT_EQ(picture(frame).matches().front().box.size(), Size(101, 18)) << frame;
+    }
     const Sprite* back = findSprite(battle().layer(BattleLayer::Overlay), "combat/battle_monsterhp2_cm2.png");
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->isVisible());

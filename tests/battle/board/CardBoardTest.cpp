@@ -155,8 +155,11 @@ TEST_F(CardBoardTest, ALinePreviewsWhatItThenDoes) {
     EXPECT_EQ(count(picture("combat/card_line2.png")), 1u);
     EXPECT_EQ(count(picture("combat/card_line.png")), 2u);
     EXPECT_EQ(linkPreviews(), 5u);
-    EXPECT_TRUE(sees(picture("combat/battle_batter_gongji_3.png")));
-    EXPECT_TRUE(sees(picture("combat/battle_batter_2.png")));
+    // Both digits pulse, each in a box of its own size.
+    for (const auto& [digit, box] : {std::pair{"combat/battle_batter_gongji_3.png", Size(54, 33)},
+                                     std::pair{"combat/battle_batter_2.png", Size(37, 40)}}) {
+        EXPECT_EQ(picture(digit).matches().front().node->getContentSize(), box) << digit;
+    }
     EXPECT_TRUE(gaugeShows(points - 2));
     EXPECT_EQ(swordHero().readyLevel, 3u);
     EXPECT_EQ(state().m_nAP, points);
