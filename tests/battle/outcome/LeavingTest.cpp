@@ -62,7 +62,12 @@ TEST_F(LeavingTest, LeavingForFreeKeepsNothing) {
     walkToFight();
     tap(kOptions);
     tap(kLeave);
+    const Node& covers = battle().layer(BattleLayer::Cover);
+    const std::size_t made = covers.getChildren().size();
     tap(kConfirm);
+    // The closing picture was made with the screen, transparent, and now fades in.
+    waitFor(picture("loading/main_loading.png"));
+    EXPECT_EQ(covers.getChildren().size(), made);
     waitForState(StateId::Main);
     EXPECT_EQ(sent(msg::QuitBattle).size(), 1u);
     EXPECT_EQ(account().crystals, before.crystals);
