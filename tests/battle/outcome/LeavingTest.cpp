@@ -99,9 +99,14 @@ TEST_F(LeavingTest, APartyWithoutLifeIsOfferedWaysToGrow) {
         dealOnly(kMoveThreeForward, kCardSword);
         g_fEnemyEnhanceRate = 2000;
     });
+    const Node& banners = battle().layer(BattleLayer::Banners);
+    const std::size_t made = banners.getChildren().size();
     playUntilDead();
     stepSeconds(1.5f);
     screenshot("battle_death_banner");
+    // The banner was made with the screen, and shows only the picture of this death.
+    EXPECT_EQ(banners.getChildren().size(), made);
+    EXPECT_FALSE(sees(picture("combat/battle_apdeplete.png")));
     EXPECT_EQ(audio::currentMusic(), "music/gameover.mp3");
     giveUp("combat/battle_hpdeplete.png");
     stepSeconds(1);
