@@ -41,8 +41,7 @@ void DamageNumbers::build() {
     }
     m_pHealNumber = addAt(&numbers, CNumber::create(Style::Heal), {});
     m_pHealNumber->setVisible(false);
-    m_pDamageTotalNumber = addAt(&layer(BattleLayer::Numbers), CNumber::create(Style::TotalDamage),
-                                 {.at = GetScreenPos(370, 325, 24, 33)});
+    m_pDamageTotalNumber = addAt(&numbers, CNumber::create(Style::TotalDamage), {.at = GetScreenPos(370, 325, 24, 33)});
     m_pDamageTotalNumber->setVisible(false);
 }
 
