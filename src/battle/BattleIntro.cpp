@@ -28,6 +28,8 @@ void startMusic() {
 
 void BattleIntro::build() {
     m_cover = addSprite(layer(BattleLayer::Cover), loadingPicture(), {.at = kDesignSize.center()});
+    m_closingCover = addSprite(layer(BattleLayer::Cover), "loading/main_loading.png", {.at = kDesignSize.center()});
+    m_closingCover->setOpacity(0);
     g_combatLoadingIndex = (g_combatLoadingIndex + 1) % static_cast<int>(g_combatLoading.size());
     buildTitle();
 }
@@ -56,6 +58,11 @@ void BattleIntro::play() {
         piece->setOpacity(0);
         piece->runAction(act::sequence({act::fadeIn(1), act::delay(0.5f), act::fadeOut(1), act::hide()}));
     }
+}
+
+void BattleIntro::fadeInClosingCover(std::function<void()> done) {
+    m_closingCover->stopAllActions();
+    m_closingCover->runAction(act::sequence({act::fadeIn(1), act::call(std::move(done))}));
 }
 
 }  // namespace kavo

@@ -14,6 +14,7 @@
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/FindRow.h"
 #include "core/data/tables/GameTables.h"
+#include "render/Sprite.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "ui/widgets/CNumber.h"
 
@@ -98,6 +99,8 @@ public:
     int& partyLife() const { return state().life.hp; }
     static Query number(int value) { return ofClass<CNumber>().with(text(std::to_string(value))); }
     static Query linesLeft(int lines) { return picture("combat/b_" + std::to_string(lines) + ".png"); }
+    // The floating numbers and icons are made with the screen and shown again, never added.
+    std::size_t floaters() const { return battle().layer(BattleLayer::Numbers).getChildren().size(); }
 
 private:
     static void deal(const Fight& fight) {
@@ -145,6 +148,16 @@ private:
     }
 };
 
+// Shown or not.
+const Sprite* findSprite(const Node& parent, std::string_view picture) {
+    for (const Ref<Node>& child : parent.getChildren()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        if (sprite && sprite->getPictureName() == picture) return sprite;
+        if (const Sprite* found = findSprite(*child, picture)) return found;
+    }
+    return nullptr;
+}
+
 TEST_F(FightTest, ALinePaysForItsChangesOfTypeHurtsTheEnemyAndHeals) {
     start({.hand = {kCardSword, kCardSword, kCardArrow, kCardHeart, kCardStaff, kCardShield},
            .active = {kIronWall, kWhirlwind},
@@ -154,6 +167,7 @@ TEST_F(FightTest, ALinePaysForItsChangesOfTypeHurtsTheEnemyAndHeals) {
     stepSeconds(3);
     screenshot("fight_turn");
     partyLife() = 3000;
+    const std::size_t made = floaters();
 
     drawLine({0, 1, 2, 3});
     EXPECT_EQ(state().m_nAP, 5);
@@ -165,17 +179,20 @@ TEST_F(FightTest, ALinePaysForItsChangesOfTypeHurtsTheEnemyAndHeals) {
     waitFor(number(160));
     waitFor(number(3 * kCardDamage));
     screenshot("fight_hit");
+    EXPECT_EQ(floaters(), made);
     waitForLine();
     EXPECT_EQ(enemy().hp, kEnemyLife - 3 * kCardDamage);
 }
 
 TEST_F(FightTest, TheNumbersOfEachAttackAreDrawnInTurnFrom110) {
     start({});
+    const std::size_t made = floaters();
     for (int line = 0; line < 2; ++line) {
         SCOPED_TRACE(line);
         drawLine({0});
         EXPECT_EQ(waitFor(number(80)).getZOrder(), 110);
         EXPECT_EQ(waitFor(number(30)).getZOrder(), 111);
+        EXPECT_EQ(floaters(), made);
         waitForLine();
     }
 }
@@ -258,9 +275,11 @@ TEST_F(FightTest, StealsNeedNoCutInAndShowOnBothSides) {
     waitForLine();
     EXPECT_EQ(count(picture("combat/main_wugong.png")), 1u);
 
+    const std::size_t made = floaters();
     drawLine({0});
     waitFor(number(60));
     EXPECT_EQ(count(number(15)), 4u);
+    EXPECT_EQ(floaters(), made);
     waitForLine();
     EXPECT_GE(count(picture("combat/main_wugong_2.png")), 3u);
     EXPECT_FALSE(heard("music/skill_start.mp3"));
@@ -312,6 +331,7 @@ TEST_F(FightTest, PoisonAndFireTickAfterLinesButNotAfterACast) {
     EXPECT_EQ(enemy().hp, 4890 - 489 - 440);
     EXPECT_EQ(partyLife(), kPartyLife - kEnemyDamage - 160);
     EXPECT_TRUE(sees(picture("combat/battle_mode_fire.png")));
+    EXPECT_EQ(picture("combat/battle_mode_fire.png").matches().front().box, Rect(1, 171, 54, 40));
     screenshot("fight_ailments");
 
     playLine({0});
@@ -345,6 +365,14 @@ TEST_F(FightTest, AKillPlaysItsSkillsAndPaysGoldAndActionPoints) {
     partyLife() = 1000;
     drawLine({0});
     EXPECT_TRUE(enemy().taken);
+    // The emptied bar leaves its frames alone until the road comes back.
+    playUntil([this] { return !sees(picture("combat/battle_monsterhp_cm2.png")); });
+    for (const std::string frame : {"combat/battle_monsterhp.png", "combat/battle_monsterhp2.png"}) {
+        EXPECT_EQ(picture(frame).matches().front().box.size(), Size(101, 18)) << frame;
+    }
+    const Sprite* back = findSprite(battle().layer(BattleLayer::Overlay), "combat/battle_monsterhp2_cm2.png");
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->isVisible());
     waitForMove();
     EXPECT_EQ(partyLife(), 1300);
     EXPECT_EQ(state().m_nAP, 22);

@@ -205,6 +205,7 @@ void CardBoard::runaction_combatCardTransBegin() {
 
 void CardBoard::callback_combatCardTransEnd() {
     if (state().m_nCardStep == CardStep::CombatSliding) screen().change_cardStep(CardStep::CombatForm);
+    part<CardLines>().show_combatCardLinePreview(true);
     showAdvice();
 }
 

@@ -138,6 +138,7 @@ void CardLines::removeLastCard() {
     // Switching auto battle off has given every card its normal look, the kept ones too; only the pulse and the
     // links still mark them.
     part<CardBoard>().setCombatCardLook(slot, CardLook::Normal);
+    show_combatCardLinePreview(true);
     previewLine();
 }
 
@@ -177,6 +178,7 @@ void CardLines::trigger_combatCardActiveCancel() {
     state().m_nAPPreview = state().m_nAP;
     part<Gauges>().refresh_playerAP(state().m_nAP);
     part<LifeBars>().refresh_enemyLifeBar_Normal();
+    show_combatCardLinePreview(true);
     refresh_combatCardLinePreview();
 }
 
@@ -210,7 +212,7 @@ void CardLines::show_combatCardLinePreview(bool on) {
 
 void CardLines::refresh_combatCardLinePreview() {
     for (int link = 0; link < kCardLinkCount; ++link) {
-        m_pCardLinkPreview[link]->setVisible(m_line->canUse(kCardLinks[link], state().m_nAPPreview));
+        if (!m_line->canUse(kCardLinks[link], state().m_nAPPreview)) m_pCardLinkPreview[link]->setVisible(false);
     }
 }
 

@@ -40,7 +40,7 @@ public:
     // Every frame: the rest of the line follows the pulse of its first card.
     void pulseLine();
     void show_combatCardLinePreview(bool on);
-    // Shows the links that the line can still use.
+    // Hides the links that the line can no longer use; it shows none.
     void refresh_combatCardLinePreview();
 
 private:

@@ -1,5 +1,6 @@
 #include "battle/board/LinkMarkers.h"
 
+#include "render/Sprite.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 
@@ -10,8 +11,15 @@ LinkMarkers addLinkMarkers(Node& parent, const LinkPictures& pictures, const Rec
     for (int index = 0; index < kCardLinkCount; ++index) {
         const CardLink& link = kCardLinks[index];
         const Point position = GetScreenPos(firstCell) + Point(cellStep * link.cell, 0);
-        markers[index] = addSprite(parent, pictures[link.picture], {.at = position});
-        markers[index]->setVisible(false);
+        Sprite* marker = addSprite(parent, pictures[link.picture], {.at = position});
+        // Each marker fills its cell, whatever the size of its picture.
+        const Size picture = marker->getContentSize();
+        if (picture.width > 0 && picture.height > 0) {
+            marker->setScaleX(firstCell.width / picture.width);
+            marker->setScaleY(firstCell.height / picture.height);
+        }
+        marker->setVisible(false);
+        markers[index] = marker;
     }
     return markers;
 }

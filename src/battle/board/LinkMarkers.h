@@ -24,7 +24,8 @@ inline constexpr LinkPictures g_CardLinePreviewFileName2{"combat/cardline_4.png"
                                                          "combat/cardline_10.png", "combat/cardline_11.png",
                                                          "combat/cardline_7.png",  "combat/cardline_6.png"};
 
-// The markers start hidden. The cells lie `cellStep` apart from the designer's box `firstCell`.
+// The markers start hidden, each filling its cell. The cells lie `cellStep` apart from the designer's box
+// `firstCell`.
 LinkMarkers addLinkMarkers(Node& parent, const LinkPictures& pictures, const Rect& firstCell, float cellStep);
 
 }  // namespace kavo

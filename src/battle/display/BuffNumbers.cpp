@@ -5,6 +5,8 @@
 #include "battle/display/Gauges.h"
 #include "battle/display/Motions.h"
 #include "battle/fight/Heroes.h"
+#include "render/Sprite.h"
+#include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/widgets/CNumber.h"
 
@@ -25,13 +27,9 @@ const FloatPath& stealPath(int slot, Attribute kind) {
     return kind == kHp ? g_TeamStealBuffGetScreenPos : g_PlayerStealBuffGetScreenPos.at(slot);
 }
 
-void floatIcon(Node& parent, const BuffLook& look, const FloatPath& path, float fadeSeconds = 1) {
-    floatAway(parent, Sprite::createOrBlank(look.icon), path, fadeSeconds);
-}
-
-void floatNumber(Node& parent, const Ref<CNumber>& number, int value, const FloatPath& path) {
-    number->setNumber(value);
-    floatAway(parent, number, path, 2);
+void floatNumber(CNumber& number, int value, const FloatPath& path) {
+    number.setNumber(value);
+    floatAgain(number, path, 2);
 }
 
 Ref<CNumber> gainNumber(const BuffLook& look, std::string_view suffix = {}) {
@@ -40,6 +38,13 @@ Ref<CNumber> gainNumber(const BuffLook& look, std::string_view suffix = {}) {
 
 Ref<CNumber> lossNumber(const BuffLook& look) {
     return CNumber::create(look.minus, look.lossDigits, TextAlignment::Center);
+}
+
+template <typename T>
+T* addHiddenFloater(Node& parent, const Ref<T>& node) {
+    T* added = addAt(&parent, node, {});
+    added->setVisible(false);
+    return added;
 }
 
 }  // namespace
@@ -61,26 +66,46 @@ void BuffNumbers::build() {
             m_pStealEffect[hero.slot][kind] = addGlowingEffect(screen(), lookOfAttribute(kind).effect, place, 20);
         }
     }
+    buildFloaters();
+}
+
+void BuffNumbers::buildFloaters() {
+    Node& numbers = layer(BattleLayer::Numbers);
+    for (std::size_t kind = 0; kind < kBuffKinds; ++kind) {
+        const BuffLook& look = kBuffLooks[kind];
+        m_pBuffIcon[kind] = addHiddenFloater(numbers, Sprite::createOrBlank(look.icon));
+        const bool perHero = kind != static_cast<std::size_t>(BuffType::ActionPoints) &&
+                             kind != static_cast<std::size_t>(BuffType::Life);
+        for (std::size_t slot = 0; slot < (perHero ? kTeamSize : 1); ++slot) {
+            m_pBuffNumber[kind][slot] = addHiddenFloater(numbers, gainNumber(look, perHero ? look.percent : ""));
+        }
+    }
+    for (std::size_t slot = 0; slot < kTeamSize; ++slot) {
+        for (std::size_t kind = 0; kind < kAttributeCount; ++kind) {
+            const BuffLook& look = lookOfAttribute(kind);
+            m_pStealGainIcon[slot][kind] = addHiddenFloater(numbers, Sprite::createOrBlank(look.icon));
+            m_pStealLossIcon[slot][kind] = addHiddenFloater(numbers, Sprite::createOrBlank(look.icon));
+            m_pStealGainNumber[slot][kind] = addHiddenFloater(numbers, gainNumber(look));
+            m_pStealLossNumber[slot][kind] = addHiddenFloater(numbers, lossNumber(look));
+        }
+    }
 }
 
 void BuffNumbers::showBuff(BuffType kind, int value) {
     const auto index = static_cast<std::size_t>(kind);
     if (index >= kBuffKinds) return;
 
-    const BuffLook& look = kBuffLooks[index];
-    Node& numbers = layer(BattleLayer::Numbers);
     m_pBuffEffect[index]->showOnce();
-    floatIcon(numbers, look, g_PlayerBuffGetScreenPos);
+    floatAgain(*m_pBuffIcon[index], g_PlayerBuffGetScreenPos, 1);
 
     if (kind == BuffType::ActionPoints) {
-        floatNumber(numbers, gainNumber(look), value, risingFrom(GetScreenPos(kActionPointBox)));
+        floatNumber(*m_pBuffNumber[index][0], value, risingFrom(GetScreenPos(kActionPointBox)));
         m_pBuffAPEffect->showOnce();
         return;
     }
-    if (kind == BuffType::Life) floatNumber(numbers, gainNumber(look), value, above(g_PlayerBuffGetScreenPos));
+    if (kind == BuffType::Life) floatNumber(*m_pBuffNumber[index][0], value, above(g_PlayerBuffGetScreenPos));
     for (const Hero& hero : part<Heroes>().all()) {
-        if (kind != BuffType::Life)
-            floatNumber(numbers, gainNumber(look, look.percent), value, acrossHeroIcon(hero.slot));
+        if (kind != BuffType::Life) floatNumber(*m_pBuffNumber[index][hero.slot], value, acrossHeroIcon(hero.slot));
         m_pBuffHeroEffect[hero.slot][index]->showOnce();
     }
 }
@@ -92,15 +117,14 @@ void BuffNumbers::showSteal(int slot, const StatChanges& gains, bool withLoss) {
 }
 
 void BuffNumbers::showPlayerSteal(int slot, Attribute kind, int value, bool withLoss) {
-    const BuffLook& look = lookOfAttribute(kind);
-    Node& numbers = layer(BattleLayer::Numbers);
-    floatIcon(numbers, look, stealPath(slot, kind));
+    floatAgain(*m_pStealGainIcon.at(slot)[kind], stealPath(slot, kind), 1);
     m_pStealEffect.at(slot)[kind]->showOnce();
-    floatNumber(numbers, gainNumber(look), value, kind == kHp ? above(stealPath(slot, kind)) : acrossHeroIcon(slot));
+    floatNumber(*m_pStealGainNumber[slot][kind], value,
+                kind == kHp ? above(stealPath(slot, kind)) : acrossHeroIcon(slot));
     if (!withLoss) return;
 
-    floatIcon(numbers, look, g_Player2EnmeyDamageNumberScreenPos, 2);
-    floatNumber(numbers, lossNumber(look), value, above(g_Player2EnmeyDamageNumberScreenPos));
+    floatAgain(*m_pStealLossIcon[slot][kind], g_Player2EnmeyDamageNumberScreenPos, 2);
+    floatNumber(*m_pStealLossNumber[slot][kind], value, above(g_Player2EnmeyDamageNumberScreenPos));
 }
 
 void BuffNumbers::showEnemySteal(const StealValue& losses) {
@@ -112,14 +136,12 @@ void BuffNumbers::showEnemySteal(Attribute kind, const StealValue& losses) {
     for (const StatChanges& loss : losses) sum += loss[kind];
     if (sum <= 0) return;
 
-    const BuffLook& look = lookOfAttribute(kind);
-    Node& numbers = layer(BattleLayer::Numbers);
     const FloatPath overEnemy = above(g_Player2EnmeyDamageNumberScreenPos);
-    floatIcon(numbers, look, g_Player2EnmeyDamageNumberScreenPos);
-    floatNumber(numbers, gainNumber(look), bounded(sum), overEnemy);
+    floatAgain(*m_pStealGainIcon[0][kind], g_Player2EnmeyDamageNumberScreenPos, 1);
+    floatNumber(*m_pStealGainNumber[0][kind], bounded(sum), overEnemy);
     for (const Hero& hero : part<Heroes>().all()) {
-        floatIcon(numbers, look, stealPath(hero.slot, kind));
-        floatNumber(numbers, lossNumber(look), losses[hero.slot][kind],
+        floatAgain(*m_pStealLossIcon[hero.slot][kind], stealPath(hero.slot, kind), 1);
+        floatNumber(*m_pStealLossNumber[hero.slot][kind], losses[hero.slot][kind],
                     kind == kHp ? overEnemy : acrossHeroIcon(hero.slot));
     }
 }

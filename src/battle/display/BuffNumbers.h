@@ -8,6 +8,9 @@
 
 namespace kavo {
 
+class CNumber;
+class Sprite;
+
 class BuffNumbers : public BattleComponent {
 public:
     using BattleComponent::BattleComponent;
@@ -22,9 +25,19 @@ public:
 
 private:
     static constexpr std::size_t kBuffKinds = 4;
+    template <typename T>
+    using PerHeroAttribute = std::array<std::array<T*, kAttributeCount>, kTeamSize>;
 
+    void buildFloaters();
     void showPlayerSteal(int slot, Attribute kind, int value, bool withLoss);
     void showEnemySteal(Attribute kind, const StealValue& losses);
+
+    // Each icon and number is made once; showing it again takes over from its last showing.
+    std::array<Sprite*, kBuffKinds> m_pBuffIcon{};
+    // Action points and life have one number, attack and defence one for each hero.
+    std::array<std::array<CNumber*, kTeamSize>, kBuffKinds> m_pBuffNumber{};
+    PerHeroAttribute<Sprite> m_pStealGainIcon{}, m_pStealLossIcon{};
+    PerHeroAttribute<CNumber> m_pStealGainNumber{}, m_pStealLossNumber{};
 
     std::array<CEffect*, kBuffKinds> m_pBuffEffect{};
     CEffect* m_pBuffAPEffect = nullptr;

@@ -9,6 +9,9 @@ namespace kavo {
 
 void CutIn::build() {
     m_pCutinBg = addCutInBackdrop(layer(BattleLayer::CutInBackdrop));
+    // It covers the whole screen, whatever the height of its picture.
+    const float height = m_pCutinBg->getContentSize().height;
+    if (height > 0) m_pCutinBg->setScaleY(kDesignSize.height / height);
     m_pCutinFlash = addCutInStreak(layer(BattleLayer::CutInFlash));
     for (const Hero& hero : part<Heroes>().all()) {
         m_bands[hero.slot] =

@@ -28,8 +28,20 @@ DamageValue::Hit sumOfHits(const DamageValue& damage) {
 }  // namespace
 
 void DamageNumbers::build() {
-    m_pDamageTotalNumber = addAt(&layer(BattleLayer::Numbers), CNumber::create(Style::TotalDamage),
-                                 {.at = GetScreenPos(370, 325, 24, 33)});
+    Node& numbers = layer(BattleLayer::Numbers);
+    constexpr std::array<Style, kKinds> kStyles{Style::Damage, Style::CriticalDamage, Style::MagicDamage,
+                                                Style::CriticalDamage};
+    for (auto& hits : m_pDamageNumber) {
+        for (NumbersOfHit& kinds : hits) {
+            for (int kind = 0; kind < kKinds; ++kind) {
+                kinds[kind] = addAt(&numbers, CNumber::create(kStyles[kind]), {});
+                kinds[kind]->setVisible(false);
+            }
+        }
+    }
+    m_pHealNumber = addAt(&numbers, CNumber::create(Style::Heal), {});
+    m_pHealNumber->setVisible(false);
+    m_pDamageTotalNumber = addAt(&numbers, CNumber::create(Style::TotalDamage), {.at = GetScreenPos(370, 325, 24, 33)});
     m_pDamageTotalNumber->setVisible(false);
 }
 
@@ -47,36 +59,43 @@ void DamageNumbers::showDamageTotal(int total) {
     m_pDamageTotalNumber->runAction(act::sequence({act::fadeIn(0.1f), act::fadeOut(2), act::hide()}));
 }
 
-void DamageNumbers::showOnEnemy(const DamageValue& damage) {
+void DamageNumbers::showOnEnemy(int entry, const DamageValue& damage) {
     const DamageValue::Hit sum = sumOfHits(damage);
-    showHit(sum.normal, false, sum.normalCrit, m_nDamageNumberCount++, g_Player2EnmeyDamageNumberScreenPos);
-    showHit(sum.magic, true, sum.magicCrit, m_nDamageNumberCount++, g_Player2EnmeyDamageNumberScreenPos);
+    const FloatPath& path = g_Player2EnmeyDamageNumberScreenPos;
+    showHit(entry, 0, sum.normal, false, sum.normalCrit, m_nDamageNumberCount++, path);
+    showHit(entry, 0, sum.magic, true, sum.magicCrit, m_nDamageNumberCount++, path);
     showDamageTotal(bounded(Amount{m_nDamageShownTotal} + sum.total()));
 }
 
 void DamageNumbers::showOnParty(const DamageValue& damage) {
-    for (const DamageValue::Hit& hit : std::span(damage.hits).first(damage.count)) {
-        showHit(hit.normal, false, hit.normalCrit, 0, g_Enemy2PlayerDamageNumberScreenPos);
-        showHit(hit.magic, true, hit.magicCrit, 1, g_Enemy2PlayerDamageNumberScreenPos);
+    const FloatPath& path = g_Enemy2PlayerDamageNumberScreenPos;
+    for (int i = 0; i < damage.count; ++i) {
+        const DamageValue::Hit& hit = damage.hits[i];
+        showHit(kPartyEntry, i, hit.normal, false, hit.normalCrit, 0, path);
+        showHit(kPartyEntry, i, hit.magic, true, hit.magicCrit, 1, path);
     }
 }
 
 void DamageNumbers::showHeal(int amount) {
-    const Ref<CNumber> number = CNumber::create(Style::Heal);
-    number->setNumber(amount);
-    floatAway(layer(BattleLayer::Numbers), number, g_Enemy2PlayerDamageNumberScreenPos, 1);
+    m_pHealNumber->setNumber(amount);
+    floatAgain(*m_pHealNumber, g_Enemy2PlayerDamageNumberScreenPos, 1);
 }
 
-void DamageNumbers::showHit(int amount, bool magic, bool critical, int turn, const FloatPath& path) {
+void DamageNumbers::showHit(int entry, int hit, int amount, bool magic, bool critical, int turn,
+                            const FloatPath& path) {
     if (critical) screen().trigger_layerShake();
 
-    const Style plain = magic ? Style::MagicDamage : Style::Damage;
-    CNumber* number = addAt(&layer(BattleLayer::Numbers), CNumber::create(critical ? Style::CriticalDamage : plain),
-                            {.at = path[0], .z = m_nDamageNumberZ++});
-    number->setNumber(amount);
-    number->setOpacity(0);
-    number->runAction(act::sequence(
-        {act::delay(kNumberInterval * static_cast<float>(turn)), popAndRise(path[1]), act::removeSelf()}));
+    const Kind kind = magic ? (critical ? kMagicCritical : kMagic) : (critical ? kNormalCritical : kNormal);
+    CNumber& number = *m_pDamageNumber.at(entry).at(hit)[kind];
+    number.stopAllActions();
+    number.setNumber(amount);
+    number.setPosition(path[0]);
+    number.setScale(1);
+    number.setOpacity(0);
+    number.setVisible(true);
+    number.setZOrder(m_nDamageNumberZ++);
+    number.runAction(
+        act::sequence({act::delay(kNumberInterval * static_cast<float>(turn)), popAndRise(path[1]), act::hide()}));
 }
 
 }  // namespace kavo

@@ -19,16 +19,26 @@ public:
     // The numbers of an attack or skill that is launched are drawn over one another in turn, starting again each time.
     void restartOrder() { m_nDamageNumberZ = kFirstDamageNumberZ; }
 
-    // The hits are summed into one normal and one magic number, and added to the total.
-    void showOnEnemy(const DamageValue& damage);
+    // The hits of the record at `entry` (a hero's slot) are summed into one normal and one magic number, and added to
+    // the total.
+    void showOnEnemy(int entry, const DamageValue& damage);
     void showOnParty(const DamageValue& damage);
     void showHeal(int amount);
 
 private:
-    void showHit(int amount, bool magic, bool critical, int turn, const FloatPath& path);
+    enum Kind { kNormal, kNormalCritical, kMagic, kMagicCritical, kKinds };
+    // The heroes' records, and then the enemy's.
+    static constexpr std::size_t kEntries = kTeamSize + 1;
+    static constexpr int kPartyEntry = kTeamSize;
+    using NumbersOfHit = std::array<CNumber*, kKinds>;
+
+    // Each number is made once and shown again by the next hit of its entry, hit and kind.
+    void showHit(int entry, int hit, int amount, bool magic, bool critical, int turn, const FloatPath& path);
 
     static constexpr int kFirstDamageNumberZ = 110;
 
+    std::array<std::array<NumbersOfHit, DamageValue::kMaxHits>, kEntries> m_pDamageNumber{};
+    CNumber* m_pHealNumber = nullptr;
     CNumber* m_pDamageTotalNumber = nullptr;
     int m_nDamageNumberZ = kFirstDamageNumberZ;
     int m_nDamageShownTotal = 0;

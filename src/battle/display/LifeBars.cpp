@@ -130,12 +130,20 @@ void LifeBars::drainEnemyBar(float fraction) {
         node->stopAllActions();
     }
     m_pEnemyLifeBack->setScaleX(fraction);
-    m_pEnemyLifeFront->runAction(act::sequence({act::scaleTo(0.05f, fraction, 1), emptied ? act::hide() : nullptr}));
-    m_pEnemyLifeMarker->runAction(act::moveTo(0.05f, markerPosition(fraction)));
+    m_pEnemyLifeFront->runAction(act::scaleTo(0.05f, fraction, 1));
+    m_pEnemyLifeMarker->runAction(
+        act::sequence({act::moveTo(0.05f, markerPosition(fraction)),
+                       emptied ? act::call([this] { callback_enemyLifeBarRefreshEnd(); }) : nullptr}));
 
     m_pEnemyLifeBar->setPosition({});
     m_pEnemyLifeBar->runAction(act::sequence(
         {emptied ? CCShake::create(0.25f, 2, 0.05f) : CCShake::create(0.5f, 10, 0.05f), act::moveTo(0, {})}));
+}
+
+void LifeBars::callback_enemyLifeBarRefreshEnd() {
+    m_pEnemyLifeBack->setVisible(false);
+    m_pEnemyLifeFront->setVisible(false);
+    m_pEnemyLifeMarker->setPosition(markerPosition(0));
 }
 
 }  // namespace kavo

@@ -30,6 +30,8 @@ private:
     void init_enemyLifeBar();
     void refresh_enemyLifeBar(int life, bool preview);
     void drainEnemyBar(float fraction);
+    // An emptied bar leaves only its frames.
+    void callback_enemyLifeBarRefreshEnd();
 
     Sprite* m_pPartyLifeBack = nullptr;
     Sprite* m_pPartyLifeFront = nullptr;

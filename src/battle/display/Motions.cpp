@@ -20,10 +20,13 @@ CEffect* addGlowingEffect(CLayerCombat& screen, std::string_view name, Point pos
     return effect;
 }
 
-void floatAway(Node& parent, const Ref<Node>& node, const FloatPath& path, float fadeSeconds) {
-    parent.addChild(node)->setPosition(path[0]);
-    node->runAction(act::moveTo(2, path[1]));
-    node->runAction(act::sequence({act::fadeOut(fadeSeconds), act::removeSelf()}));
+void floatAgain(Node& node, const FloatPath& path, float fadeSeconds) {
+    node.stopAllActions();
+    node.setPosition(path[0]);
+    node.setOpacity(255);
+    node.setVisible(true);
+    node.runAction(act::moveTo(2, path[1]));
+    node.runAction(act::sequence({act::fadeOut(fadeSeconds), act::hide()}));
 }
 
 Ref<Action> popAndRise(Point end) {

@@ -20,8 +20,9 @@ Sprite* addHidden(Node& parent, std::string_view picture, const Rect& box = {});
 // An effect of the screen that adds its light to what is behind it; hidden and still.
 CEffect* addGlowingEffect(CLayerCombat& screen, std::string_view name, Point position, int z);
 
-// Adds the node at the start of the path, along which it drifts for two seconds; it goes when it has faded.
-void floatAway(Node& parent, const Ref<Node>& node, const FloatPath& path, float fadeSeconds);
+// Shows the node at the start of the path, along which it drifts for two seconds; it hides when it has faded. Whatever
+// it was doing before stops.
+void floatAgain(Node& node, const FloatPath& path, float fadeSeconds);
 
 // How a damage number appears, and then fades on its way to `end`.
 Ref<Action> popAndRise(Point end);

@@ -75,7 +75,7 @@ void Damage::aimAtParty(const DamageValue& record) {
 }
 
 void Damage::showDamage(int slot) {
-    hurtEnemy(std::exchange(m_DamageRecord.at(slot), {}));
+    hurtEnemy(slot, std::exchange(m_DamageRecord.at(slot), {}));
 }
 
 void Damage::landEnemyHit() {
@@ -87,8 +87,8 @@ void Damage::hurtParty(const DamageValue& record) {
     part<LifeBars>().refresh_playerLifeBar(-record.hits.front().total(), false);
 }
 
-void Damage::hurtEnemy(const DamageValue& record) {
-    part<DamageNumbers>().showOnEnemy(record);
+void Damage::hurtEnemy(int entry, const DamageValue& record) {
+    part<DamageNumbers>().showOnEnemy(entry, record);
     part<LifeBars>().refresh_enemyLifeBar_Damage(record.total());
 }
 

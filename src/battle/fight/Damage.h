@@ -41,7 +41,8 @@ public:
 
     // Damage without an attacker's movement, from a trap or over time: shown and taken at once.
     void hurtParty(const DamageValue& record);
-    void hurtEnemy(const DamageValue& record);
+    // `entry` is the record's place among the heroes' records, 0 for a tick.
+    void hurtEnemy(int entry, const DamageValue& record);
 
 private:
     HeroRecords m_DamageRecord{};

@@ -150,7 +150,7 @@ bool Turns::showTicks() {
     if (enemyChange < 0) {
         enemy.playHurt();
         part<DamageNumbers>().restartOrder();
-        part<Damage>().hurtEnemy(tickOf(enemyChange));
+        part<Damage>().hurtEnemy(0, tickOf(enemyChange));
     }
     return hurtsParty || enemyChange < 0;
 }

@@ -10,20 +10,16 @@
 #include "battle/road/LootDisplay.h"
 #include "core/SoundSwitches.h"
 #include "core/platform/ClientSettings.h"
+#include "render/Sprite.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/ScreenPos.h"
 
 namespace kavo {
 namespace {
 
-std::string_view bannerPicture(DeathReason reason) {
-    switch (reason) {
-        case DeathReason::ActionPoints: return "combat/battle_apdeplete.png";
-        case DeathReason::Life: return "combat/battle_hpdeplete.png";
-        case DeathReason::Time: break;
-    }
-    return "combat/map_zhengjiunini_shijianhaojin.png";
-}
+// By reason.
+constexpr std::array<std::string_view, 3> kBannerPictures{"combat/battle_apdeplete.png", "combat/battle_hpdeplete.png",
+                                                          "combat/map_zhengjiunini_shijianhaojin.png"};
 
 }  // namespace
 
@@ -40,6 +36,12 @@ void OptionsPanel::build() {
     m_quit.build(dialogs, "combat/battle_leave_tips_bg.png", 151);
     m_quitCancel = addSprite(m_quit.node(), "etc/knight_talent_cancel.png", {.at = GetScreenPos(259, 392, 95, 36)});
     m_death.build(dialogs, "combat/battle_leave_tips_bg1.png", 196);
+
+    m_deathBanner = addHiddenPanel(layer(BattleLayer::Banners));
+    for (std::size_t reason = 0; reason < kBannerPictures.size(); ++reason) {
+        m_bannerPictures[reason] =
+            addSprite(m_deathBanner, kBannerPictures[reason], {.at = GetScreenPos(146, 231, 188, 84)});
+    }
 }
 
 void OptionsPanel::buildOptions(Node& parent) {
@@ -130,9 +132,11 @@ void OptionsPanel::trigger_deadUIShow(DeathReason reason) {
     if (g_BGMSwitch) audio::playMusic("music/gameover.mp3", true);
     if (reason != DeathReason::Time) part<Heroes>().playLose();
 
-    Sprite* banner =
-        addSprite(layer(BattleLayer::Banners), bannerPicture(reason), {.at = GetScreenPos(146, 231, 188, 84)});
+    for (Sprite* picture : m_bannerPictures) picture->setVisible(false);
+    Sprite* banner = m_bannerPictures.at(static_cast<std::size_t>(reason));
+    banner->setVisible(true);
     banner->setOpacity(0);
+    m_deathBanner->setVisible(true);
     banner->runAction(act::sequence({act::fadeIn(0.75f), act::delay(1.25f), act::fadeOut(0.75f), act::delay(0.25f),
                                      act::hide(), act::call([this] { m_death.node().setVisible(true); })}));
 }

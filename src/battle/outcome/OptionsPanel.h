@@ -1,6 +1,7 @@
 // The panels that hold a running battle: the options with the collected loot and the way out, and the party's death.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle/BattleComponent.h"
@@ -9,6 +10,8 @@
 namespace kavo {
 
 enum class DeathReason { ActionPoints, Life, Time };
+
+class Sprite;
 
 class OptionsPanel : public BattleComponent {
 public:
@@ -47,6 +50,9 @@ private:
     LeaveDialog m_quit;
     Node* m_quitCancel = nullptr;
     LeaveDialog m_death;
+    // One picture for each reason of a death; only that of the death shown is visible.
+    Node* m_deathBanner = nullptr;
+    std::array<Sprite*, 3> m_bannerPictures{};
 };
 
 }  // namespace kavo

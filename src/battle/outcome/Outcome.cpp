@@ -1,6 +1,6 @@
 #include "battle/outcome/Outcome.h"
 
-#include "actions/Actions.h"
+#include "battle/BattleIntro.h"
 #include "battle/board/AutoBattle.h"
 #include "battle/fight/EnemyActions.h"
 #include "battle/figures/CAvtAction.h"
@@ -17,7 +17,6 @@
 #include "core/state/CStateMgr.h"
 #include "ui/circlescene.h"
 #include "ui/guide/CLeadMgr.h"
-#include "ui/layout/AddWidgets.h"
 #include "world/tower/cengguan.h"
 
 namespace kavo {
@@ -114,9 +113,7 @@ void Outcome::gotoNextTower() {
 
 void Outcome::gameend() {
     if (std::exchange(m_bGameEnding, true)) return;
-    Sprite* cover = addSprite(layer(BattleLayer::Cover), "loading/main_loading.png", {.at = kDesignSize.center()});
-    cover->setOpacity(0);
-    cover->runAction(act::sequence({act::fadeIn(1), act::call([this] { callback_gameEnd(); })}));
+    part<BattleIntro>().fadeInClosingCover([this] { callback_gameEnd(); });
 }
 
 void Outcome::callback_gameEnd() {

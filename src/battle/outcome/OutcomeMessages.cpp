@@ -1,6 +1,7 @@
 #include "battle/outcome/OutcomeMessages.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
@@ -18,6 +19,11 @@ Packet& writeTaken(Packet& packet, const TakenLists& taken) {
 
 int readAmount(Packet& packet) {
     return std::max(packet.readI32(), 0);
+}
+
+// Held in an int, as the cells show it.
+int readUnsignedAmount(Packet& packet) {
+    return static_cast<int>(std::min<std::uint32_t>(packet.readU32(), std::numeric_limits<int>::max()));
 }
 
 std::vector<std::uint32_t> readIds(Packet& packet) {
@@ -55,13 +61,13 @@ BattleRewards readBattleRewards(Packet& packet) {
         rewards.blankCells += static_cast<int>(std::min(packet.readU32(), kMostBlanksPerGroup));
     }
     rewards.weapons = readIds(packet);
-    rewards.skillStones = readAmount(packet);
-    rewards.threeStarReward = readAmount(packet);
-    rewards.tokens = readAmount(packet);
+    rewards.skillStones = readUnsignedAmount(packet);
+    rewards.threeStarReward = readUnsignedAmount(packet);
+    rewards.tokens = readUnsignedAmount(packet);
     rewards.fragments = readIds(packet);
     rewards.towerText = packet.readString();
     rewards.stones = readIds(packet);
-    rewards.souls = readAmount(packet);
+    rewards.souls = readUnsignedAmount(packet);
     rewards.items = readIds(packet);
     return rewards;
 }

@@ -155,8 +155,11 @@ TEST_F(CardBoardTest, ALinePreviewsWhatItThenDoes) {
     EXPECT_EQ(count(picture("combat/card_line2.png")), 1u);
     EXPECT_EQ(count(picture("combat/card_line.png")), 2u);
     EXPECT_EQ(linkPreviews(), 5u);
-    EXPECT_TRUE(sees(picture("combat/battle_batter_gongji_3.png")));
-    EXPECT_TRUE(sees(picture("combat/battle_batter_2.png")));
+    // Both digits pulse, each in a box of its own size.
+    for (const auto& [digit, box] : {std::pair{"combat/battle_batter_gongji_3.png", Size(54, 33)},
+                                     std::pair{"combat/battle_batter_2.png", Size(37, 40)}}) {
+        EXPECT_EQ(picture(digit).matches().front().node->getContentSize(), box) << digit;
+    }
     EXPECT_TRUE(gaugeShows(points - 2));
     EXPECT_EQ(swordHero().readyLevel, 3u);
     EXPECT_EQ(state().m_nAP, points);
@@ -283,6 +286,29 @@ TEST_F(CardBoardTest, TheHintShowsTheStrongestLineAndHeartsWhenTheNextBlowIsDang
     waitForLine();
     step(kHalfABlink);
     EXPECT_THAT(hintMarkers(), ElementsAre("combat/cardline_5.png"));
+}
+
+// The previews and the hint share their pictures, and each set fills the cells of its own size.
+TEST_F(CardBoardTest, LinkMarkersFillTheirCellsAndARefreshOnlyHidesThem) {
+    enterFight({kCardSword, kCardSword, kCardStaff, kCardHeart, kCardSword, kCardShield, kCardArrow, kCardHeart});
+    step(kHalfABlink);
+    const auto boxes = [this](BattleLayer z) {
+        std::vector<Rect> found;
+        for (const auto& marker : picture("combat/cardline_1.png").in(battle().layer(z)).matches()) {
+            found.push_back(marker.box);
+        }
+        return found;
+    };
+    EXPECT_THAT(boxes(BattleLayer::Previews),
+                ElementsAre(Rect(48, 617, 143, 130), Rect(168, 617, 143, 130), Rect(288, 617, 143, 130)));
+    EXPECT_THAT(boxes(BattleLayer::Hints), ElementsAre(Rect(49, 606, 149, 140)));
+
+    part<CardLines>().show_combatCardLinePreview(false);
+    part<CardLines>().refresh_combatCardLinePreview();
+    EXPECT_EQ(linkPreviews(), 0u);
+    drawLine({5});
+    waitForLine();
+    EXPECT_EQ(linkPreviews(), 16u);  // shown again when the new cards have arrived
 }
 
 TEST_F(CardBoardTest, LaterMapsHaveNoHint) {

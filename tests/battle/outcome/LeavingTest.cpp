@@ -62,7 +62,12 @@ TEST_F(LeavingTest, LeavingForFreeKeepsNothing) {
     walkToFight();
     tap(kOptions);
     tap(kLeave);
+    const Node& covers = battle().layer(BattleLayer::Cover);
+    const std::size_t made = covers.getChildren().size();
     tap(kConfirm);
+    // The closing picture was made with the screen, transparent, and now fades in.
+    waitFor(picture("loading/main_loading.png"));
+    EXPECT_EQ(covers.getChildren().size(), made);
     waitForState(StateId::Main);
     EXPECT_EQ(sent(msg::QuitBattle).size(), 1u);
     EXPECT_EQ(account().crystals, before.crystals);
@@ -94,9 +99,14 @@ TEST_F(LeavingTest, APartyWithoutLifeIsOfferedWaysToGrow) {
         dealOnly(kMoveThreeForward, kCardSword);
         g_fEnemyEnhanceRate = 2000;
     });
+    const Node& banners = battle().layer(BattleLayer::Banners);
+    const std::size_t made = banners.getChildren().size();
     playUntilDead();
     stepSeconds(1.5f);
     screenshot("battle_death_banner");
+    // The banner was made with the screen, and shows only the picture of this death.
+    EXPECT_EQ(banners.getChildren().size(), made);
+    EXPECT_FALSE(sees(picture("combat/battle_apdeplete.png")));
     EXPECT_EQ(audio::currentMusic(), "music/gameover.mp3");
     giveUp("combat/battle_hpdeplete.png");
     stepSeconds(1);

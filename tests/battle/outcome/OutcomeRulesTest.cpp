@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "battle/outcome/Counting.h"
 #include "battle/outcome/OutcomeMessages.h"
 #include "core/data/tables/Levels.h"
@@ -27,6 +29,19 @@ TEST(BattleRewards, HugeCountsMakeABoundedNumberOfCells) {
     const BattleRewards rewards = readBattleRewards(reply.rewind());
     EXPECT_EQ(rewards.blankCells, 400);
     EXPECT_TRUE(rewards.weapons.empty());
+}
+
+// The amounts after the weapons are unsigned: a top bit set is a large amount, which takes its cell.
+TEST(BattleRewards, UnsignedAmountsKeepTheirCells) {
+    Packet reply(msg::BattleResult);
+    reply.writeU8(3) << std::array<std::uint32_t, 12>{} << std::array{0x80000000U, 7U, ~0U, 0U};
+    reply.writeString("");
+    reply << std::array{0U, 0x90000000U};
+    const BattleRewards rewards = readBattleRewards(reply.rewind());
+    EXPECT_EQ(rewards.skillStones, std::numeric_limits<int>::max());
+    EXPECT_EQ(rewards.threeStarReward, 7);
+    EXPECT_EQ(rewards.tokens, std::numeric_limits<int>::max());
+    EXPECT_EQ(rewards.souls, std::numeric_limits<int>::max());
 }
 
 TEST(Tally, CountsInAboutTenSteps) {
