@@ -483,6 +483,8 @@ TEST_F(UpdaterTest, AListThatGivesOnePlaceTwoEntriesOrNamesTheUpdatersOwnFilesIs
         {"a download's temporary", {{"ui/hero.png"}, {hero}}},
         {"a file named as a download's temporary is", {{"ui/hero.png.kavo"}}},
         {"a folder named as a written file's temporary is", {{"ui.new", true}, {"ui.new/x"}}},
+        // A start would take it for a table transfer's temporary that an ended process left, and remove it.
+        {"a file named as a table transfer's temporary is", {{"ui/hero.png.4000000.pa"}}},
     };
     for (const auto& [what, entries] : cases) {
         SCOPED_TRACE(what);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/Log.h"
+#include "core/CEngineSystem.h"
 #include "core/data/File7zStream.h"
 #include "core/data/PackedFile.h"
 #include "core/net/HttpDownload.h"
@@ -21,9 +22,12 @@ constexpr std::string_view kOwnListName = "vercheck.bin";
 // Enough of a refused name to tell it in the log.
 constexpr std::size_t kLoggedNameLength = 80;
 
-// Whether a component is named as the updater's temporaries are, so that one of them could stand in its place.
+// Whether a component is named as the game's temporaries are, so that one of them could stand in its place or a start
+// could take it for one that an ended process left behind.
 bool isTemporaryName(std::string_view component) {
-    return component.ends_with(kDownloadSuffix) || component.ends_with(files::kReplacingSuffix);
+    static const std::vector<std::string> suffixes = temporarySuffixes();
+    return std::ranges::any_of(suffixes,
+                               [component](const std::string& suffix) { return component.ends_with(suffix); });
 }
 
 // Whether each component of a tidy name is one that the file system takes and that names something of its own.
