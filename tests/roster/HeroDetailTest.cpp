@@ -219,13 +219,13 @@ TEST_F(HeroDetailTest, ASummonedHeroSlidesInWithoutEquipment) {
     EXPECT_FALSE(sees(button(kChange)));
     EXPECT_FALSE(sees(picture("etc/main_icon.png")));
     stepSeconds(0.5f);
-    EXPECT_EQ(find<CLayerDetail>()->anims().at(0)->getPosition(), Point(105, 490));
+    EXPECT_EQ(find<CLayerDetail>()->anims().back()->getPosition(), Point(105, 490));
     screenshot("hero_detail_summoned");
 }
 
 TEST_F(HeroDetailTest, TheFigureCheersWhenTappedAndComesToRest) {
     open(DetailMode::Own, leader());
-    const auto& animation = find<CLayerDetail>()->anims().at(0)->getArmature()->getAnimation();
+    const auto& animation = find<CLayerDetail>()->anims().back()->getArmature()->getAnimation();
     for (int round = 0; round < 2; ++round) {
         tap(Point(105, 200));
         EXPECT_EQ(animation.getMovementId(), "win");
@@ -239,11 +239,20 @@ TEST_F(HeroDetailTest, AnEvolutionPlaysItsEffectsAfterAPause) {
     state().playEvoEffect(3);
     EXPECT_TRUE(sees(picture("knight/xiangxi/interface_chat_character_bg13.png")));
     const auto& anims = find<CLayerDetail>()->anims();
+    const auto shown = [&anims] {
+        return std::ranges::count_if(anims, [](const auto& anim) { return anim->isVisible(); });
+    };
     stepSeconds(1.5f);
-    EXPECT_EQ(anims.size(), 1u);
+    EXPECT_EQ(shown(), 1);
     stepSeconds(0.5f);
-    EXPECT_EQ(anims.size(), 3u);
+    EXPECT_EQ(shown(), 3);
     screenshot("hero_detail_evolved");
+
+    // The figure and the page's four effects, made once and played again.
+    state().playEvoEffect(2);
+    stepSeconds(2);
+    EXPECT_EQ(anims.size(), 5u);
+    EXPECT_EQ(shown(), 3);
 }
 
 TEST_F(HeroDetailTest, TheHandbookOpensHeroesAndMonsters) {
