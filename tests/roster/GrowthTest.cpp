@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "armature/CAnim.h"
 #include "roster/RosterMessages.h"
 #include "roster/SoulListFixture.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/growth/AutoSelect.h"
 #include "roster/growth/CLayerEvolve.h"
+#include "roster/growth/CLayerUpdateEvolve.h"
 #include "roster/growth/GrowthPanels.h"
 #include "shop/prompts/CLayerGoLianjin.h"
 #include "support/GuideSteps.h"
@@ -198,11 +200,20 @@ TEST_F(GrowthScreenTest, ASuccessCardGivesAGreatSuccess) {
     EXPECT_EQ(materialsShown(), 3u);
     const auto expected = g_pMyInfo->GetObjectUnitInfoByid(twinB[0])->exp + std::stoul(textOf(tag(73061)));
     screenshot("growth");
+    // The page's six result effects are made with it and wait hidden.
+    const auto& anims = find<CLayerUpdateEvolve>()->anims();
+    const std::size_t made = anims.size();
+    const auto shown = [&anims] {
+        return std::ranges::count_if(anims, [](const auto& anim) { return anim->isVisible(); });
+    };
+    const auto shownBefore = shown();
 
     tap(button(kStart));
     waitUntil([this] { return heard("music/dachenggong.mp3"); });
+    EXPECT_EQ(shown(), shownBefore + 2);
     stepSeconds(0.5f);
     screenshot("growth_success");
+    EXPECT_EQ(anims.size(), made);
     EXPECT_EQ(g_pMyInfo->GetObjectUnitInfoByid(twinB[0])->exp, expected);
     EXPECT_FALSE(owns(clover) || owns(spareC[0]));
     tap(button(kClose));
