@@ -2,6 +2,7 @@
 
 #include "core/data/tables/UnitTables.h"
 #include "roster/detail/DetailCanvas.h"
+#include "roster/list/HeroCard.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/text/TextTable.h"
@@ -42,7 +43,8 @@ Label* addLine(Node& row, std::string_view text, Point at, bool lit) {
 }
 
 void addHeading(Node& row, const ObjectUnitInfo& member, const CombinationRowLook& look) {
-    addSprite(row, "knight/team/knight_team_scrollname.png", corner(look.bar.x, look.bar.y));
+    setFramedPicture(addSprite(row, "knight/team/knight_team_scrollname.png", corner(look.bar.x, look.bar.y)),
+                     "knight/team/knight_team_scrollname.png", {480, 10});
     addLine(row, unitName(member.base.unitId), look.memberName, true)->setHorizontalAlignment(TextAlignment::Center);
 }
 
