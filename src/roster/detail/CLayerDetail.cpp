@@ -133,8 +133,13 @@ void CLayerDetail::bindButtons() {
     bindButton(this, kCombinationsButton, [this] { OnBtnZhenrongClick(); })->setVisible(m_mode != DetailMode::Summoned);
     bindButton(this, kChatButton, [this] { OnBtnShowClick(); })->setVisible(own);
     bindButton(this, kChangeButton, [this] { OnBtnChangeClick(); })->setVisible(own);
-    // Sharing is not offered from here.
-    hideOptionalWidgets(this, {kShareButton});
+    // Sharing is not offered from here: the button only sounds, and stays hidden with its blinking picture.
+    if (auto* share = dynamic_cast<MenuItem*>(findWidget(this, kShareButton))) {
+        onTap(share, [] {});
+        addSprite(share, "etc/interfacefbfx.png", {.at = {48, -20}})
+            ->runAction(act::repeatForever(act::sequence({act::fadeOut(1.5f), act::fadeIn(1.5f)})));
+        share->setVisible(false);
+    }
 }
 
 void CLayerDetail::guideToChangeButton() {

@@ -116,6 +116,7 @@ bool CLayerSoulList::init(std::uint32_t excludedUid, bool tabBar, unsigned extra
     LayerDlg::init(MsgType::EveryClaimant);
     buildScreen({.file = "knight/team/soullist.xml", .animLayer = "LayerSoulList", .tagBase = kTagBase, .menuZ = 2});
     addTitleEffect();
+    widget<Label>(this, kTitle)->setFontSize(22);
     m_grid = std::make_unique<SoulGrid>(widget<TableView>(this, kList),
                                         std::bind_front(&CLayerSoulList::onCellTapped, this));
     m_panels = std::make_unique<GrowthPanels>(*this);
