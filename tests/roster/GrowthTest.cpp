@@ -84,8 +84,11 @@ TEST_F(GrowthPanelTest, ALevelUpShowsTheGainItPreviewedWhenTheMaterialsLeaveBefo
                                                         .writeU8(LevelUpReply::kDone)
                                                         .writeU32(0)
                                                         .writeU32(g_pMyInfo->gold)});
+    // The panel's two level-up effects are made with the list and play again.
+    const std::size_t anims = find<CLayerSoulList>()->anims().size();
     tap(button(kLevelUp));
     EXPECT_THAT(shownMovements(*find<CLayerSoulList>()), testing::Contains("upgradesuccess_eft"));
+    EXPECT_EQ(find<CLayerSoulList>()->anims().size(), anims);
 }
 
 TEST_F(GrowthPanelTest, AShortageOpensOnePromptAndKeepsTheMaterials) {

@@ -110,19 +110,20 @@ TEST_F(SoulListTest, SellingPaysTheQuotedGoldAndRefusesThoseInUse) {
 TEST_F(SoulListTest, CapacityIsBoughtForCrystals) {
     const std::uint32_t capacity = g_pMyInfo->soulCapacity;
     openList();
+    // The list's two capacity effects are made with it, and each purchase plays them again.
+    const std::size_t anims = find<CLayerSoulList>()->anims().size();
     tap(button(kCapacityButton));
     screenshot("soul_capacity");
     tap(button("etc/knight_talent_confirm.png"));
     EXPECT_GT(g_pMyInfo->soulCapacity, capacity);
     EXPECT_TRUE(sees(text(formatText("12/%d", g_pMyInfo->soulCapacity))));
     EXPECT_TRUE(heard("music/chenggong.mp3"));
+    EXPECT_EQ(find<CLayerSoulList>()->anims().size(), anims);
+    EXPECT_GE(shownMovements(*find<CLayerSoulList>()).size(), 3u);
 
-    // The list's two capacity effects are made once and play again.
-    const std::size_t anims = find<CLayerSoulList>()->anims().size();
     tap(button(kCapacityButton));
     tap(button("etc/knight_talent_confirm.png"));
     EXPECT_EQ(find<CLayerSoulList>()->anims().size(), anims);
-    EXPECT_GE(shownMovements(*find<CLayerSoulList>()).size(), 3u);
 }
 
 TEST_F(SoulListTest, ShortRepliesLeaveTheRosterAndTheMoneyAlone) {
