@@ -80,21 +80,43 @@ std::optional<Frame> frameAt(std::string_view bytes) {
     return frame;
 }
 
-// A tag at the start of the file, of ten bytes and a size in seven-bit bytes, perhaps with a footer of ten.
-std::size_t tagAtStart(std::string_view bytes) {
+constexpr std::string_view kTagMark = "ID3";
+
+// Where the decoder begins to look for frames, past the tag at the start of the file, and how many of the bytes
+// before that it takes for no tag.
+struct FramesStart {
+    std::size_t at = 0;
+    std::size_t unplaced = 0;
+};
+
+// A tag is skipped as the decoder skips it: ten bytes of header, the size that its four seven-bit bytes give, and ten
+// more where the footer flag is set, whatever the version and the other flags say. A header of version or revision
+// FF, or with a size byte of eight bits, is no tag to the decoder, which looks for frames only after its ten bytes.
+// None for a tag that claims more than the file, which the decoder refuses.
+std::optional<FramesStart> framesStart(std::string_view bytes) {
     constexpr std::size_t kHeader = 10;
-    if (bytes.size() < kHeader || !bytes.starts_with("ID3")) return 0;
+    if (bytes.size() < kHeader || !bytes.starts_with(kTagMark)) return FramesStart{};
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    constexpr FramesStart kNoTag{kHeader, kHeader};
+    constexpr unsigned char kNoVersion = 0xff;
+    if (byte(3) == kNoVersion || byte(4) == kNoVersion) return kNoTag;
     std::size_t size = 0;
-    for (std::size_t at = 6; at < kHeader; ++at) size = size << 7 | (static_cast<unsigned char>(bytes[at]) & 0x7f);
+    for (std::size_t at = 6; at < kHeader; ++at) {
+        if (byte(at) & 0x80) return kNoTag;
+        size = size << 7 | byte(at);
+    }
     constexpr unsigned kFooterFlag = 0x10;
-    const std::size_t footer = (static_cast<unsigned char>(bytes[5]) & kFooterFlag) ? kHeader : 0;
-    return std::min(bytes.size(), kHeader + size + footer);
+    const std::size_t tag = kHeader + size + ((byte(5) & kFooterFlag) ? kHeader : 0);
+    if (tag > bytes.size()) return std::nullopt;
+    return FramesStart{tag, 0};
 }
 
-double mp3Seconds(std::string_view bytes) {
+std::optional<double> mp3Seconds(std::string_view bytes) {
+    const std::optional<FramesStart> start = framesStart(bytes);
+    if (!start) return std::nullopt;
     double seconds = 0;
-    std::size_t unplaced = 0;
-    for (std::size_t at = tagAtStart(bytes); at < bytes.size();) {
+    std::size_t unplaced = start->unplaced;
+    for (std::size_t at = start->at; at < bytes.size();) {
         const std::optional<Frame> frame = frameAt(bytes.substr(at));
         if (frame && frame->bytes > 0) {
             seconds += frame->seconds;
@@ -142,8 +164,7 @@ std::optional<double> wavSeconds(std::string_view bytes) {
 
 std::optional<double> longestPlay(std::string_view bytes) {
     if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE") return wavSeconds(bytes);
-    const std::size_t start = tagAtStart(bytes);
-    if (start > 0 || frameAt(bytes)) return mp3Seconds(bytes);
+    if (bytes.starts_with(kTagMark) || frameAt(bytes)) return mp3Seconds(bytes);
     return std::nullopt;
 }
 

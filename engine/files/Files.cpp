@@ -18,6 +18,9 @@
 namespace kavo::files {
 namespace {
 
+// The kernel's largest process number, 4,194,304, has seven digits.
+constexpr std::size_t kMaxProcessDigits = 7;
+
 std::string g_writableFolder;
 std::mutex g_ownFolderMutex;
 std::string g_ownFolder;
@@ -123,6 +126,16 @@ bool clearFolderAway(const std::string& path) {
     return true;
 }
 
+// Takes away what stands where a folder belongs and is none, if it may go. A link that leads to a folder serves.
+bool clearWayForFolder(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
+    if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
+    if (!liesInOwnFolder(path) || ::unlink(path.c_str()) != 0) return false;
+    logLine("removed what stood where the folder ", path, " belongs");
+    return true;
+}
+
 // A descriptor of a new, empty regular file at `path`, or -1 with `errno` set.
 int openFresh(const std::string& path, mode_t mode) {
     if (!clearFolderAway(path) || (::unlink(path.c_str()) != 0 && errno != ENOENT)) return -1;
@@ -158,8 +171,27 @@ void setOwnFolder(std::string folder) {
     g_ownFolder = std::move(folder);
 }
 
+std::string temporaryPath(const std::string& path, std::string_view suffix) {
+    return path + '.' + std::to_string(::getpid()) + std::string(suffix);
+}
+
+std::size_t temporaryExtraLength(std::string_view suffix) {
+    return 1 + kMaxProcessDigits + suffix.size();
+}
+
+std::optional<long> temporaryOwner(std::string_view name, std::string_view suffix) {
+    if (!name.ends_with(suffix)) return std::nullopt;
+    name.remove_suffix(suffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == name.npos || dot == 0) return std::nullopt;
+    const std::string_view digits = name.substr(dot + 1);
+    const bool isNumber = !digits.empty() && digits.size() <= kMaxProcessDigits && digits.front() != '0' &&
+                          std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    return isNumber ? std::optional(std::stol(std::string(digits))) : std::nullopt;
+}
+
 bool replace(const std::string& path, std::string_view bytes, Access access) {
-    const std::string temporary = path + ".new";
+    const std::string temporary = temporaryPath(path, kReplacingSuffix);
     const int descriptor = openFresh(temporary, access == Access::OwnerOnly ? 0600 : 0644);
     bool done = descriptor >= 0 && writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     if (descriptor >= 0) done = ::close(descriptor) == 0 && done;
@@ -196,6 +228,15 @@ bool makeFolders(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     return std::filesystem::is_directory(path, error);
+}
+
+bool makeOwnFolders(const std::string& path, std::vector<std::string>& removed) {
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        std::string folder = path.substr(0, end);
+        if (clearWayForFolder(folder)) removed.push_back(std::move(folder));
+        if (end == path.npos) break;
+    }
+    return makeFolders(path);
 }
 
 bool staysInside(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavo::files {
 
@@ -32,6 +33,16 @@ enum class Access { Everyone, OwnerOnly };
 // all that it holds, but only inside this folder; elsewhere it stays, and the file cannot be written there.
 void setOwnFolder(std::string folder);
 
+// The temporary file that this process writes on its way to `path`: beside it, named after the process and ending in
+// `suffix` (".new" for `replace`), so that two processes writing one file never take each other's temporary.
+std::string temporaryPath(const std::string& path, std::string_view suffix);
+// How many bytes longer than its file's name the name of a temporary ending in `suffix` can be.
+std::size_t temporaryExtraLength(std::string_view suffix);
+// The process that made a temporary of this file name (no folder) ending in `suffix`; none for any other name.
+std::optional<long> temporaryOwner(std::string_view name, std::string_view suffix);
+// The suffix of the temporaries of `replace`.
+inline constexpr std::string_view kReplacingSuffix = ".new";
+
 // Writes a temporary file, flushes it and renames it over `path`, so a failure leaves the old file whole.
 bool replace(const std::string& path, std::string_view bytes, Access access = Access::Everyone);
 
@@ -48,6 +59,9 @@ std::FILE* openForAppending(const std::string& path);
 
 // Makes the folder and those above it; true when it exists afterwards.
 bool makeFolders(const std::string& path);
+// The same for a folder of the game's own: where anything but a folder stands on the way inside the own folder (a
+// file, a pipe, a link that leads to no folder), it is removed first, and `removed` learns its path.
+bool makeOwnFolders(const std::string& path, std::vector<std::string>& removed);
 
 // Whether `name`, put after a folder, stays inside it: not empty, not absolute, no ".." component and no NUL.
 bool staysInside(std::string_view name);

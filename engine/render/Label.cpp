@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "render/text/Font.h"
 #include "render/text/LineBreaker.h"
 #include "render/text/TextTexture.h"
@@ -17,7 +18,7 @@ constexpr float kAllowedOverhang = 0.25f;
 
 // The lines of `text` that its picture can hold, and whether any of the text had to go for them.
 std::pair<std::vector<std::string>, bool> drawnLines(std::string_view text, const Font& font, float width) {
-    const std::string_view kept = text.substr(0, startOfCharacters(text, Label::kMaxCharacters));
+    const std::string_view kept = text.substr(0, utf8StartOfCharacters(text, Label::kMaxCharacters));
     const auto maxLines = static_cast<std::size_t>(std::max(1, TextTexture::kMaxSide / font.lineHeight()));
     std::vector<std::string> lines = breakLines(
         kept, [&](std::string_view line) { return width <= 0 || font.width(line) <= width; }, maxLines + 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/Actions.h"
+#include "base/Utf8.h"
 #include "render/ColorLayer.h"
 #include "render/Label.h"
 #include "render/Renderer.h"
@@ -18,17 +19,10 @@ constexpr float kBlinkSeconds = 0.5f;
 
 WeakRef<EditBox> g_focused;
 
-bool startsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
-
-int characterCount(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), startsCharacter));
-}
-
 void dropLastCharacter(std::string& text) {
-    while (!text.empty() && !startsCharacter(text.back())) text.pop_back();
-    if (!text.empty()) text.pop_back();
+    std::size_t last = 0;
+    for (std::size_t end = 0; end < text.size(); end = utf8CharacterEnd(text, end)) last = end;
+    text.resize(last);
 }
 
 }  // namespace
@@ -93,7 +87,7 @@ std::string EditBox::getShownText() const {
     if (text.empty()) return m_placeHolder;
     if (!m_password) return text;
     std::string bullets;
-    for (int i = characterCount(text); i > 0; --i) bullets += "•";
+    for (std::size_t i = utf8CharacterCount(text); i > 0; --i) bullets += "•";
     return bullets;
 }
 
@@ -132,12 +126,10 @@ void EditBox::insertText(std::string_view typed) {
 
 void EditBox::replaceText(std::string_view typed) {
     std::string text;
-    int characters = 0;
     for (const char byte : typed) {
-        if (static_cast<unsigned char>(byte) < ' ') continue;
-        if (startsCharacter(byte) && ++characters > m_maxLength && m_maxLength > 0) break;
-        text += byte;
+        if (static_cast<unsigned char>(byte) >= ' ') text += byte;
     }
+    if (m_maxLength > 0) text.resize(utf8StartOfCharacters(text, static_cast<std::size_t>(m_maxLength)));
     edit(std::move(text));
 }
 

@@ -29,7 +29,21 @@ std::string pack(int version, std::string payload) {
     return std::move(*file);
 }
 
-void write(const fs::path& path, const std::string& bytes) {
+// What an earlier release left in the way of this one's file goes: a file where it has a folder, or a folder where it
+// has the file.
+void clearWay(const fs::path& root, const fs::path& path) {
+    std::error_code error;
+    fs::path at = root;
+    for (const fs::path& part : path.lexically_relative(root).parent_path()) {
+        at /= part;
+        if (fs::exists(fs::symlink_status(at, error)) && !fs::is_directory(at, error)) fs::remove(at, error);
+    }
+    if (fs::is_directory(fs::symlink_status(path, error))) fs::remove_all(path, error);
+}
+
+void write(const fs::path& root, const std::string& name, const std::string& bytes) {
+    const fs::path path = root / name;
+    clearWay(root, path);
     if (!files::makeFolders(path.parent_path()) || !files::replace(path, bytes)) {
         throw std::runtime_error("cannot write " + path.string());
     }
@@ -69,12 +83,12 @@ std::string packFileList(const Release& release) {
 
 void writeUpdateFolder(const std::string& folder, const Release& release) {
     const std::string root = files::withSlash(folder);
-    for (const auto& [name, bytes] : release.assets) write(root + "parser/assets/" + name, bytes);
-    write(root + "parser/assets/vercheck.bin", packFileList(release));
-    if (release.library) write(root + "parser/lib/armeabi/runcore.bin", pack(release.version, *release.library));
+    for (const auto& [name, bytes] : release.assets) write(root, "parser/assets/" + name, bytes);
+    write(root, "parser/assets/vercheck.bin", packFileList(release));
+    if (release.library) write(root, "parser/lib/armeabi/runcore.bin", pack(release.version, *release.library));
 
     const std::string digest = release.library ? md5Digest(*release.library) : "";
-    write(root + "version.txt", std::to_string(release.version) + ' ' + digest);
+    write(root, "version.txt", std::to_string(release.version) + ' ' + digest);
 }
 
 }  // namespace kavo::server

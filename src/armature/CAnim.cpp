@@ -16,6 +16,14 @@ using VORA::VOArmature::Animation;
 
 int g_batchKeyCounter = 0;
 
+// The names and paths are made in buffers of 255 bytes; the longest path adds ".plist" to the file base.
+constexpr std::size_t kMaxNameBytes = 254;
+constexpr std::size_t kLongestEnding = std::string_view(".plist").size();
+
+bool fitsItsBuffers(std::string_view armatureName, std::string_view fileBase) {
+    return armatureName.size() <= kMaxNameBytes && fileBase.size() + kLongestEnding <= kMaxNameBytes;
+}
+
 }  // namespace
 
 Ref<CAnim> CAnim::create(std::string_view armatureName, std::string_view fileBase) {
@@ -29,7 +37,7 @@ CAnim::~CAnim() {
 }
 
 void CAnim::createAnim(std::string_view armatureName, std::string_view fileBase) {
-    if (m_armature) return;
+    if (m_armature || !fitsItsBuffers(armatureName, fileBase)) return;
 
     m_fileInfo = ArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(armatureName, fileBase);
     // A key of its own gives the object a batch node of its own, which it can then move and hide.

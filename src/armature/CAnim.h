@@ -35,6 +35,7 @@ public:
     static Ref<CAnim> create(std::string_view armatureName, std::string_view fileBase);
     ~CAnim() override;
 
+    // A name or file base too long for the engine's 255-byte paths leaves the object without an armature.
     void createAnim(std::string_view armatureName, std::string_view fileBase);
 
     // The screen whose `callback_anim` receives the movement events.

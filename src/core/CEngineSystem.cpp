@@ -9,15 +9,19 @@
 #include "core/data/ccItemBags.h"
 #include "core/data/ccMailContainer.h"
 #include "core/data/tables/TableFiles.h"
+#include "core/login/DownFilePro.h"
 #include "core/login/update/DamagedFiles.h"
 #include "core/net/CHttpMgr.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/CNetMsgMgr.h"
+#include "core/net/HttpDownload.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/ClientSettings.h"
 #include "core/platform/ShellValues.h"
 #include "core/platform/WorkAbsolutePath.h"
 #include "core/state/CStateMgr.h"
+#include "files/Files.h"
+#include "files/FolderClaim.h"
 #include "ui/ContextReload.h"
 
 namespace kavo {
@@ -30,6 +34,15 @@ void prepareFolders() {
         WorkAbsolutePath::CreateOwnFolder(g_myAppSdkLoadFileName + folder);
     }
     WorkAbsolutePath::setResPath(WorkAbsolutePath::GetAbsolutePath() + g_myAppSdkLoadFileName + "/");
+}
+
+// Where the game writes through temporaries: its own folder, the settings and the library records.
+std::unique_ptr<files::FolderClaim> claimFolders() {
+    const std::vector<files::TemporaryFolder> folders{{WorkAbsolutePath::g_ResPath, true},
+                                                      {files::writableFolder(), false},
+                                                      {files::withSlash(g_myAppInstalledPath) + "cache", false}};
+    return std::make_unique<files::FolderClaim>(WorkAbsolutePath::g_ResPath + "running.lock", folders,
+                                                temporarySuffixes());
 }
 
 void createGlobals() {
@@ -60,6 +73,7 @@ void destroyGlobals() {
 CEngineSystem::CEngineSystem() {
     g_IsAppFirstRun = appShell().IsFirstRun();
     prepareFolders();
+    m_folderClaim = claimFolders();
     watchForDamagedUpdates();
     InitDirector();
     createGlobals();
@@ -80,6 +94,7 @@ CEngineSystem::~CEngineSystem() {
     g_pNetMsgHandler->uninit();
     destroyGlobals();
     ArmatureDataManager::releaseArmatureDataManager();
+    m_folderClaim.reset();
 }
 
 void CEngineSystem::InitDirector() {
@@ -91,6 +106,11 @@ void CEngineSystem::update(bool paused, float dt) {
     g_pNetMsgHandler->NetCheck();
     g_pStateMgr->update(paused, dt);
     CHttpMgr::getInstance()->update();
+}
+
+std::vector<std::string> temporarySuffixes() {
+    return {std::string(files::kReplacingSuffix), std::string(kDownloadSuffix),
+            std::string(DownFilePro::kTemporarySuffix)};
 }
 
 void exitApp() {

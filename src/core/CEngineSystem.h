@@ -1,9 +1,17 @@
 // Starts the game up, drives it once a frame and takes it down. The global singletons live exactly as long as it.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "scene/Director.h"
 
 namespace kavo {
+
+namespace files {
+class FolderClaim;
+}
 
 class CEngineSystem : public SystemObject {
 public:
@@ -18,7 +26,13 @@ public:
 
 private:
     static void InitDirector();
+
+    // Held from before the first write into the game's folders until the end.
+    std::unique_ptr<files::FolderClaim> m_folderClaim;
 };
+
+// The suffixes of the temporary files that the game writes on its way to its own files.
+std::vector<std::string> temporarySuffixes();
 
 // Closes the connection and has the shell end the program. Main thread only.
 void exitApp();

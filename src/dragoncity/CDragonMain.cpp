@@ -142,7 +142,8 @@ void CDragonMain::buyItems(ItemOrder order) {
 
 void CDragonMain::lookAtPlayer(std::string_view name) {
     m_bChallengePending = false;
-    sendWithCircle(otherPlayerRequest(name));
+    m_challengeLookup.forget();
+    m_lineupLookups.ask(name);
 }
 
 void CDragonMain::ChallengeEnemy(int cell, bool blocked) {
@@ -154,15 +155,16 @@ void CDragonMain::ChallengeEnemy(int cell, bool blocked) {
     if (!canReach(myInfo(), *enemy)) return showTip("cannotchallenge");
 
     m_bChallengePending = true;
-    sendWithCircle(otherPlayerRequest(enemy->name));
+    m_challengeLookup.forget();
+    m_challengeLookup.ask(enemy->name);
 }
 
-void CDragonMain::receivePlayer(othuserinfo player) {
-    if (!m_bChallengePending) return showLineup(player);
-    // Another player's record may be a late answer to a look at their lineup.
-    const EnemyInfo* enemy = m_data.enemyAt(m_nChallengeIndex);
-    if (enemy && enemy->name != player.name) return;
-
+void CDragonMain::receivePlayer(Packet& reply) {
+    othuserinfo player = readOtherPlayer(reply);
+    if (!m_bChallengePending || !m_challengeLookup.take(player)) {
+        if (m_lineupLookups.take(player)) showLineup(player);
+        return;
+    }
     m_data.m_otherInfo = std::move(player);
     SendChallengeMsg();
     m_bChallengePending = false;

@@ -100,7 +100,7 @@ public:
     // A challenge goes through these in turn: the enemy's record is fetched, then the server is asked for the fight,
     // which is replayed. `cell` counts from 1; `blocked` is true while the city window does not show the enemies.
     void ChallengeEnemy(int cell, bool blocked);
-    void receivePlayer(othuserinfo player);
+    void receivePlayer(Packet& reply);
     void StartBattle();
 
 private:
@@ -114,6 +114,8 @@ private:
     std::size_t m_nChallengeIndex = 0;
     bool m_bChallengeBlocked = false;
     bool m_bChallengePending = false;
+    AskedPlayers m_challengeLookup;
+    AskedPlayers m_lineupLookups;
     std::uint32_t m_nRewardBoxId = 0;
 };
 

@@ -241,7 +241,7 @@ void handleDragonReply(CDragonMain& dragon, Packet& packet) {
         case msg::Money: return dragon.refreshCrystal();
         case msg::DragonState: return onState(dragon, packet);
         case msg::DragonEnemies: return onEnemies(dragon, packet);
-        case msg::OtherPlayer: return dragon.receivePlayer(readOtherPlayer(packet));
+        case msg::OtherPlayer: return dragon.receivePlayer(packet);
         case msg::DragonChallenge: return onChallenge(dragon, packet);
         case msg::DragonChallengeLog: return onChallengeLog(dragon, packet);
         case msg::DragonOccupyTime: return onOccupyTime(dragon, packet);

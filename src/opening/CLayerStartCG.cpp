@@ -82,7 +82,7 @@ void CLayerStartCG::resume(std::uint8_t step) {
         default:
             turnTo(kWelcome);
             // Straight after the movie there is no fade.
-            m_fadeInSeconds = kFadeInSeconds + 1;
+            m_fElapsed = kFadeInSeconds + 1;
             addFallingFire();
             break;
     }
@@ -110,23 +110,28 @@ void CLayerStartCG::update(float dt) {
 }
 
 void CLayerStartCG::updateMovieEft(float dt) {
-    const auto opacity = static_cast<std::uint8_t>(255 * std::min(m_fadeInSeconds / kFadeInSeconds, 1.0f));
-    m_pBg->setOpacity(opacity);
-    m_pCover->setOpacity(255 - opacity);
-    m_storyBox.setOpacity(opacity);
-    m_storyBox.setVisible(true);
-    if (m_fadeInSeconds <= kFadeInSeconds) {
-        m_fadeInSeconds += dt;
+    if (m_fElapsed > kFadeInSeconds) {
+        m_fElapsed = 0;
+        m_bTyping = true;
+        m_pBtnText->setVisible(true);
+        m_pCover->setVisible(false);
+        m_pBg->setOpacity(255);
+        m_pCover->setOpacity(0);
+        m_storyBox.setOpacity(255);
+        m_storyBox.setVisible(true);
+        onRandNameClick();
         return;
     }
-    m_bTyping = true;
-    m_pCover->setVisible(false);
-    m_pBtnText->setVisible(true);
-    onRandNameClick();
+    const auto opacity = static_cast<std::uint8_t>(m_fElapsed * 255 / kFadeInSeconds);
+    m_pBg->setOpacity(opacity);
+    m_storyBox.setOpacity(opacity);
+    m_storyBox.setVisible(true);
+    m_pCover->setOpacity(static_cast<std::uint8_t>(255 - m_fElapsed * 255 / kFadeInSeconds));
+    m_fElapsed += dt;
 }
 
 void CLayerStartCG::updateTutoEft(float dt) {
-    m_storyBox.update(dt);
+    m_storyBox.update(dt, m_fElapsed);
     if (m_bFadeOut) fadeOut(dt);
 }
 
@@ -143,8 +148,13 @@ void CLayerStartCG::turnTo(Page page) {
     if (page != kNaming) say(kPageKeys[page]);
 }
 
+void CLayerStartCG::setString(std::string text) {
+    m_storyBox.setString(std::move(text));
+    m_fElapsed = 0;
+}
+
 void CLayerStartCG::say(std::string_view key) {
-    m_storyBox.setString(getStringByName(key));
+    setString(getStringByName(key));
 }
 
 void CLayerStartCG::showNaming(bool shown) {
@@ -199,7 +209,7 @@ void CLayerStartCG::onNamedFinish(NamingResult result) {
             m_pNameBox->endEditing();
             showNaming(false);
             m_ucPage = kNamed;
-            m_storyBox.setString(getStringByName("cg_haodeshouxian") + '\n' + getStringByName(kPageKeys[kNamed]));
+            setString(getStringByName("cg_haodeshouxian") + '\n' + getStringByName(kPageKeys[kNamed]));
             g_pNetMsgHandler->SendMsg(stepReport(kOpeningNamed));
             break;
         case NamingResult::NameTaken: say("cg_name_exists"); break;

@@ -39,6 +39,8 @@ private:
     void updateTutoEft(float dt);
     void fadeOut(float dt);
 
+    // Starts the typewriter on the text, and restarts a fade-in that is running, whose time it shares.
+    void setString(std::string text);
     void turnTo(Page page);
     void showNaming(bool shown);
     void openHeroChoice();
@@ -56,7 +58,7 @@ private:
     WeakRef<Node> m_pUnitSelect;
 
     Page m_ucPage = kWelcome;
-    float m_fadeInSeconds = 0;
+    float m_fElapsed = 0;    // of the fade-in, then of the typewriter
     bool m_bTyping = false;  // from the end of the fade-in on
     bool m_bFadeOut = false;
 };

@@ -39,9 +39,9 @@ std::uint8_t StoryBox::getOpacity() const {
     return m_pDlg->getOpacity();
 }
 
-void StoryBox::update(float dt) {
+void StoryBox::update(float dt, float& elapsed) {
     bobArrow(dt);
-    m_pLabel->setString(m_typewriter.advance(dt));
+    m_pLabel->setString(m_typewriter.advance(elapsed, dt));
 }
 
 void StoryBox::bobArrow(float dt) {

@@ -15,13 +15,14 @@ public:
     // Finds its widgets in the story screen's layout and leaves them hidden and transparent.
     void attach(Node& screen);
 
+    // The typewriter starts it when its time is set to 0.
     void setString(std::string text) { m_typewriter.start(std::move(text)); }
     void setVisible(bool visible);
     void setOpacity(std::uint8_t opacity);
     std::uint8_t getOpacity() const;
 
-    // Moves the arrow and types on.
-    void update(float dt);
+    // Moves the arrow and types on; `elapsed` is the typewriter's time.
+    void update(float dt, float& elapsed);
 
 private:
     void bobArrow(float dt);

@@ -8,13 +8,13 @@ namespace kavo {
 
 class Typewriter {
 public:
-    void start(std::string text);
-    // Returns what is to be seen in this frame, in whole characters, and lets the frame's time pass.
-    std::string_view advance(float dt);
+    void start(std::string text) { m_strText = std::move(text); }
+    // Returns what is to be seen after `elapsed` seconds, in whole characters, and adds the frame's time to it until
+    // the strokes outnumber the text's bytes. The owner keeps the time, and sets it to 0 to start the text again.
+    std::string_view advance(float& elapsed, float dt) const;
 
 private:
     std::string m_strText;
-    float m_fElapsed = 0;
 };
 
 }  // namespace kavo

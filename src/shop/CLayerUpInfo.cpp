@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/data/TextConversion.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/net/Requests.h"
 #include "main/CStateMain.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kRowMenuPriority = -2;
 constexpr Rect kListOnScreen{48, 238, 406, 380};
+// The line of a row keeps this many bytes, cut between characters.
+constexpr std::size_t kLongestLine = 199;
 
 // A figure that no integer holds shows as 0.
 int shownBonus(float bonus) {
@@ -66,7 +69,8 @@ Ref<Node> CLayerUpInfo::rowFor(const FeaturedUnit& featured) {
     const UnitInfo* unit = GetUnitInfoByid(featured.unitId);
     if (!unit) return row;
 
-    addLabel(row, formatKey("lead_up_zhanhun1", unit->name, shownBonus(featured.bonus)),
+    const std::string line = formatKey("lead_up_zhanhun1", unit->name, shownBonus(featured.bonus));
+    addLabel(row, utf8Prefix(line, kLongestLine),
              {.size = 16, .color = {255, 255, 0}, .box = {210, 0}, .align = TextAlignment::Left}, corner(120, 40));
     addAt(row, CAvtIcon::create(featured.unitId, 1), {.at = {48, 52}});
 

@@ -1,11 +1,15 @@
 #include "shop/othuserinfo.h"
 
+#include <algorithm>
+
 #include "core/data/AttributeSources.h"
 #include "core/data/tables/FindRow.h"
+#include "core/net/CNetMsgHandler.h"
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
 #include "equipment/stones/StoneInfo.h"
 #include "roster/LineupBonus.h"
+#include "ui/circlescene.h"
 
 namespace kavo {
 namespace {
@@ -66,6 +70,30 @@ othuserinfo readOtherPlayer(Packet& packet) {
     player.equips = packet.readList(packet.readU8(), readWeapon);
     packet >> player.shownValue1 >> player.shownValue2 >> player.lastMapId;
     player.setUnitFinalpram();
+    return player;
+}
+
+void AskedPlayers::ask(std::string_view name) {
+    m_names.emplace_back(name);
+    sendWithCircle(otherPlayerRequest(name));
+}
+
+void AskedPlayers::askQuietly(std::string_view name) {
+    m_names.emplace_back(name);
+    g_pNetMsgHandler->SendMsg(otherPlayerRequest(name));
+}
+
+bool AskedPlayers::take(const othuserinfo& player) {
+    const auto asked = std::ranges::find(m_names, player.name);
+    if (asked == m_names.end()) return false;
+    m_names.erase(asked);
+    return true;
+}
+
+std::optional<othuserinfo> AskedPlayers::answer(Packet& reply) {
+    othuserinfo player = readOtherPlayer(reply);
+    if (!take(player)) return std::nullopt;
+    circlescene::hidecircle();
     return player;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,22 @@ struct othuserinfo {
 Packet otherPlayerRequest(std::string_view name);
 // Reads the reply up to `lastMapId` and makes the war souls' values final.
 othuserinfo readOtherPlayer(Packet& packet);
+
+// The players that one screen has asked the server about. Every open screen sees every reply to
+// `otherPlayerRequest`, so each one acts only on the answers to its own questions, known by the name they carry.
+class AskedPlayers {
+public:
+    // Sends the request with the busy circle, which the answer ends.
+    void ask(std::string_view name);
+    void askQuietly(std::string_view name);
+    // True when `player` answers a question of this screen, which it then waits for no more.
+    bool take(const othuserinfo& player);
+    // Reads the reply; the player when it answers a question of this screen, which also ends the busy circle.
+    std::optional<othuserinfo> answer(Packet& reply);
+    void forget() { m_names.clear(); }
+
+private:
+    std::vector<std::string> m_names;
+};
 
 }  // namespace kavo

@@ -22,15 +22,15 @@ bool CLayerUserinfo::init() {
 }
 
 void CLayerUserinfo::SetUserName(std::string_view name) {
-    sendWithCircle(otherPlayerRequest(name));
+    m_lookup.ask(name);
 }
 
 void CLayerUserinfo::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
     if (MessageId{main, sub} != msg::OtherPlayer) return;
-    circlescene::hidecircle();
-    othuserinfo player = readOtherPlayer(packet);
-    packet >> player.spareWord;
-    setDetail(player);
+    auto player = m_lookup.answer(packet);
+    if (!player) return;
+    packet >> player->spareWord;
+    setDetail(*player);
 }
 
 void CLayerUserinfo::setDetail(const othuserinfo& player) {

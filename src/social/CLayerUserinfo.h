@@ -1,6 +1,7 @@
 // The card of another player: name, head icon, level, two figures and the story stage that they have reached.
 #pragma once
 
+#include "shop/othuserinfo.h"
 #include "ui/DlgBase.h"
 #include "ui/LayerDlg.h"
 
@@ -24,13 +25,15 @@ public:
     static Ref<CLayerUserinfo> create() { return makeInitialized<CLayerUserinfo>(); }
     bool init();
 
-    // Asks the server for that player. The card shows whichever player a reply describes.
+    // Asks the server for that player, whom the card then shows.
     void SetUserName(std::string_view name);
 
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
 
 private:
     void setDetail(const othuserinfo& player);
+
+    AskedPlayers m_lookup;
 };
 
 }  // namespace kavo

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actions/Actions.h"
+#include "core/data/TextConversion.h"
 #include "core/net/CNetMsgHandler.h"
 #include "shop/prompts/CLayerBuyBagDlg.h"
 #include "shop/prompts/CLayerBuyTiliDlg.h"
@@ -27,14 +28,15 @@ namespace {
 constexpr int kQuickTipZ = 1000000;
 constexpr Color kQuickTipOutline{173, 66, 0};
 constexpr float kQuickTipMaxWidth = kDesignSize.width - 20;
+constexpr std::size_t kLevelTextBytes = 199;
 
 void showQuickTip(const std::string& text, int level, float heightAboveMiddle) {
     Node* scene = runningScene();
     if (!scene) return;
     scene->removeChildByTag(kQuickTipTag);
 
-    const auto tip = CCStrokeLabel::create(CCStrokeLabel::kOutline, level == 0 ? text : formatKey("openlv", level), 2,
-                                           kSystemFont, 22, kGold);
+    const std::string shown = level == 0 ? text : std::string(utf8Prefix(formatKey("openlv", level), kLevelTextBytes));
+    const auto tip = CCStrokeLabel::create(CCStrokeLabel::kOutline, shown, 2, kSystemFont, 22, kGold);
     tip->setShadowcolor(kQuickTipOutline);
     // One line wider than the screen would run off both edges, and the player could not read it.
     if (tip->getContentSize().width > kQuickTipMaxWidth) tip->setDimensions({kQuickTipMaxWidth, 0});

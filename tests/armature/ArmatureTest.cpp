@@ -180,6 +180,18 @@ TEST_F(ArmatureTest, EffectsLoadFromTheirFoldersHidden) {
     EXPECT_FALSE(CEffect::read(""));
 }
 
+// "effects/%s/%s.plist" must fit in 254 bytes: a name of 119 bytes does, one of 120 is refused.
+TEST_F(ArmatureTest, AnEffectNameTooLongForItsPathsIsRefused) {
+    for (const std::size_t length : {119u, 120u}) {
+        const std::string name(length, 'n');
+        writeFiles("effects/" + name + "/" + name, encodeKro(simpleFile(name + "_normal")));
+        EXPECT_EQ(CEffect::read(name)->getArmature() != nullptr, length == 119) << length;
+    }
+    writeFiles("anims/" + std::string(242, 'g'), encodeKro(simpleFile(std::string(242, 'g'))));
+    EXPECT_TRUE(CEffect::create(std::string(242, 'g'))->getArmature());
+    EXPECT_FALSE(CAnim::create(std::string(255, 'a'), "anims/glint")->getArmature());
+}
+
 TEST_F(ArmatureTest, AnEffectShownByNamePlaysThatMovementAndOtherwiseItsFirst) {
     writeFiles("anims/glint", encodeKro(simpleFile("glint")));
     const Ref<CEffect> effect = CEffect::create("glint");

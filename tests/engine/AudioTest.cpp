@@ -166,6 +166,49 @@ TEST(SoundLengthTest, TheLengthOfASoundIsReadFromItsHeadersAndFrames) {
     }
 }
 
+// A tag header: its version, revision and flags, and four size bytes.
+std::string tagHeader(char version, char revision, char flags, const std::string& size) {
+    return "ID3"s + version + revision + flags + size;
+}
+
+// The decoder skips a tag by its size, whatever its version and flags say, and ten bytes more for a footer; it takes
+// a header of version or revision FF, or with a size byte of eight bits, for no tag and decodes the frames after it.
+TEST(SoundLengthTest, ATagIsSkippedOnlyWhereTheDecoderSkipsIt) {
+    const std::string frames = mpegFrames(kPoorFrame, 72, 10);
+    const std::string body(62, 'x');
+    const double tagged = 0.72, untagged = 0.72 + 10 * 0.072 / 13;
+    const struct {
+        std::string tag;
+        std::optional<double> seconds;
+    } cases[] = {
+        {tagHeader(3, 0, 0, "\0\0\0\x3e"s) + body, tagged},
+        {tagHeader(3, 0, 0, "\0\0\0\0"s), tagged},
+        // A footer, in any version.
+        {tagHeader(4, 0, 0x10, "\0\0\0\x34"s) + body, tagged},
+        {tagHeader(0, 0, 0x10, "\0\0\0\x34"s) + body, tagged},
+        // Versions and flags that the decoder does not know.
+        {tagHeader(5, 0, 0, "\0\0\0\x3e"s) + body, tagged},
+        {tagHeader('\xfe', '\xfe', 0, "\0\0\0\x3e"s) + body, tagged},
+        {tagHeader(3, 0, '\xef', "\0\0\0\x3e"s) + body, tagged},
+        // No tag: the header is bytes outside any frame, and the frames that its size would cover are decoded.
+        {tagHeader(3, 0, 0, "\xff\xff\xff\xff"s), untagged},
+        {tagHeader(3, 0, 0, "\0\0\x01\x80"s), untagged},
+        {tagHeader('\xff', 0, 0, "\0\0\x05\x4e"s), untagged},
+        {tagHeader(3, '\xff', 0, "\0\0\x05\x4e"s), untagged},
+        // A tag past the end of the file, with or without its footer.
+        {tagHeader(3, 0, 0, "\0\0\x05\x51"s), std::nullopt},
+        {tagHeader(4, 0, 0x10, "\0\0\x05\x47"s), std::nullopt},
+        {tagHeader(3, 0, 0, "\x7f\x7f\x7f\x7f"s), std::nullopt},
+    };
+    for (const auto& [tag, seconds] : cases) {
+        const std::optional<double> measured = audio::longestPlay(tag + frames);
+        ASSERT_EQ(measured.has_value(), seconds.has_value()) << testing::PrintToString(tag.substr(0, 10));
+        if (seconds) {
+            EXPECT_NEAR(*measured, *seconds, 0.001) << testing::PrintToString(tag.substr(0, 10));
+        }
+    }
+}
+
 // Under the file limit, a hostile update's effect may still play for hours: it is refused before it is decoded. So is
 // one whose headers could be read in two ways.
 TEST_P(AudioTest, AnEffectThatWouldDecodeToTooMuchIsDamaged) {
@@ -173,12 +216,18 @@ TEST_P(AudioTest, AnEffectThatWouldDecodeToTooMuchIsDamaged) {
     files::replace(folder.path() + "endless.mp3", mpegFrames(kPoorFrame, 72, 111'000));
     files::replace(folder.path() + "long.mp3", mpegFrames(kRichFrame, 417, 600));
     files::replace(folder.path() + "twofold.wav", kTwoFormats);
+    // A header that is no tag to the decoder, with a size over the whole file, before 144 s of sound.
+    files::replace(folder.path() + "liar.mp3",
+                   tagHeader('\xff', 0, 0, "\x7f\x7f\x7f\x7f"s) + mpegFrames(kPoorFrame, 72, 2'000));
     std::vector<std::string> damaged;
     assets::setDamageHandler([&](const std::string& path) { damaged.push_back(path); });
     audio::openDevice();
-    for (const char* file : {"endless.mp3", "long.mp3", "twofold.wav", "endless.mp3"}) audio::playEffect(file);
+    for (const char* file : {"endless.mp3", "long.mp3", "twofold.wav", "liar.mp3", "endless.mp3"}) {
+        audio::playEffect(file);
+    }
     if (hasDevice) {
-        EXPECT_THAT(damaged, testing::ElementsAre(folder.path() + "endless.mp3", folder.path() + "twofold.wav"));
+        EXPECT_THAT(damaged, testing::ElementsAre(folder.path() + "endless.mp3", folder.path() + "twofold.wav",
+                                                  folder.path() + "liar.mp3"));
         EXPECT_THAT(log, testing::HasSubstr("decodes to at most"));
     } else {
         EXPECT_THAT(damaged, testing::IsEmpty());

@@ -43,7 +43,7 @@ TEST_F(FilesTest, DownloadsHidePackagedAssetsAndNamesStayInside) {
 
 TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(files::replace(folder + "save", "old"));
-    files::makeFolders(folder + "save.new");
+    files::makeFolders(files::temporaryPath(folder + "save", files::kReplacingSuffix));
     EXPECT_FALSE(files::replace(folder + "save", "new"));
     EXPECT_EQ(files::read(folder + "save"), "old");
 }
@@ -94,7 +94,7 @@ TEST_F(FilesTest, WritersNeitherWaitForAPipeNorWriteIntoOne) {
 TEST_F(FilesTest, AWriterNeverWritesThroughALinkAndTakesAFolderAwayOnlyInsideTheGamesFolder) {
     const std::string own = folder + "downloaded/";
     files::replace(folder + "outside", "outside");
-    std::filesystem::create_symlink(folder + "outside", own + "file.new");
+    std::filesystem::create_symlink(folder + "outside", files::temporaryPath(own + "file", files::kReplacingSuffix));
     std::filesystem::create_symlink(folder + "outside", own + "fresh");
     files::setOwnFolder(own);
     EXPECT_TRUE(files::replace(own + "file", "mine"));

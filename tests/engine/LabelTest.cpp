@@ -1,5 +1,6 @@
 #include "render/Label.h"
 
+#include "base/Utf8.h"
 #include "engine/PixelFixture.h"
 #include "render/RenderTexture.h"
 #include "render/text/Font.h"
@@ -30,8 +31,43 @@ TEST(LineBreakerTest, BreaksAtTheBestPlaceThatFits) {
     const std::pair<const char*, std::size_t> starts[] = {{"", 0},          {"abcdefgh", 8},  {"abcdefghij", 9},
                                                           {"abcdefghé", 8}, {"abcdefg国", 7}, {"国国国国", 9}};
     for (const auto& [text, length] : starts) EXPECT_EQ(fittingStart(text, upToNineBytes), length) << text;
-    EXPECT_EQ(startOfCharacters("aé国b", 3), 6u);
-    EXPECT_EQ(startOfCharacters("aé", 5), 3u);
+    EXPECT_EQ(utf8StartOfCharacters("aé国b", 3), 6u);
+    EXPECT_EQ(utf8StartOfCharacters("aé", 5), 3u);
+}
+
+// Any bytes divide into characters of one to four bytes: a byte that begins no valid character is one of its own.
+TEST(Utf8Test, EveryByteThatBeginsNoValidCharacterIsOne) {
+    const std::pair<std::string, std::vector<std::size_t>> cases[] = {
+        {"", {}},
+        {"aé国😀", {1, 2, 3, 4}},
+        {"\xef\xbf\xbf\xf4\x8f\xbf\xbf", {3, 4}},
+        // Stray continuation bytes, and bytes that never begin a character.
+        {"\x80\x80\x80", {1, 1, 1}},
+        {"é\xbf国\xbf", {2, 1, 3, 1}},
+        {"\xff\xfe\xf8\x88\x80\x80\x80\x80", {1, 1, 1, 1, 1, 1, 1, 1}},
+        // A character cut short, in the middle and at the end.
+        {"\xe4\xb8"
+         "a",
+         {1, 1, 1}},
+        {"a\xf0\x9f\x98", {1, 1, 1, 1}},
+        {"\xe4\xb8\xe4\xb8\xad", {1, 1, 3}},
+        // Overlong forms, surrogates, and code points past the last.
+        {"\xc0\x80\xc1\xbf", {1, 1, 1, 1}},
+        {"\xe0\x80\x80\xe0\xa0\x80", {1, 1, 1, 3}},
+        {"\xf0\x80\x80\x80", {1, 1, 1, 1}},
+        {"\xed\xa0\x80\xed\x9f\xbf", {1, 1, 1, 3}},
+        {"\xf4\x90\x80\x80\xf5\x80\x80\x80", {1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& [text, lengths] : cases) {
+        std::vector<std::size_t> found;
+        for (std::size_t at = 0; at < text.size(); at = utf8CharacterEnd(text, at)) {
+            found.push_back(utf8CharacterEnd(text, at) - at);
+        }
+        EXPECT_EQ(found, lengths) << testing::PrintToString(text);
+        EXPECT_EQ(utf8CharacterCount(text), lengths.size()) << testing::PrintToString(text);
+    }
+    const std::string stray(100'000, '\x80');
+    EXPECT_EQ(utf8StartOfCharacters(stray, Label::kMaxCharacters), Label::kMaxCharacters);
 }
 
 // A word of any length is measured in pieces about as long as its lines, and so is a long line that is cut.

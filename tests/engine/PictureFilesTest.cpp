@@ -8,6 +8,7 @@
 #include "render/formats/TmxMap.h"
 
 #include <chrono>
+#include <functional>
 
 namespace kavo::test {
 namespace {
@@ -301,6 +302,29 @@ std::string mapOf(int width, int height, int layers, int tileSets = 1, const std
     return xml + more + "</map>";
 }
 
+// Of `side` x `side` cells of one point, whose one tile is the whole 40-point picture, in each cell where `drawn` says
+// so, in one layer.
+std::string pointCells(int side, const std::function<bool(int column, int row)>& drawn) {
+    std::string cells;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) cells += drawn(column, row) ? "1," : "0,";
+    }
+    cells.pop_back();
+    return "<map orientation=\"orthogonal\" width=\"" + std::to_string(side) + "\" height=\"" + std::to_string(side) +
+           R"(" tilewidth="1" tileheight="1"><tileset firstgid="1" tilewidth="40" tileheight="40">)"
+           R"(<image source="../quarters.png"/></tileset><layer><data encoding="csv">)" +
+           cells + "</data></layer></map>";
+}
+
+// Of 3 x 2 cells of 20 points in `layers` layers, each tile the whole picture and four cells large.
+std::string doubleTiles(int layers) {
+    std::string xml = R"(<map orientation="orthogonal" width="3" height="2" tilewidth="20" tileheight="20">)"
+                      R"(<tileset firstgid="1" tilewidth="40" tileheight="40"><image source="../quarters.png"/>)"
+                      "</tileset>";
+    for (int layer = 0; layer < layers; ++layer) xml += R"(<layer><data encoding="csv">1,1,1,1,1,1</data></layer>)";
+    return xml + "</map>";
+}
+
 std::string repeated(std::string_view part, std::size_t count) {
     std::string whole;
     for (std::size_t i = 0; i < count; ++i) whole += part;
@@ -331,6 +355,14 @@ TEST_F(PictureFilesTest, AMapBeyondItsBoundsIsDamagedAndTheNextCopyServes) {
         {mapOf(64, 64, 5), {40, 40}},
         {mapOf(2, 2, 1, 1, "<objectgroup>" + repeated("<object/>", TmxMap::kMaxElements) + "</objectgroup>"), {40, 40}},
         {mapOf(2, 2, 1, 1, "<!--" + std::string(TmxMap::kMaxBytes, ' ') + "-->"), {40, 40}},
+        // Tiles larger than their cells count by the cells that they cover where they lie over one another, not where
+        // they lie apart or are in no tile set.
+        {doubleTiles(2), {60, 40}},
+        {doubleTiles(3), {40, 40}},
+        {pointCells(128, [](int column, int row) { return column % 40 == 0 && row % 40 == 0; }), {128, 128}},
+        {pointCells(128, [](int column, int row) { return column % 40 == 0 && row % 40 < 8; }), {128, 128}},
+        {pointCells(128, [](int column, int row) { return column % 40 == 0 && row % 40 < 9; }), {40, 40}},
+        {pointCells(128, [](int, int) { return true; }), {40, 40}},
     };
     std::size_t refused = 0;
     for (const auto& [map, size] : cases) {

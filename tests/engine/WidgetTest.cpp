@@ -156,6 +156,12 @@ TEST_F(WidgetTest, AnEditBoxCountsCharactersAndEndsOnATapElsewhere) {
     tap({10, 10});
     EXPECT_EQ(EditBox::focused(), nullptr);
     EXPECT_THAT(events, ElementsAre("a战"));
+
+    // A byte that begins no character counts as one, and so does the lead of one cut short.
+    field->replaceText("\xe4\xb8\x61" + std::string(100'000, '\x80'));
+    EXPECT_EQ(field->getText(), "\xe4\xb8\x61\x80");
+    field->deleteBackward();
+    EXPECT_EQ(field->getShownText(), "•••");
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void writeMedia(const fs::path& assets, const fs::path& out) {
     writeFile(media / "huge.jpg", "\xff\xd8\xff\xc0\0\x11\x08\x4e\x20\x4e\x20\3\1\x22\0\2\x11\1\3\x11\1\xff\xda"s);
     writeFile(media / "huge.bmp", "BM\x76\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0\1\0\x18\0"s);
     writeFile(media / "poor.mp3", "ID3\3\0\0\0\0\0\0\xff\xe3\x18\x40"s + std::string(68, '\0') + "\xff\xe3\x18\x40");
+    writeFile(media / "lying_tag.mp3", "ID3\3\0\0\xff\xff\xff\xff\xff\xe3\x18\x40"s + std::string(68, '\0'));
     const std::string format = "fmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"s;
     writeFile(media / "two_formats.wav", "RIFF\x40\0\0\0WAVE"s + format + format + "data\4\0\0\0\x80\x80\x80\x80"s);
 
@@ -102,6 +103,10 @@ void writeMedia(const fs::path& assets, const fs::path& out) {
               map + R"(<layer><data><tile gid="1"/><tile/><tile/><tile gid="2"/></data></layer></map>)");
     writeFile(media / "packed.tmx", map + R"(<layer><data encoding="base64" compression="zlib">)"
                                           "eJxjZEAAJiAGAAAoAAQ=</data></layer></map>");
+    writeFile(media / "wide_tiles.tmx",
+              R"(<map orientation="orthogonal" width="4" height="4" tilewidth="1" tileheight="1">)"
+              R"(<tileset firstgid="1" tilewidth="140" tileheight="158"><image source="map_bg_line.png"/></tileset>)"
+              R"(<layer><data encoding="csv">1,0,0,0,0,0,0,0,0,0,1,1,0,0,1,1</data></layer></map>)");
     std::string layers;
     for (int layer = 0; layer < 9; ++layer) layers += R"(<layer><data encoding="csv">1,2,3,4</data></layer>)";
     writeFile(media / "layers.tmx", map + layers + "</map>");

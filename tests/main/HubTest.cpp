@@ -11,6 +11,7 @@
 #include "files/Assets.h"
 #include "main/DispatchNote.h"
 #include "main/NewMail.h"
+#include "server/player/Pushes.h"
 #include "shop/DailyRules.h"
 #include "shop/SignInState.h"
 #include "shop/prompts/CLayerGoLianjin.h"
@@ -260,6 +261,15 @@ TEST_F(HubTest, EquipsEvolvesAndConsumesItems) {
     EXPECT_EQ(me().weapons[0].strengthenLevel, 12);
     EXPECT_EQ(me().weapons[0].evolveStage, 2);
     EXPECT_EQ(me().weapons[0].attr, kAttributes);
+}
+
+TEST_F(HubTest, AnEquipmentChunkOfANegativeCountAddsNothing) {
+    for (const auto& [count, expected] : {std::pair{1, 1U}, {-1, 0U}}) {
+        Packet chunk = Packet(msg::WeaponList).writeU8(1).writeU32(static_cast<std::uint32_t>(count));
+        server::writeWeapon(chunk, {.itemId = 7, .cellId = 1});
+        deliver(chunk);
+        EXPECT_EQ(me().weapons.size(), expected) << count;
+    }
 }
 
 TEST_F(HubTest, PlacesBeastsOnlyAtPositionsThatExist) {

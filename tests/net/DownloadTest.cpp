@@ -9,6 +9,7 @@
 
 #include "core/data/Md5.h"
 #include "core/net/CHttpMgr.h"
+#include "core/net/HttpDownload.h"
 #include "core/platform/ClientSettings.h"
 #include "files/Files.h"
 #include "net/Eventually.h"
@@ -116,7 +117,7 @@ protected:
 
     void expectTargetUntouched() {
         EXPECT_EQ(files::read(m_target), "old");
-        EXPECT_FALSE(files::exists(m_target + ".kavo"));
+        EXPECT_FALSE(files::exists(files::temporaryPath(m_target, kDownloadSuffix)));
     }
 
     const TempFolder m_folder;
@@ -187,7 +188,7 @@ TEST_F(Download, AFailureSaysWhyAndChangesNothing) {
         EXPECT_FALSE(result.succeeded);
         EXPECT_EQ(result.responseCode, failure.responseCode);
         EXPECT_THAT(result.error, HasSubstr(failure.error));
-        EXPECT_FALSE(files::exists(failure.target + ".kavo"));
+        EXPECT_FALSE(files::exists(files::temporaryPath(failure.target, kDownloadSuffix)));
         expectTargetUntouched();
     }
     g_clientSettings.downloadStallSeconds = stallSeconds;
@@ -221,13 +222,13 @@ TEST_F(Download, AFullStorageSaysSoAndChangesNothing) {
     EXPECT_FALSE(result.succeeded);
     EXPECT_THAT(result.error, HasSubstr("no space left"));
     EXPECT_EQ(files::read(target), "old");
-    EXPECT_FALSE(files::exists(target + ".kavo"));
+    EXPECT_FALSE(files::exists(files::temporaryPath(target, kDownloadSuffix)));
 }
 
 // What stands in the way of the temporary file is replaced, neither waited on nor written through.
 TEST_F(Download, APipeOrALinkAtTheTemporaryPathIsReplaced) {
     const std::string elsewhere = m_folder / "elsewhere";
-    const std::string temporary = m_target + ".kavo";
+    const std::string temporary = files::temporaryPath(m_target, kDownloadSuffix);
     const std::function<void()> plants[] = {
         [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); },
         [&] {

@@ -17,6 +17,7 @@
 #include <set>
 #include <thread>
 
+#include "core/CEngineSystem.h"
 #include "core/data/File7zStream.h"
 #include "core/data/Md5.h"
 #include "core/data/PackedFile.h"
@@ -33,6 +34,7 @@
 #include "core/platform/ShellValues.h"
 #include "core/platform/WorkAbsolutePath.h"
 #include "files/Files.h"
+#include "files/FolderClaim.h"
 #include "shop/RechargeCache.h"
 #include "support/LongRun.h"
 #include "support/TempFolder.h"
@@ -180,7 +182,9 @@ protected:
         std::cout << writer.name << ": " << kills << " kills, " << leftTemporary << " of them left a temporary\n";
         if (HasFailure()) return;
 
-        // A later write is not misled by what a killed one left, and clears it away.
+        // The next start clears away what the killed ones left, and a later write is not misled by it.
+        const TempFolder lockFolder;
+        const files::FolderClaim claim(lockFolder / "lock", {{writer.folder, true}}, temporarySuffixes());
         Writing writing(writer, (version + 1) % writer.versions, 1);
         ASSERT_TRUE(writing.started());
         EXPECT_EQ(expectOneWhole(writer, version, writing.stop(0)), (version + 1) % writer.versions);

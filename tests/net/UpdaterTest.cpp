@@ -9,6 +9,7 @@
 #include "core/data/PackedFile.h"
 #include "core/login/update/Updater.h"
 #include "core/net/CHttpMgr.h"
+#include "core/net/HttpDownload.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/ClientSettings.h"
 #include "core/platform/InstalledLibrary.h"
@@ -412,7 +413,7 @@ TEST_F(UpdaterTest, AListThatIsDamagedOrNamesWhatTheFolderCannotHoldIsRefusedAnd
         return packFileList(hostile);
     };
     // Each component within its limit, the whole one byte too long once the temporary's suffix is added.
-    const std::size_t deepLength = PATH_MAX - asset("").size() - std::string_view(".kavo").size();
+    const std::size_t deepLength = PATH_MAX - asset("").size() - files::temporaryExtraLength(kDownloadSuffix);
     std::string deepName;
     while (deepName.size() + 201 < deepLength) deepName += std::string(200, 'd') + '/';
     deepName.resize(deepLength, 'x');
@@ -424,7 +425,7 @@ TEST_F(UpdaterTest, AListThatIsDamagedOrNamesWhatTheFolderCannotHoldIsRefusedAnd
         listWith("ui/he\x7fro.png"),
         listWith(std::string(NAME_MAX + 1, 'd') + "/x"),
         // No room left for the temporary's suffix.
-        listWith(std::string(NAME_MAX - 4, 'n')),
+        listWith(std::string(NAME_MAX - files::temporaryExtraLength(kDownloadSuffix) + 1, 'n')),
         listWith(deepName),
         good.substr(0, good.size() - 1),
         std::string(good).replace(21, 20, 20, '\xff'),
@@ -439,6 +440,70 @@ TEST_F(UpdaterTest, AListThatIsDamagedOrNamesWhatTheFolderCannotHoldIsRefusedAnd
         EXPECT_EQ(m_needsRestart, false);
         EXPECT_EQ(deviceFiles(), before);
     }
+}
+
+struct Entry {
+    std::string name;
+    bool isFolder = false;
+};
+
+// A list of exactly these entries, each file listed as a text of its name.
+std::string listOf(const std::vector<Entry>& entries) {
+    const auto u32 = [](std::size_t value) {
+        const auto word = static_cast<std::uint32_t>(value);
+        return std::string(reinterpret_cast<const char*>(&word), sizeof word);
+    };
+    std::string payload = u32(entries.size());
+    for (const auto& [name, isFolder] : entries) {
+        payload +=
+            name + '\0' + static_cast<char>(isFolder) + (isFolder ? "" : md5Digest(name)) + '\0' + u32(name.size());
+    }
+    return *PackedFile{1, payload}.pack();
+}
+
+// Each would have two entries share one place on the device, or an entry take the place of the updater's own files.
+TEST_F(UpdaterTest, AListThatGivesOnePlaceTwoEntriesOrNamesTheUpdatersOwnFilesIsRefused) {
+    m_release.assets["ui/hero.png"] = "new hero";
+    publish();
+    const Files before = deviceFiles();
+    const std::string hero = files::temporaryPath("ui/hero.png", kDownloadSuffix);
+    const struct {
+        const char* what;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {"one file twice", {{"ui/hero.png"}, {"ui/back.png"}, {"ui/hero.png"}}},
+        {"one file twice, once with a slash more", {{"ui/hero.png"}, {"ui//hero.png"}}},
+        {"one folder twice", {{"ui", true}, {"ui", true}, {"ui/hero.png"}}},
+        {"a folder and a file of one name", {{"ui", true}, {"ui"}}},
+        {"a file, then a folder of its name with a file in it", {{"pk"}, {"pk", true}, {"pk/a.txt"}}},
+        {"a file below a file, listed first", {{"pk/a.txt"}, {"pk"}}},
+        {"a file below a file, with names between them in byte order", {{"pk"}, {"pk-b"}, {"pk.c"}, {"pk/a/b.txt"}}},
+        {"the device's own list", {{"ui/hero.png"}, {"vercheck.bin"}}},
+        {"a file below the device's own list", {{"vercheck.bin/x"}}},
+        {"a download's temporary", {{"ui/hero.png"}, {hero}}},
+        {"a file named as a download's temporary is", {{"ui/hero.png.kavo"}}},
+        {"a folder named as a written file's temporary is", {{"ui.new", true}, {"ui.new/x"}}},
+    };
+    for (const auto& [what, entries] : cases) {
+        SCOPED_TRACE(what);
+        put(m_site.folder / kListUrl, listOf(entries));
+        start();
+        ASSERT_TRUE(runTo(Updater::Step::Finished));
+        EXPECT_EQ(m_status, "qmv_dlg_update_tip0");
+        EXPECT_THAT(m_site.requests.events(), ElementsAre(kVersionUrl, kListUrl));
+        EXPECT_EQ(deviceFiles(), before);
+    }
+
+    // Neighbours in byte order that lie beside a folder, not below it.
+    put(m_site.folder / kListUrl, listOf({{"pk", true}, {"pk/a.txt"}, {"pk-b"}, {"pk.c"}, {"vercheck.bin.txt"}}));
+    for (const char* name : {"pk/a.txt", "pk-b", "pk.c", "vercheck.bin.txt"}) {
+        put(m_site.folder / (std::string("parser/assets/") + name), name);
+    }
+    start();
+    ASSERT_TRUE(runTo(Updater::Step::Finished));
+    EXPECT_EQ(m_status, "qmv_dlg_update_tip7");
+    EXPECT_EQ(files::read(asset("pk/a.txt")), "pk/a.txt");
+    EXPECT_EQ(files::read(asset("vercheck.bin.txt")), "vercheck.bin.txt");
 }
 
 TEST_F(UpdaterTest, ADownloadThatStallsIsBrokenOffAndRetried) {
@@ -501,7 +566,6 @@ TEST_F(UpdaterTest, AStorageThatCannotTakeTheUpdateStopsItAndSaysWhy) {
         std::string lastAsked;
         const char* status;
     } cases[] = {
-        {"a file in place of its folder", [] { put(asset("maps"), "in the way"); }, kListUrl, "apk_update_tip_1"},
         {"a full storage",
          [&disk] {
              disk.emplace(asset("maps"), 0);
@@ -511,7 +575,8 @@ TEST_F(UpdaterTest, AStorageThatCannotTakeTheUpdateStopsItAndSaysWhy) {
          },
          wood, "device_full"},
         // Outside the game's folder, a folder in the way stays.
-        {"a library pointer that cannot be replaced", [] { fs::create_directories(libraryPointerPath() + ".new/x"); },
+        {"a library pointer that cannot be replaced",
+         [] { fs::create_directories(files::temporaryPath(libraryPointerPath(), files::kReplacingSuffix) + "/x"); },
          kLibraryUrl, "apk_update_tip_1"},
     };
     bool triedAll = true;
@@ -534,7 +599,7 @@ TEST_F(UpdaterTest, AStorageThatCannotTakeTheUpdateStopsItAndSaysWhy) {
         EXPECT_EQ(m_site.requests.events().back(), lastAsked);
         EXPECT_EQ(readVersionRecord(localVersionPath())->number, 0);
         EXPECT_EQ(files::read(libraryPointerPath()), libraryCopyPath(0));
-        fs::remove_all(libraryPointerPath() + ".new");
+        fs::remove_all(files::temporaryPath(libraryPointerPath(), files::kReplacingSuffix));
     }
     if (!triedAll) GTEST_SKIP() << "cannot make a small disk here, so a full storage was not tried";
 }

@@ -33,12 +33,20 @@ TEST(RandomNames, AProposalFitsTheLimitAndChangesWithTheSecond) {
     EXPECT_EQ(randomName(3), "");
 }
 
-TEST(Typewriter, RevealsThreeBytesAStrokeInWholeCharacters) {
+TEST(Typewriter, RevealsThreeBytesAStrokeInWholeCharactersUntilTheStrokesOutnumberTheBytes) {
     Typewriter typewriter;
     typewriter.start("a黎明bc");
-    for (const char* expected : {"", "a", "a黎", "a黎明bc", "a黎明bc"}) EXPECT_EQ(typewriter.advance(0.031f), expected);
+    float elapsed = 0;
+    for (const char* expected : {"", "a", "a黎", "a黎明bc", "a黎明bc"}) {
+        EXPECT_EQ(typewriter.advance(elapsed, 0.031f), expected);
+    }
+    // Time runs on until the tenth stroke, one more than the text's nine bytes.
+    for (int frame = 0; frame < 10; ++frame) typewriter.advance(elapsed, 0.031f);
+    EXPECT_NEAR(elapsed, 10 * 0.031f, 1e-4f);
+
     typewriter.start("again");
-    EXPECT_EQ(typewriter.advance(0.031f), "");
+    elapsed = 0;
+    EXPECT_EQ(typewriter.advance(elapsed, 0.031f), "");
 }
 
 }  // namespace

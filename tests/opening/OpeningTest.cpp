@@ -16,6 +16,7 @@
 #include "roster/summon/CLayerSummon.h"
 #include "support/LoginSteps.h"
 #include "support/MainTest.h"
+#include "ui/layout/FindWidget.h"
 #include "ui/overlays/BusyCircle.h"
 #include "widgets/EditBox.h"
 
@@ -237,6 +238,28 @@ TEST_F(OpeningTest, ARefusedHeroEndsTheWaitAndReportsNoStep) {
     EXPECT_FALSE(sees<CLayerUnitSelect>());
     waitForPage("cg_youzhanhunle");
     EXPECT_TRUE(reportedSteps().empty());
+}
+
+// The fade-in and the typewriter keep one time, so a text set during the fade starts the fade again.
+TEST_F(OpeningTest, AnAnswerDuringTheResumingFadeStartsItAgain) {
+    editAccount([](server::Account& account) { account.openingStep = kOpeningNamed; });
+    enterStory();
+    waitFor<CLayerUnitSelect>();
+    stepSeconds(1.5f);
+    auto& story = waitFor<CLayerStartCG>();
+    const Node* background = widget(story, 1001);
+    const Node* tapArea = widget(story, CLayerStartCG::kTapArea);
+    EXPECT_GT(background->getOpacity(), 150);
+
+    server().push(Packet(msg::ChooseFirstHero).writeU8(1));
+    waitUntilGone<CLayerUnitSelect>();
+    EXPECT_LT(background->getOpacity(), 30);
+    stepSeconds(1.5f);
+    EXPECT_FALSE(tapArea->isVisible());
+    stepSeconds(0.7f);
+    EXPECT_TRUE(tapArea->isVisible());
+    EXPECT_EQ(background->getOpacity(), 255);
+    waitForPage("cg_youzhanhunle");
 }
 
 TEST_F(OpeningTest, TheLastPageFadesOutIntoTheMainStateWithoutMusicWhenThatIsOff) {

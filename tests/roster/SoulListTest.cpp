@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <regex>
 
+#include "files/Files.h"
 #include "render/Sprite.h"
 #include "roster/SoulListFixture.h"
 #include "roster/detail/CLayerDetail.h"
@@ -105,6 +107,32 @@ TEST_F(SoulListTest, SellingPaysTheQuotedGoldAndRefusesThoseInUse) {
 
     tap(button(kBack));
     EXPECT_TRUE(sees(button(kStartSellingButton)));
+}
+
+// A publisher's question that runs long.
+class LongSaleQuestionTest : public SoulListTest {
+protected:
+    void configure(desktop::Options& options) override {
+        SoulListTest::configure(options);
+        std::string words;
+        for (int word = 0; word < 60; ++word) words += " gold";
+        const std::string packaged = files::read(KAVO_PACK_ASSETS "/string.xml").value_or("");
+        const std::regex question(R"re(name="dlg_sellweapon_recheck" text="[^"]*")re");
+        files::makeFolders(dataFolder() + "game/res/");
+        files::replace(
+            dataFolder() + "game/res/string.xml",
+            std::regex_replace(packaged, question, "name=\"dlg_sellweapon_recheck\" text=\"%d" + words + "\""));
+    }
+};
+
+TEST_F(LongSaleQuestionTest, IsCutAtTwoHundredBytes) {
+    openList();
+    tap(button(kStartSellingButton));
+    tapCells({spareC[0], spareC[1]});
+    tap(button(kSellButton));
+    const std::string whole = formatKey("dlg_sellweapon_recheck", 400);
+    ASSERT_GT(whole.size(), 200u);
+    EXPECT_TRUE(sees(text(whole.substr(0, 200))));
 }
 
 TEST_F(SoulListTest, CapacityIsBoughtForCrystals) {

@@ -13,6 +13,7 @@
 #include "roster/summon/CLayerSummonPick.h"
 #include "roster/summon/CLayerSummonWXShareDlg.h"
 #include "scene/Director.h"
+#include "server/player/Roster.h"
 #include "shop/CLayerShop.h"
 #include "shop/CLayerUpInfo.h"
 #include "shop/prompts/CLayerReChargeDlg.h"
@@ -407,6 +408,7 @@ TEST_F(EnterMainTest, TheGuideLeadsANewcomerThroughTheFirstSummon) {
         account.finishedGuides = kAllGuides & ~(1U << kGuideSummon);
         account.mapStars = {{1001, 3}, {1002, 3}};
     });
+    const std::uint32_t power = server::combatPower(account());
     frame().RefreshGuide();
     waitFor(textKey("MainToSoul"));
     tap(Point(240, 400));
@@ -435,6 +437,7 @@ TEST_F(EnterMainTest, TheGuideLeadsANewcomerThroughTheFirstSummon) {
     }
     EXPECT_FALSE(guides().isRunning());
     EXPECT_TRUE(account().unit(drawn)->inTeam());
+    EXPECT_GT(server::combatPower(account()), power);
 }
 
 }  // namespace

@@ -81,7 +81,22 @@ TEST_F(Accounts, ANewcomerHasWhatTheFirstGuidesNeed) {
     EXPECT_EQ(account.unit(account.teams[0][0])->base.unitId, 30017U);
     EXPECT_EQ(std::ranges::count_if(account.units, &ObjectUnitInfo::inTeam), 4);
     EXPECT_GE(account.units.size(), 6U);
-    EXPECT_EQ(tables.weapon(account.weapons.at(0).cellId)->job(), kJobStaff);
+    // The leader's weapon waits in the bag; the shield bearer's, which a later guide strengthens, is worn.
+    ASSERT_EQ(account.weapons.size(), 2U);
+    EXPECT_EQ(tables.weapon(account.weapons[0].cellId)->job(), kJobStaff);
+    EXPECT_EQ(account.weapons[0].equipPos, kNotWorn);
+    const ObjectUnitInfo* bearer = account.unit(account.weapons[1].ownerUnitId);
+    ASSERT_NE(bearer, nullptr);
+    EXPECT_TRUE(bearer->inTeam());
+    EXPECT_EQ(bearer->base.job, kJobShield);
+    EXPECT_EQ(account.weapons[1].equipPos, kPosArms);
+
+    // A shield leader puts on its own.
+    account = newAccount(tables);
+    equipNewcomer(account, tables, 10009);
+    ASSERT_EQ(account.weapons.size(), 1U);
+    EXPECT_EQ(tables.weapon(account.weapons[0].cellId)->job(), kJobShield);
+    EXPECT_EQ(account.weapons[0].equipPos, kNotWorn);
 }
 
 TEST_F(Accounts, AFeaturesStateSurvivesRunsThatNeverTouchIt) {

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "core/net/Requests.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "shop/alchemy/CLayerLianjin.h"
 #include "shop/alchemy/CLayerLianjinDlg.h"
@@ -10,6 +13,8 @@
 namespace kavo::test {
 
 using PromptsTest = MainTest;
+using testing::Contains;
+using testing::Not;
 
 TEST_F(PromptsTest, RechargePromptsStackAndLeadToTheRechargeTab) {
     int callbacks = 0;
@@ -79,6 +84,20 @@ TEST_F(PromptsTest, LackOfGoldInADialogLeadsToAlchemyWhichPaysOut) {
     waitFor(tier(1));
     EXPECT_FALSE(sees(stop));
     EXPECT_FALSE(sees<CLayerLianjinDlg>());
+}
+
+TEST_F(PromptsTest, TheAlchemyGlowShowsWithTheFirstStateReply) {
+    constexpr int kAlchemyButton = 19;
+    constexpr std::string_view kGlows[] = {"lianjinnormal_eft", "lianjinfazhen_eft"};
+    server().ignoreNext(msg::AlchemyState);
+    tap(button(kAlchemyButton).in<CLayerLobby2>());
+    const auto& screen = waitFor<CLayerLianjin>();
+    stepSeconds(0.5f);
+    for (const std::string_view glow : kGlows) EXPECT_THAT(shownMovements(screen), Not(Contains(glow)));
+
+    sendRequest(msg::AlchemyState);
+    stepSeconds(0.5f);
+    for (const std::string_view glow : kGlows) EXPECT_THAT(shownMovements(screen), Contains(glow));
 }
 
 // A server that repeats the result shows one yield, before the first is shown and after it.

@@ -106,11 +106,22 @@ TEST_F(ChatTest, OpensThePlayerCard) {
 
     std::uint32_t lastOfChapter = 1001;
     while (GetFocusidbyDituid(lastOfChapter + 1)) ++lastOfChapter;
-    push(Packet(msg::OtherPlayer).writeString("Briar") << std::array<std::uint8_t, 42>{} << 11 << 22 << lastOfChapter);
-    EXPECT_EQ(textOf(tag(CLayerUserinfo::kSecondFigure).in<CLayerUserinfo>()), "22");
-    EXPECT_EQ(textOf(tag(CLayerUserinfo::kStage).in<CLayerUserinfo>()), GetFocusidbyDituid(2001)->name);
+    const auto describe = [&](std::string_view name) {
+        return Packet(msg::OtherPlayer).writeString(name)
+               << std::array<std::uint8_t, 42>{} << 11 << 22 << lastOfChapter;
+    };
+    // An answer that another screen asked for leaves the card alone.
+    push(describe("Briar"));
+    EXPECT_TRUE(sees(text("Fenna").in<CLayerUserinfo>()));
+    EXPECT_NE(textOf(tag(CLayerUserinfo::kSecondFigure).in<CLayerUserinfo>()), "22");
     tap(button(CLayerUserinfo::kCloseButton).in<CLayerUserinfo>());
     EXPECT_FALSE(sees<CLayerUserinfo>());
+
+    server().forceReply(describe("Fenna"));
+    tap(headIconOf("Fenna"));
+    tap(button("chat/interface_chat_tips_check.png"));
+    waitFor(text("22").in<CLayerUserinfo>());
+    EXPECT_EQ(textOf(tag(CLayerUserinfo::kStage).in<CLayerUserinfo>()), GetFocusidbyDituid(2001)->name);
 }
 
 TEST_F(ChatTest, LinksOpenAWarSoulAndAnItem) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/data/tables/FindRow.h"
+#include "core/data/tables/GameTables.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/state/LoadingPictures.h"
 #include "main/CLayerMain.h"
@@ -64,6 +66,13 @@ protected:
         tap(city);
     }
 
+    void openFriends() {
+        tapBar(LAYER_SOCIAL);
+        tap(node(*rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))
+                      ->GetItem(LayerSheJiao::kFriends)));
+        waitFor<LayerFriendList>();
+    }
+
     void duel() { tap(button(kDuelButton).in<CDeulDlg>()); }
     bool holds(std::uint32_t cityId) { return account().features.get<server::Strongholds>().held.contains(cityId); }
 };
@@ -111,10 +120,7 @@ TEST_F(ContestTest, TheFirstCityIsFreeAndTheNextCostsCrystals) {
 
 // Asked for from a screen that the social hub has opened, the map comes out on top of that screen.
 TEST_F(ContestTest, TheMapComesOverTheFriendsScreen) {
-    tapBar(LAYER_SOCIAL);
-    tap(node(*rowsOf(widget<TableView>(mainScreen<LayerSheJiao>(), LayerSheJiao::kEntryList))
-                  ->GetItem(LayerSheJiao::kFriends)));
-    waitFor<LayerFriendList>();
+    openFriends();
     followNotice();
     const std::vector<desktop::VisibleNode> drawn = desktop::visibleNodes();
     const auto drawnAt = [&](const Node& screen) {
@@ -125,6 +131,19 @@ TEST_F(ContestTest, TheMapComesOverTheFriendsScreen) {
     tap(button(kCloseButton).in<CLayerBattleMap>());
     waitUntilGone<CLayerBattleMap>();
     EXPECT_TRUE(sees<LayerFriendList>());
+}
+
+// The friends screen beneath leaves the duel's look at the holder to the duel.
+TEST_F(ContestTest, ADuelOverTheFriendsScreenIsFought) {
+    openFriends();
+    followNotice();
+    tapMainCity(kHeldChapter);
+    waitFor<CDeulDlg>();
+    waitUntil([] { return !BusyCircle::current(); });
+    EXPECT_FALSE(sees<CLayerSouls>());
+    duel();
+    waitFor<CLayerArena>();
+    EXPECT_FALSE(sees<CDeulDlg>());
 }
 
 TEST_F(ContestTest, AWonDuelIsReplayedAndOpensTheCity) {
@@ -280,6 +299,14 @@ TEST_F(ContestTest, TheStoryOpensTheCities) {
         EXPECT_EQ(unlockedChapters(), chapters) << map;
     }
     EXPECT_EQ(cityName(990000), "");
+
+    // Only a final-stage flag of 1 finishes the chapter.
+    g_pMyInfo->storyResults = {{1015, 1}};
+    g_pMyInfo->newestMapId = 1015;
+    Mapdiaoluounit& finalStage = *findRow(g_tables.stages, &Mapdiaoluounit::mapId, 1015u);
+    ASSERT_EQ(finalStage.isBoss, 1u);
+    finalStage.isBoss = 2;
+    EXPECT_EQ(unlockedChapters(), 0u);
 }
 
 }  // namespace

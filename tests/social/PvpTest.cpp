@@ -178,6 +178,33 @@ TEST_F(PlaybackTest, StepsShowTheirNumbersFallsAndRounds) {
     EXPECT_TRUE(sees<CLayerArena>());
 }
 
+// Each row has one float for each attribute's loss, which a second loss takes over.
+TEST_F(PlaybackTest, ASecondLossOfTheSameKindTakesOverTheFirstOnesNumber) {
+    std::vector<ArenaData> steps;
+    for (const std::int32_t loss : {-66, -55}) {
+        steps.push_back(blow(1, 900));
+        steps.back().targetBuffs[kAttack] = loss;
+    }
+    steps.push_back(blow(0, 0));
+    replay(duelOf(steps, true));
+    const auto lossesShown = [this] {
+        return count(Query("a loss", [](const Node& node) {
+            const auto* number = dynamic_cast<const CNumber*>(&node);
+            return number && (number->getNumber() == 66 || number->getNumber() == 55) && number->getOpacity() > 0;
+        }));
+    };
+    std::size_t most = 0;
+    waitUntil([&] {
+        most = std::max(most, lossesShown());
+        return showsNumber(55);
+    });
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+        step();
+        most = std::max(most, lossesShown());
+    }
+    EXPECT_EQ(most, 1u);
+}
+
 TEST_F(PlaybackTest, NothingThatTheServerSendsStopsIt) {
     m_rival.units[1].base.unitId = 987654;
     m_rival.units.pop_back();

@@ -120,6 +120,28 @@ TEST_F(GuideTest, TheTextBoxKeepsClearOfTheControlThatTheStepPointsAt) {
 }
 
 // The guide speaks in a book face of its own, which the pack brings, and its longest words fit its box.
+// Each set's pictures and label are made with the overlay, hidden between steps and shown again where a step asks.
+TEST_F(GuideTest, ArrowsAreMadeOnceAndPlacedByTheirSide) {
+    receiveMask(0);
+    guides().create(kGuideShop, 3, 1);
+    declareSteps(kGuideShop, 1, 2);
+    guides().next(kGuideShop, 1);
+    guides().arrowShow(kGuideShop, 1, 0, {338, 100, 4, 4}, "Skill is ready", ArrowSide::Above);
+    const WeakRef<Label> label = find<Label>(text("Skill is ready"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(centerOf(picture("cg/system_help_bg2_1.png")), Point(340, 800 - 140));
+
+    guides().finish(kGuideShop, 1);
+    guides().next(kGuideShop, 2);
+    EXPECT_FALSE(sees(picture("cg/system_help_bg2_1.png")));
+    EXPECT_FALSE(sees(text("Skill is ready")));
+    guides().arrowShow(kGuideShop, 2, 0, {300, 400, 0, 0}, "Your heroes", ArrowSide::Left);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "Your heroes");
+    EXPECT_EQ(label->getPosition(), Point(300 - 111, 400));
+    EXPECT_EQ(centerOf(picture("cg/system_help_bg2_2.png")), Point(300 - 93, 800 - 400));
+}
+
 TEST_F(GuideTest, SpeaksInThePacksBookFaceWithinItsBox) {
     const std::string words = getStringByName("tutorial19");
     receiveMask(0);

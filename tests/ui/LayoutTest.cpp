@@ -160,6 +160,16 @@ TEST_F(LayoutTest, KeyFramesMoveANode) {
     EXPECT_EQ(node->getRotation(), 90);
 }
 
+TEST_F(LayoutTest, NumbersAreDecimal) {
+    LayerDlg* screen = build(R"(<w type="label" text="a" x="0x10" y="010" w="20" h="2" tag="0x10"/>
+        <w type="label" text="b" x="+30" y=" 40" w="20" h="2" tag="7b"/>
+        <w type="label" text="c" x="99999999999" y="x" w="20" h="2" tag="9"/>)");
+    EXPECT_EQ(widget(screen, 0)->getPosition(), Point(10, 800 - 9 - 1));
+    EXPECT_EQ(widget(screen, 7)->getPosition(), Point(40, 800 - 39 - 1));
+    EXPECT_EQ(widget(screen, 9)->getPosition().x, static_cast<float>(INT32_MAX) + 10);
+    EXPECT_EQ(widget(screen, 9)->getPosition().y, 800 + 1 - 1);
+}
+
 TEST_F(LayoutTest, AMissingPictureEndsOnlyItsOwnLevel) {
     expectMissing("gone.png");
     LayerDlg* screen = build(R"(<w type="sprite" pic="empty.png" tag="1">

@@ -25,6 +25,17 @@ TEST_F(TipsTest, ATipReplacesTheOneBeforeRisesAndGoes) {
     EXPECT_FALSE(scene().getChildByTag(circlescene::kQuickTipTag));
 }
 
+// The level's text is made in a buffer of 200 bytes; a character that would not fit whole is left out.
+TEST_F(TipsTest, ALevelTipIsCutAt199Bytes) {
+    std::string accents;
+    for (int i = 0; i < 120; ++i) accents += "é";
+    writeAsset("string.xml", "<t><s name=\"openlv\" text=\"%d!" + accents + "\"/></t>");
+    circlescene::createquicktip("Ignored", 5);
+    const auto* tip = scene().getChildByTag<CCStrokeLabel>(circlescene::kQuickTipTag);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getString(), "5!" + accents.substr(0, 196));
+}
+
 // One word of a million letters is broken at the tip's width, and cut where the outlined picture would grow too tall.
 TEST_F(TipsTest, ATipOfOneEndlessWordIsBrokenAtItsWidthAndCut) {
     circlescene::createquicktip(std::string(1'000'000, 'W'));
@@ -96,8 +107,17 @@ TEST_F(TipsTest, ThePowerCounterEndsOnTheNewValue) {
     EXPECT_EQ(count(ofClass<PowerCounter>()), 1u);
     EXPECT_TRUE(sees(picture("etc/battle_addatk_3.png")));
     screenshot("toolkit_tips");
+    const WeakRef<PowerCounter> panel = find<PowerCounter>();
     stepSeconds(0.5f);
     EXPECT_FALSE(sees<PowerCounter>());
+
+    // The panel is made once and counts again on the next scene.
+    g_pStateMgr->request(StateId::Login);
+    stepSeconds(0.1f);
+    circlescene::createzhandoulitip(7, 8);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getParent(), &scene());
+    EXPECT_EQ(panel->getScale(), 1);
 }
 
 }  // namespace kavo::test

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/Levels.h"
 #include "render/ColorLayer.h"
@@ -294,7 +295,7 @@ TEST_F(WidgetsTest, ALongTextIsDrawnCutAtACharacter) {
             rich->begin();
             rich->pushtxt(text, static_cast<int>(size));
             rich->end();
-            EXPECT_EQ(rich->getString(), text.substr(0, startOfCharacters(text, CCNodePastry::kMaxCharacters)));
+            EXPECT_EQ(rich->getString(), text.substr(0, utf8StartOfCharacters(text, CCNodePastry::kMaxCharacters)));
             for (const Size line : lineSizes(*rich)) lineWidths.push_back(line.width);
             rich->setVerticalAlignment(VerticalAlignment::Top);
             node = rich;
@@ -317,6 +318,29 @@ TEST_F(WidgetsTest, ALongTextIsDrawnCutAtACharacter) {
         EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
         EXPECT_THAT(log, testing::HasSubstr("cut"));
     }
+    setLogSink({});
+}
+
+// A byte that begins no character is one, so a text of such bytes is bounded by the count of characters as any other.
+TEST_F(WidgetsTest, BytesThatBeginNoCharacterCountAsCharacters) {
+    std::string log;
+    setLogSink([&log](std::string_view line) { (log += line) += '\n'; });
+    for (const std::string& text : {std::string(1'000'000, '\x80'), repeated("\xe4\xb8", 500'000)}) {
+        for (const float width : {0.f, 340.f}) {
+            const Ref<Label> label = Label::create(text, kGameFont, 20, {width, 0});
+            EXPECT_LE(joined(drawnLines(*label)).size(), Label::kMaxCharacters);
+            EXPECT_LE(label->getContentSize().width, TextTexture::kMaxSide);
+            EXPECT_LE(label->getContentSize().height, TextTexture::kMaxSide);
+        }
+        const Ref<CCNodePastry> rich = CCNodePastry::create();
+        rich->enableMultLine(true);
+        rich->setContentSize({440, 0});
+        rich->begin();
+        rich->pushtxt(text, 20);
+        rich->end();
+        EXPECT_EQ(rich->getString(), text.substr(0, CCNodePastry::kMaxCharacters));
+    }
+    EXPECT_THAT(log, testing::HasSubstr("cut"));
     setLogSink({});
 }
 

@@ -74,6 +74,7 @@ TEST_F(ActivityTest, BoughtBuffsReachTheBattleAndTheMapChoiceComesBack) {
     EXPECT_EQ(label(CLayerActivity::kStarsLabel, ofClass<CLayerActivity>()), "6");
     enterStage(3);
     EXPECT_EQ(entryLabel(Entry::kAttackLabel), "1%");
+    EXPECT_EQ(entryLabel(Entry::kOwnedStonesLabel), "") << "the stones are shown by the money reply";
 
     const std::uint32_t stones = g_pMyInfo->skillStones;
     tap(kBuyAttack);

@@ -129,6 +129,7 @@ TEST_F(BossScreenTest, EveryPanelClosesAloneAndOpensAgain) {
     for (int round = 0; round < 2; ++round) {
         tap(bossButton(CLayerBoss::kLuckyButton));
         EXPECT_TRUE(sees(text("Giant Slayers")));
+        EXPECT_EQ(find(text("Giant Slayers"))->getParent()->getContentSize(), Size(440, 200)) << "the cell";
         screenshot("boss_lucky_lineups");
         tap(button(200030));
         tap(bossButton(CLayerBoss::kRewardButton));

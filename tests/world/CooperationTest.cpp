@@ -218,11 +218,14 @@ TEST_F(CooperationTest, TheRankingShowsOneListAtATime) {
     tap(secondTab);
     screenshot("cooperation_ranking");
 
-    push(Packet(msg::DispatchRanking).writeU16(0).writeU8(200).writeU32(1).writeU32(0).writeString("Odo")
+    // The head icon is a 32-bit index: 256 is not the first icon.
+    expectMissing("headicon/headicon_257.png");
+    push(Packet(msg::DispatchRanking).writeU16(0).writeU8(200).writeU32(1).writeU32(256).writeString("Odo")
          << std::array{262, 41, 42});
     EXPECT_FALSE(sees("Odo"));
     tap(secondTab);
     for (const char* shown : {"Odo", "LV. 2", "41", "42"}) EXPECT_TRUE(sees(text(shown)));
+    EXPECT_FALSE(sees(picture("headicon/headicon_1.png").in<CLayerDispatchRankDlg>()));
     EXPECT_EQ(count(picture("pvp/social_pvp_1st.png")), 1U);
     tap(button(CLayerDispatchRankDlg::kCloseButton).in<CLayerDispatchRankDlg>());
     EXPECT_FALSE(sees<CLayerDispatchRankDlg>());

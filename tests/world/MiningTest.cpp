@@ -3,6 +3,7 @@
 #include "social/LayerSheJiao.h"
 #include "support/GuideSteps.h"
 #include "support/MainTest.h"
+#include "ui/layout/FindWidget.h"
 #include "widgets/MenuItem.h"
 #include "world/mining/CLayerMiningUpdate.h"
 #include "world/mining/CMiningMgr.h"
@@ -61,6 +62,15 @@ TEST_F(MiningTest, ARunIsStartedWaitedForAndCollected) {
     EXPECT_FALSE(sees<CLayerMining>());
 }
 
+// One gold effect and one success effect, made with the screen, celebrate every collection.
+TEST_F(MiningTest, CollectionsReplayTheSameEffects) {
+    openMine();
+    const std::size_t effects = waitFor<CLayerMining>().anims().size();
+    for (int reply = 0; reply < 3; ++reply) push(Packet(msg::MiningCollect).writeU8(0).writeU32(g_pMyInfo->gold + 10));
+    EXPECT_EQ(waitFor<CLayerMining>().anims().size(), effects);
+    EXPECT_TRUE(heard("music/update.mp3"));
+}
+
 // Hours are not cut to a byte: a run of more than 255 hours shows them all.
 TEST_F(MiningTest, TheCountdownShowsHoursMinutesAndSeconds) {
     openMine();
@@ -83,6 +93,18 @@ TEST_F(MiningTest, TwoUpgradesCostCrystals) {
     EXPECT_EQ(g_pMyInfo->crystals, before - 600);
     EXPECT_TRUE(sees(tag(3519)) && !sees(tag(3501)) && !sees(button(CLayerMining::kUpgradeButton)));
     screenshot("mining_upgraded");
+}
+
+// At the highest level nothing opens the dialog, which keeps the layout's words in the offer's colours.
+TEST_F(MiningTest, TheUpgradeOfferKeepsItsColoursAtEveryLevel) {
+    for (const std::uint8_t level : {0, 1, 2}) {
+        push(Packet(msg::MiningState).writeU8(level).writeU8(0).writeU32(0));
+        ASSERT_EQ(mine().level(), level);
+        const Ref<CLayerMiningUpdate> dialog = CLayerMiningUpdate::create();
+        for (const int label : {CLayerMiningUpdate::kTitle, CLayerMiningUpdate::kPrice}) {
+            EXPECT_EQ(widget(dialog.get(), label)->getColor(), (Color{248, 204, 18})) << int{level} << ' ' << label;
+        }
+    }
 }
 
 TEST_F(MiningTest, TheBadgeFollowsTheStateWithoutTheScreen) {

@@ -205,7 +205,10 @@ TEST_F(StageTest, AThreeStarStageIsSwept) {
     tap(kSweep);
     EXPECT_TRUE(sees("Battle 1"));
     EXPECT_FALSE(sees("Battle 2"));
-    stepSeconds(3.8f);
+    // The full bar sets off the stage list's own pair of effects, which it made once.
+    stepSeconds(0.3f);
+    EXPECT_EQ(shownMovements(waitFor<CLayerMapQuest>()).size(), 2U);
+    stepSeconds(3.5f);
     EXPECT_TRUE(sees("Battle 3"));
     EXPECT_FALSE(sees(kSweepOk));
     EXPECT_FALSE(sees(kBack));

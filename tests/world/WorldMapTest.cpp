@@ -163,6 +163,8 @@ TEST_F(WorldMapTest, AChapterCountsStarsAndLocksTheGroupsAhead) {
     openChapter(3);
     waitFor(kNewMark.in(button(302)));
     screenshot("map_chapter");
+    // Both stand on black, opaque colour layers.
+    EXPECT_EQ(std::tuple(waitFor<CLayerMap>().getOpacity(), waitFor<CMapDetail>().getOpacity()), std::tuple(255, 255));
     EXPECT_FALSE(sees(button(303)));
     EXPECT_EQ(count(picture("map/map1/map_lock.png")), 5u);
     EXPECT_EQ(count(picture("map/map_progressrate_5.png").in(button(301))), 2u);

@@ -198,6 +198,54 @@ void checkBudget(const XMLElement& root, const TmxMap& map) {
     if (cells > TmxMap::kMaxCells) throw BadMap(std::to_string(cells) + " cells");
 }
 
+// How many of a layer's tiles lie over one point at most. A tile lies on its cell's bottom-left corner, so the tiles
+// over a point are those of the cells in a window as many cells across and down as the largest tile covers.
+std::size_t deepestCover(const TmxMap& map, const TmxLayer& layer) {
+    Size largest;
+    for (const TmxTileSet& set : map.tileSets) {
+        largest = {std::max(largest.width, set.tileSize.width), std::max(largest.height, set.tileSize.height)};
+    }
+    const auto cellsOver = [](float tile, float cell, int count) {
+        return std::min(count, static_cast<int>(std::ceil(tile / cell)));
+    };
+    const int across = cellsOver(largest.width, map.cellSize.width, map.columns);
+    const int down = cellsOver(largest.height, map.cellSize.height, map.rows);
+    if (across <= 0 || down <= 0) return 0;
+
+    // The tiles in the cells above and left of each corner, then the most in any window.
+    const auto drawn = [&map](std::uint32_t cell) {
+        return std::ranges::any_of(
+            map.tileSets, [&](const TmxTileSet& set) { return set.tileRect(cell & TmxLayer::kIdMask).has_value(); });
+    };
+    const std::size_t stride = static_cast<std::size_t>(map.columns) + 1;
+    std::vector<std::uint32_t> sums(stride * (static_cast<std::size_t>(map.rows) + 1));
+    for (int row = 0; row < map.rows; ++row) {
+        for (int column = 0; column < map.columns; ++column) {
+            const std::size_t corner = (row + 1) * stride + column + 1;
+            sums[corner] = sums[corner - 1] + sums[corner - stride] - sums[corner - stride - 1] +
+                           (drawn(layer.cells[static_cast<std::size_t>(row) * map.columns + column]) ? 1 : 0);
+        }
+    }
+    std::size_t deepest = 0;
+    for (int row = down; row <= map.rows; ++row) {
+        for (int column = across; column <= map.columns; ++column) {
+            const std::size_t corner = row * stride + column;
+            deepest =
+                std::max<std::size_t>(deepest, sums[corner] - sums[corner - across] - sums[corner - down * stride] +
+                                                   sums[corner - down * stride - across]);
+        }
+    }
+    return deepest;
+}
+
+// What a view draws, from the tiles that lie over one point in all layers: so a frame fills the screen that many
+// times at most, wherever it looks and however far the map is scaled.
+void checkCover(const TmxMap& map) {
+    std::size_t cover = 0;
+    for (const TmxLayer& layer : map.layers) cover += deepestCover(map, layer);
+    if (cover > TmxMap::kMaxCover) throw BadMap(std::to_string(cover) + " tiles over one point");
+}
+
 TmxMap readMap(const XMLDocument& document, std::string_view file) {
     const XMLElement& root = child(document, "map");
     if (attribute(root, "orientation") != "orthogonal") throw BadMap("not orthogonal");
@@ -215,6 +263,7 @@ TmxMap readMap(const XMLDocument& document, std::string_view file) {
             map.layers.push_back(readLayer(*element, static_cast<std::size_t>(map.columns) * map.rows));
         }
     }
+    checkCover(map);
     return map;
 }
 

@@ -44,6 +44,10 @@ struct TmxMap {
     // In all layers together: a layer of 128 x 128 cells, or a 1,400 x 1,580 picture in two layers of 16-point
     // tiles.
     static constexpr std::size_t kMaxCells = 16'384;
+    // The tiles that may lie over one point, in all layers together, so that a frame fills the screen that many times
+    // over at most: tiles of their cells' size in each of the eight layers, or in one layer tiles twice as wide and
+    // four times as high as their cells.
+    static constexpr std::size_t kMaxCover = 8;
     // The cells, each as an element of its own, and room for the rest.
     static constexpr std::size_t kMaxElements = kMaxCells + 1'024;
 

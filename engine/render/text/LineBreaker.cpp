@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Utf8.h"
+
 namespace kavo {
 namespace {
 
@@ -10,12 +12,6 @@ using Fits = std::function<bool(std::string_view)>;
 
 // Marks that must not begin a line.
 constexpr std::string_view kClosingMarks = "，。、！？：；）」』】》";
-
-std::size_t characterEnd(std::string_view text, std::size_t start) {
-    std::size_t end = start + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    return end;
-}
 
 // From U+3000 on, where scripts are written without spaces.
 bool startsIdeograph(char leadByte) {
@@ -25,12 +21,12 @@ bool startsIdeograph(char leadByte) {
 std::size_t wordEnd(std::string_view text, std::size_t start) {
     std::size_t end = std::min(text.find_first_not_of(' ', start), text.size());
     if (end < text.size() && startsIdeograph(text[end])) {
-        end = characterEnd(text, end);
+        end = utf8CharacterEnd(text, end);
     } else {
         while (end < text.size() && text[end] != ' ' && !startsIdeograph(text[end])) ++end;
     }
     while (end < text.size() && startsIdeograph(text[end])) {
-        const std::size_t next = characterEnd(text, end);
+        const std::size_t next = utf8CharacterEnd(text, end);
         if (kClosingMarks.find(text.substr(end, next - end)) == std::string_view::npos) break;
         end = next;
     }
@@ -77,7 +73,7 @@ std::size_t longestFit(std::string_view text, const Fits& fits, std::size_t next
 std::string_view reachOfLine(std::string_view text, const Fits& fits) {
     constexpr std::size_t kShortestReach = 64;
     for (std::size_t reach = kShortestReach;; reach *= 2) {
-        const std::size_t end = characterEnd(text, std::min(reach, text.size()) - 1);
+        const std::size_t end = utf8CharacterEnd(text, std::min(reach, text.size()) - 1);
         if (end == text.size() || !fits(text.substr(0, end))) return text.substr(0, end);
     }
 }
@@ -94,7 +90,7 @@ void wrapParagraph(std::string_view text, const Fits& fits, std::size_t maxLines
             return;
         }
         std::size_t length = longestFit(reach, fits, wordEnd);
-        if (length == 0) length = std::max(longestFit(reach, fits, characterEnd), characterEnd(text, 0));
+        if (length == 0) length = std::max(longestFit(reach, fits, utf8CharacterEnd), utf8CharacterEnd(text, 0));
         lines.emplace_back(text.substr(0, length));
         text.remove_prefix(std::min(text.find_first_not_of(' ', length), text.size()));
     }
@@ -118,13 +114,7 @@ std::size_t fittingStart(std::string_view text, const Fits& fits) {
     if (text.empty()) return 0;
     const std::string_view reach = reachOfLine(text, fits);
     if (reach.size() == text.size() && fits(text)) return text.size();
-    return longestFit(reach, fits, characterEnd);
-}
-
-std::size_t startOfCharacters(std::string_view text, std::size_t count) {
-    std::size_t end = 0;
-    for (; end < text.size() && count > 0; --count) end = characterEnd(text, end);
-    return end;
+    return longestFit(reach, fits, utf8CharacterEnd);
 }
 
 }  // namespace kavo

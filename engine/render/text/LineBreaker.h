@@ -1,5 +1,5 @@
 // Breaks UTF-8 text into lines: at "\n", after spaces and around Chinese characters, and inside a word only when it
-// is too long for a line of its own.
+// is too long for a line of its own. Characters are as `utf8CharacterEnd` divides them.
 #pragma once
 
 #include <cstddef>
@@ -20,9 +20,5 @@ std::vector<std::string> breakLines(std::string_view text, const std::function<b
 // The length of the longest start of `text` that fits and ends between two characters; 0 when not even the first
 // character fits. It too measures no further than the start reaches.
 std::size_t fittingStart(std::string_view text, const std::function<bool(std::string_view)>& fits);
-
-// The length of the first `count` characters of `text`, or of all of it when it has no more; a character starts at
-// every byte that does not continue one.
-std::size_t startOfCharacters(std::string_view text, std::size_t count);
 
 }  // namespace kavo

@@ -1,4 +1,6 @@
 // Achievements, each of which is reached for good once some figure of the account has grown far enough.
+#include "server/player/Achievements.h"
+
 #include <algorithm>
 
 #include "core/data/tables/FindRow.h"
@@ -139,11 +141,8 @@ void onClaim(Context& context, Packet& request) {
 }
 
 void onPoints(Context& context, Packet&) {
-    const Progress& progress = currentProgress(context.account);
-    std::uint32_t points = 0;
-    for (const Achievement& each : kAchievements) {
-        if (progress.reached.contains(each.id)) points += each.points;
-    }
+    const std::uint32_t points = achievementPoints(context.account);
+    const Progress& progress = context.account.features.get<Progress>();
     context.reply().writeU32(points).writeU32(progress.reached != progress.collected);
 }
 
@@ -153,4 +152,14 @@ const Handlers kHandlers{{msg::Achievements, onDefinitions},
                          {msg::AchievementPoints, onPoints}};
 
 }  // namespace
+
+std::uint32_t achievementPoints(Account& account) {
+    const Progress& progress = currentProgress(account);
+    std::uint32_t points = 0;
+    for (const Achievement& each : kAchievements) {
+        if (progress.reached.contains(each.id)) points += each.points;
+    }
+    return points;
+}
+
 }  // namespace kavo::server

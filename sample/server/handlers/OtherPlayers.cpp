@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "server/Handlers.h"
+#include "server/player/Achievements.h"
 #include "server/player/Pushes.h"
 #include "server/player/Roster.h"
 #include "server/player/Strangers.h"
@@ -21,7 +22,7 @@ std::uint32_t furthestStoryMap(const Account& player) {
     return pastStory == player.mapStars.begin() ? 0 : std::prev(pastStory)->first;
 }
 
-void writePlayer(Packet& reply, const Account& player) {
+void writePlayer(Packet& reply, Account player) {
     reply.writeString(player.name).writeU8(player.headIcon).writeU8(player.vipLevel).writeU8(0);
     reply.writeU32(player.exp).writeU32(0);
     for (int talent = 0; talent < kTalentCount; ++talent) {
@@ -38,8 +39,7 @@ void writePlayer(Packet& reply, const Account& player) {
     };
     reply.writeList<std::uint8_t>(only(player.weapons, isWornInTeam), writeWeapon);
 
-    const std::uint32_t achievementPoints = player.level() * 5;
-    reply << achievementPoints << combatPower(player) << furthestStoryMap(player);
+    reply << achievementPoints(player) << combatPower(player) << furthestStoryMap(player);
     reply.writeU32(0);
 }
 

@@ -1,6 +1,7 @@
 // The requests for the player's own data, which the client sends on entering the game and after changes.
 #include "server/Account.h"
 #include "server/Handlers.h"
+#include "server/player/Achievements.h"
 #include "server/player/Beasts.h"
 #include "server/player/Money.h"
 #include "server/player/PendingPayments.h"
@@ -29,8 +30,7 @@ void onPrices(Context& context, Packet&) {
 }
 
 void onCombatPower(Context& context, Packet&) {
-    const std::uint32_t power = combatPower(context.account);
-    context.reply() << power << power;
+    context.reply() << achievementPoints(context.account) << combatPower(context.account);
 }
 
 void onSoulCapacity(Context& context, Packet&) {

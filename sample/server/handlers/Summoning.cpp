@@ -1,5 +1,6 @@
 // Summoning: two altars that take crystals and grant a free draw now and then, and four job altars that take tickets.
 #include <algorithm>
+#include <functional>
 
 #include "core/data/tables/GameTables.h"
 #include "server/Account.h"
@@ -8,6 +9,7 @@
 #include "server/player/DailyTasks.h"
 #include "server/player/Money.h"
 #include "server/player/Roster.h"
+#include "ui/guide/GuideId.h"
 
 namespace kavo::server {
 namespace {
@@ -50,7 +52,8 @@ void pushAltars(Context& context) {
     message.writeU32(0).writeU32(wait(state.middleFreeAt)).writeU32(wait(state.highFreeAt));
 }
 
-// The free draw stands in for one of ten. An order that counts on it too early is paid in full.
+// A single draw may be the free one. Ten draws cost what their dialog shows, ten times the price, and leave the free
+// draw for later. An order that counts on it too early is paid in full.
 Result charge(Context& context, Order& order) {
     Account& account = context.account;
     if (order.atJobAltar()) return pay(account.summonTickets, kTicketsPerDraw * order.draws) ? kSummoned : kNoTickets;
@@ -59,7 +62,7 @@ Result charge(Context& context, Order& order) {
     const bool middle = order.altar == kMiddle;
     AltarState& state = account.features.get<AltarState>();
     std::int64_t& freeAt = middle ? state.middleFreeAt : state.highFreeAt;
-    order.paid = order.paid || freeAt > context.now;
+    order.paid = order.paid || order.draws == kTen || freeAt > context.now;
     const PriceType first = order.draws == kTen ? PriceType::SummonMiddleTen : PriceType::SummonMiddle;
     if (!payCrystals(account, priceOf(first + !middle) * (order.draws - !order.paid))) return kNoCrystals;
     if (!order.paid) freeAt = context.now + (middle ? kDay : 3 * kDay);
@@ -81,8 +84,60 @@ std::vector<int> rollQualities(Dice& random, const Order& order) {
     return qualities;
 }
 
-// The guide puts a player's very first hero into the team, so that one is rare and of a kind not fielded yet.
-std::uint32_t drawHero(Context& context, const Order& order, int quality) {
+struct Draw {
+    std::uint32_t kind = 0;
+    std::uint32_t level = 1;
+};
+
+// The lineup screen gives a guided newcomer the place of the first team member of the same job, or else the leader's.
+const ObjectUnitInfo* displacedBy(const Account& account, const UnitInfoBase& newcomer) {
+    const ObjectUnitInfo* leader = nullptr;
+    for (const ObjectUnitInfo& unit : account.units) {
+        if (!unit.inTeam()) continue;
+        if (unit.base.job == newcomer.job) return &unit;
+        if (unit.teamSlot == 1) leader = &unit;
+    }
+    return leader;
+}
+
+bool wearsAnything(const Account& account, const ObjectUnitInfo& unit) {
+    return std::ranges::any_of(account.weapons,
+                               [&](const serverWeaponInfo& weapon) { return weapon.wornBy(unit.uid); });
+}
+
+// The team must not grow weaker by the change: the newcomer comes at the first level, from that of the war soul that
+// it displaces, at which it is the stronger of the two.
+std::uint32_t levelToOutgrow(const Context& context, const UnitInfo& kind, const ObjectUnitInfo* displaced) {
+    if (!displaced) return 1;
+    const std::uint32_t power = combatPower(fightingValues(context.account, *displaced));
+    std::uint32_t level = unitLevel(*displaced);
+    while (level < kind.base.level && combatPower(fightingValues(context.account, makeUnit(kind, level))) <= power) {
+        ++level;
+    }
+    return level;
+}
+
+// The guide puts a player's very first hero into the team, so that one is rare and of a kind not fielded yet. It
+// takes the place of neither the leader nor a war soul in gear, where it can.
+Draw drawFirstHero(Context& context, std::vector<std::uint32_t> kinds) {
+    const Account& account = context.account;
+    const auto displaced = [&](std::uint32_t kind) {
+        const UnitInfo* row = context.tables.unit(kind);
+        return row ? displacedBy(account, row->base) : nullptr;
+    };
+    const auto spares = [&](std::uint32_t kind) {
+        const ObjectUnitInfo* member = displaced(kind);
+        return !member || (member->teamSlot != 1 && !wearsAnything(account, *member));
+    };
+    if (std::ranges::any_of(kinds, spares)) std::erase_if(kinds, std::not_fn(spares));
+    const std::uint32_t* kind = context.random.pick(kinds);
+    const UnitInfo* row = kind ? context.tables.unit(*kind) : nullptr;
+    if (!row) return {};
+    const bool guided = (account.finishedGuides & (1U << kGuideSummon)) == 0;
+    return {*kind, guided ? levelToOutgrow(context, *row, displaced(*kind)) : 1};
+}
+
+Draw drawHero(Context& context, const Order& order, int quality) {
     const bool first = !std::exchange(context.account.features.get<AltarState>().hasDrawn, true);
     if (first) quality = std::max<int>(quality, kQualityA);
     const auto isFielded = [&](std::uint32_t kind) {
@@ -101,7 +156,8 @@ std::uint32_t drawHero(Context& context, const Order& order, int quality) {
         const bool featured = quality == kQualityS && jobsSeen.insert(hero.job).second;
         kinds.insert(kinds.end(), featured ? 2 : 1, hero.unitId);
     }
-    return kinds.empty() ? 0 : *context.random.pick(kinds);
+    if (first) return drawFirstHero(context, std::move(kinds));
+    return {kinds.empty() ? 0 : *context.random.pick(kinds)};
 }
 
 void summon(Context& context, Order order) {
@@ -111,7 +167,8 @@ void summon(Context& context, Order order) {
     }
     Account& account = context.account;
     for (const int quality : rollQualities(context.random, order)) {
-        const ObjectUnitInfo* hero = grantUnit(account, context.tables, drawHero(context, order, quality));
+        const Draw draw = drawHero(context, order, quality);
+        const ObjectUnitInfo* hero = grantUnit(account, context.tables, draw.kind, draw.level);
         Packet& reply = context.push(msg::Summon).writeU8(order.altar).writeU8(order.paid);
         hero ? reply << kSummoned << *hero << account.crystals << account.summonTickets : reply << kClosed;
     }

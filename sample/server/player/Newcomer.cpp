@@ -28,10 +28,17 @@ void grantSpareHeroes(Account& account, const GameTables& tables) {
     }
 }
 
-void grantArms(Account& account, const GameTables& tables, std::uint8_t job) {
+serverWeaponInfo* grantArms(Account& account, const GameTables& tables, std::uint8_t job) {
     const WeaponCell* arms = findRow(
         tables.weapons, [job](const WeaponCell& row) { return row.slotType == SlotType::Arms && row.job() == job; });
-    if (arms) grantWeapon(account, tables, arms->id);
+    return arms ? grantWeapon(account, tables, arms->id) : nullptr;
+}
+
+void wear(serverWeaponInfo& weapon, const ObjectUnitInfo& hero, const GameTables& tables) {
+    const WeaponCell* row = tables.weapon(weapon.cellId);
+    if (!row) return;
+    weapon.ownerUnitId = hero.uid;
+    weapon.equipPos = row->wornPosition();
 }
 
 }  // namespace
@@ -58,10 +65,15 @@ void equipNewcomer(Account& account, const GameTables& tables, std::uint32_t fir
     }
     grantSpareHeroes(account, tables);
 
-    // One guide has the leader put on a weapon, another strengthens an item of the bag's first tab.
+    // One guide has the leader put on a weapon, another strengthens an item of the bag's first tab, the shield's. That
+    // one is in use: the leader puts it on in the first guide, or else the team's shield bearer wears it.
     const UnitInfo* leader = tables.unit(team.front());
-    if (leader && leader->base.job != kJobShield) grantArms(account, tables, leader->base.job);
-    grantArms(account, tables, kJobShield);
+    const bool shieldLeads = leader && leader->base.job == kJobShield;
+    if (leader && !shieldLeads) grantArms(account, tables, leader->base.job);
+    serverWeaponInfo* shieldArms = grantArms(account, tables, kJobShield);
+    const auto bearer = std::ranges::find_if(
+        account.units, [](const ObjectUnitInfo& hero) { return hero.inTeam() && hero.base.job == kJobShield; });
+    if (shieldArms && !shieldLeads && bearer != account.units.end()) wear(*shieldArms, *bearer, tables);
 }
 
 }  // namespace kavo::server

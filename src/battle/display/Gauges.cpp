@@ -1,6 +1,7 @@
 #include "battle/display/Gauges.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actions/Actions.h"
 #include "battle/display/Motions.h"
@@ -34,6 +35,13 @@ void Gauges::build() {
     m_pGFSmallDigit = {addDigit({8, 385, 24, 29}), addDigit({20, 385, 24, 29})};
     init_playerAP(state().m_nAP);
     init_playerGFP(state().m_nGFPoint);
+    for (CNumber*& number : m_pAPSubNumber) {
+        number = addAt(&layer(BattleLayer::Numbers),
+                       CNumber::create("combat/buffnum/battle_subtract.png", "combat/buffnum/battle_subtract_%d.png",
+                                       TextAlignment::Center),
+                       {.at = GetScreenPos(kActionPointBox)});
+        number->setVisible(false);
+    }
 }
 
 void Gauges::init_playerAP(int points) {
@@ -68,13 +76,14 @@ void Gauges::addActionPoints(int change) {
 }
 
 void Gauges::showAPSub(int cost) {
-    CNumber* number = addAt(&layer(BattleLayer::Numbers),
-                            CNumber::create("combat/buffnum/battle_subtract.png",
-                                            "combat/buffnum/battle_subtract_%d.png", TextAlignment::Center),
-                            {.at = GetScreenPos(kActionPointBox)});
+    CNumber* number = m_pAPSubNumber[std::exchange(m_nAPSubCursor, (m_nAPSubCursor + 1) % m_pAPSubNumber.size())];
+    number->stopAllActions();
     number->setNumber(cost);
-    number->runAction(act::sequence(
-        {act::spawn({act::fadeOut(1), act::easeExponentialOut(act::moveBy(1, {0, 80}))}), act::removeSelf()}));
+    number->setPosition(GetScreenPos(kActionPointBox));
+    number->setOpacity(255);
+    number->setVisible(true);
+    number->runAction(
+        act::sequence({act::spawn({act::fadeOut(1), act::easeExponentialOut(act::moveBy(1, {0, 80}))}), act::hide()}));
 }
 
 void Gauges::fadeOutPanel() {

@@ -7,6 +7,7 @@
 
 namespace kavo {
 
+class CNumber;
 class Sprite;
 
 // The box of the large units digit, where gains and costs start.
@@ -21,6 +22,7 @@ public:
     void refresh_playerAP(int points);
     // Changes the party's action points and their preview, not below 0, and shows them.
     void addActionPoints(int change);
+    // Floats the cost up from the units digit, on the next of a ring of numbers made once.
     void showAPSub(int cost);
     void fadeOutPanel();
 
@@ -35,6 +37,8 @@ private:
     Sprite* m_pPanel = nullptr;
     Digits m_pAPDigit{};
     Digits m_pGFSmallDigit{};
+    std::array<CNumber*, 8> m_pAPSubNumber{};
+    std::size_t m_nAPSubCursor = 0;
 };
 
 }  // namespace kavo

@@ -42,7 +42,12 @@ RoadBoard::RoadBoard(std::span<const std::string, 4> tilePictures) {
     buildGround(tilePictures);
     m_road = addAt(this, Node::create(), {.at = positionOf(kWindowMiddle)});
     m_pBuffSkinNode = m_road->addChild(Node::create());
+    m_pBuffSkin = buildSkin(*m_pBuffSkinNode, kBoxPicture);
+    for (Sprite* cell : m_pBuffSkin) {
+        cell->runAction(act::repeatForever(act::sequence({act::fadeTo(1, 64), act::fadeTo(1, 255)})));
+    }
     m_pEnemySkinNode = m_road->addChild(Node::create());
+    m_pEnemySkin = buildSkin(*m_pEnemySkinNode, kEnemyMarkPicture);
     m_pEnemySkinNode->setVisible(false);
     m_pBossLine = m_road->addChild(Node::create());
     m_trail = m_road->addChild(Node::create());
@@ -63,6 +68,28 @@ void RoadBoard::buildGround(std::span<const std::string, 4> tilePictures) {
             addSprite(m_pBox, kBoxPicture, {.at = at});
         }
     }
+}
+
+RoadBoard::Skin RoadBoard::buildSkin(Node& node, std::string_view picture) {
+    Skin skin{};
+    for (int column = 0; column < kWindow; ++column) {
+        for (int row = 0; row < kWindow; ++row) {
+            skin[column * kWindow + row] = addSprite(node, picture, {.at = positionOf({column, row}), .scale = 2});
+        }
+    }
+    hideSkin(node, skin);
+    return skin;
+}
+
+void RoadBoard::hideSkin(Node& node, const Skin& skin) const {
+    node.setPosition(positionOf(m_party - kWindowMiddle));
+    for (Sprite* cell : skin) cell->setVisible(false);
+}
+
+Sprite* RoadBoard::skinCell(const Skin& skin, RoadCell offset) {
+    if (!isInWindow(offset)) return nullptr;
+    const RoadCell place = kWindowMiddle + offset;
+    return skin[place.column * kWindow + place.row];
 }
 
 void RoadBoard::scroll(RoadCell step, std::function<void()> onArrival) {
@@ -116,27 +143,28 @@ void RoadBoard::hidePreview() {
 
 void RoadBoard::clearMarks() {
     clearBuffMarks();
-    m_pEnemySkinNode->removeAllChildren();
+    hideSkin(*m_pEnemySkinNode, m_pEnemySkin);
     m_pBossLine->removeAllChildren();
 }
 
 void RoadBoard::clearBuffMarks() {
-    m_pBuffSkinNode->removeAllChildren();
+    hideSkin(*m_pBuffSkinNode, m_pBuffSkin);
 }
 
-Sprite* RoadBoard::addMark(Node& skin, std::string_view picture, RoadCell cell) const {
-    return addSprite(skin, picture, {.at = positionOf(m_party + cell), .scale = 2});
-}
-
-void RoadBoard::markBuff(RoadCell cell, BuffType type) {
-    const auto index = static_cast<std::size_t>(type);
-    if (!isInWindow(cell) || index >= g_BuffFileName.size()) return;
-    addMark(*m_pBuffSkinNode, g_BuffFileName[index], cell)
-        ->runAction(act::repeatForever(act::sequence({act::fadeTo(1, 64), act::fadeTo(1, 255)})));
+void RoadBoard::markBuff(RoadCell cell, BuffType type, bool onRoad) {
+    Sprite* mark = skinCell(m_pBuffSkin, cell);
+    if (!mark) return;
+    if (!onRoad) {
+        mark->stopAllActions();
+        mark->setVisible(false);
+    } else if (const auto index = static_cast<std::size_t>(type); index < g_BuffFileName.size()) {
+        mark->setPicture(g_BuffFileName[index]);
+        mark->setVisible(true);
+    }
 }
 
 void RoadBoard::markEnemy(RoadCell cell) {
-    if (isInWindow(cell)) addMark(*m_pEnemySkinNode, kEnemyMarkPicture, cell);
+    if (Sprite* mark = skinCell(m_pEnemySkin, cell)) mark->setVisible(true);
 }
 
 void RoadBoard::markGoal(int column) {

@@ -2,6 +2,7 @@
 // Cells are given as offsets from the one that the party reached last; between walks that is the middle of the window.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <span>
@@ -31,10 +32,12 @@ public:
     void showPreview(int kind, bool meetsEnemy);
     void hidePreview();
 
-    // A mark outside the window is left out.
+    // The marks are one cell for each place of the window, made once; these only show and hide them. A mark outside
+    // the window is left out.
     void clearMarks();
     void clearBuffMarks();
-    void markBuff(RoadCell cell, BuffType type);
+    // A buff that has been taken stops the pulse of its place.
+    void markBuff(RoadCell cell, BuffType type, bool onRoad);
     void markEnemy(RoadCell cell);
     void markGoal(int column);
     void showEnemyMarks(bool shown) { m_pEnemySkinNode->setVisible(shown); }
@@ -43,8 +46,13 @@ public:
     void setFightLook(bool fight);
 
 private:
+    using Skin = std::array<Sprite*, kWindow * kWindow>;
+
     void buildGround(std::span<const std::string, 4> tilePictures);
-    Sprite* addMark(Node& skin, std::string_view picture, RoadCell cell) const;
+    Skin buildSkin(Node& node, std::string_view picture);
+    // Lays the cells of a skin around the party and hides them.
+    void hideSkin(Node& node, const Skin& skin) const;
+    static Sprite* skinCell(const Skin& skin, RoadCell offset);
 
     Node* m_pTile = nullptr;
     Node* m_pBox = nullptr;
@@ -52,6 +60,8 @@ private:
     Node* m_road = nullptr;
     Node* m_pBuffSkinNode = nullptr;
     Node* m_pEnemySkinNode = nullptr;
+    Skin m_pBuffSkin{};
+    Skin m_pEnemySkin{};
     Node* m_pBossLine = nullptr;
     Node* m_trail = nullptr;
     std::map<RoadCell, Sprite*> m_pRoadPath;

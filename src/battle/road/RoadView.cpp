@@ -165,7 +165,7 @@ void RoadView::refreshBuffMarks() {
 
 void RoadView::refresh_AllBuffBGSkin(RoadCell party) {
     for (const CAvtBuff* buff : part<RoadObjects>().buffs()) {
-        if (!buff->taken) m_pRoadRoot->markBuff(RoadGrid::offset(party, cellOf(*buff)), buff->info.type);
+        m_pRoadRoot->markBuff(RoadGrid::offset(party, cellOf(*buff)), buff->info.type, !buff->taken);
     }
 }
 

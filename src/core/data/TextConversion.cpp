@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Utf8.h"
+
 namespace kavo {
 namespace {
 
@@ -17,10 +19,6 @@ void appendUtf8(std::string& out, char32_t code) {
     for (int left = continuations - 1; left >= 0; --left) {
         out += static_cast<char>(0x80 | (code >> (kContinuationBits * left) & kContinuationMask));
     }
-}
-
-bool startsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
 }
 
 }  // namespace
@@ -59,12 +57,17 @@ std::string WStrToUTF8(std::wstring_view text) {
 }
 
 std::size_t utf8Length(std::string_view utf8) {
-    return std::ranges::count_if(utf8, startsCharacter);
+    return utf8CharacterCount(utf8);
 }
 
 std::string_view utf8Prefix(std::string_view utf8, std::size_t bytes) {
-    while (bytes > 0 && bytes < utf8.size() && !startsCharacter(utf8[bytes])) --bytes;
-    return utf8.substr(0, bytes);
+    std::size_t end = 0;
+    while (end < utf8.size()) {
+        const std::size_t next = utf8CharacterEnd(utf8, end);
+        if (next > bytes) break;
+        end = next;
+    }
+    return utf8.substr(0, end);
 }
 
 }  // namespace kavo

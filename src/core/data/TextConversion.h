@@ -15,9 +15,9 @@ std::string TCHARtoCHAR(std::u16string_view units);
 // A value beyond the last code point becomes "?".
 std::string WStrToUTF8(std::wstring_view text);
 
-// In characters.
+// In characters, as `utf8CharacterEnd` divides them: a byte that is no part of a valid character counts as one.
 std::size_t utf8Length(std::string_view utf8);
-// The whole characters that fit into `bytes`.
+// The whole characters, so divided, that fit into `bytes`.
 std::string_view utf8Prefix(std::string_view utf8, std::size_t bytes);
 
 }  // namespace kavo

@@ -20,6 +20,7 @@ namespace {
 
 enum Tag { kDoor = 1, kButtons = 2 };
 
+constexpr Rect kDoorBox{51, 450, 377, 227};
 constexpr Rect kAccountBox{176, 488, 194, 26};
 constexpr Rect kPasswordBox{176, 535, 194, 26};
 constexpr Point kOffScreen{0, 10000};
@@ -46,7 +47,7 @@ bool CLayerLoginDlg::init() {
     m_gateway = {g_clientSettings.defaultGatewayHost, g_clientSettings.defaultGatewayPort};
 
     addSprite(this, "login/dragonlogobg.png", {.at = kDesignSize.center()});
-    addSprite(this, "login/door_bg.png", {.at = GetScreenPos(51, 450, 377, 227), .tag = kDoor});
+    addDoor();
     addButtons();
     addBoxes();
 
@@ -55,6 +56,15 @@ bool CLayerLoginDlg::init() {
     scheduleUpdate();
     ShowLayerDlg(false);
     return true;
+}
+
+// The door stands in its box, whatever the size of its picture.
+void CLayerLoginDlg::addDoor() {
+    Sprite* door = addSprite(this, "login/door_bg.png", {.at = GetScreenPos(kDoorBox), .tag = kDoor});
+    const Size picture = door->getContentSize();
+    if (picture.width <= 0 || picture.height <= 0) return;
+    door->setScaleX(kDoorBox.width / picture.width);
+    door->setScaleY(kDoorBox.height / picture.height);
 }
 
 void CLayerLoginDlg::addButtons() {

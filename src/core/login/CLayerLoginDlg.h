@@ -26,6 +26,7 @@ public:
     void update(float dt) override;
 
 private:
+    void addDoor();
     void addButtons();
     void addBoxes();
     void ShowLoginEdit();

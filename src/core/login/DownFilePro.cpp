@@ -63,6 +63,10 @@ DownFilePro::Result DownFilePro::closefile() {
     return result;
 }
 
+std::string DownFilePro::temporaryPath() const {
+    return files::temporaryPath(m_path, kTemporarySuffix);
+}
+
 DownFilePro::Result DownFilePro::failure(int error) {
     return error == ENOSPC || error == EDQUOT ? Result::NoSpace : Result::Failed;
 }

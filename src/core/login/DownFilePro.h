@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/Owned.h"
 
@@ -36,6 +37,8 @@ public:
     static constexpr std::uint32_t kChunkSize = 10240;
     // Sequence numbers of data chunks run from 1 to 255.
     static constexpr std::uint32_t kMaxLength = 255 * kChunkSize;
+    // Of the temporary file that collects the chunks.
+    static constexpr std::string_view kTemporarySuffix = ".pa";
 
     explicit DownFilePro(std::string path, Check isUsable = {})
         : m_path(std::move(path)), m_isUsable(std::move(isUsable)) {}
@@ -51,7 +54,7 @@ private:
     // `Failed`, or `NoSpace` when the error says that the device is full.
     static Result failure(int error);
     bool isUsable(const std::string& path) const;
-    std::string temporaryPath() const { return m_path + ".pa"; }
+    std::string temporaryPath() const;
 
     std::string m_path;
     Check m_isUsable;

@@ -1,5 +1,6 @@
 #include "core/login/GatewayList.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "base/Clock.h"
@@ -15,7 +16,9 @@ std::optional<GatWayCell> pickGateway(const std::string& listPath) {
     std::vector<GatWayCell> gateways;
     for (const XmlElement& entry : list.elements()) {
         if (!entry.has("hostname") || !entry.has("port")) continue;
-        gateways.push_back({entry.text("hostname"), static_cast<std::uint16_t>(entry.integer("port"))});
+        // Decimal whatever the text looks like: "0x10" is port 0.
+        const long port = std::strtol(entry.text("port").c_str(), nullptr, 10);
+        gateways.push_back({entry.text("hostname"), static_cast<std::uint16_t>(port)});
     }
     if (gateways.empty()) return std::nullopt;
 

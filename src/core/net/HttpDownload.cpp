@@ -20,7 +20,6 @@ constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kTotalTimeoutSeconds = 3600;
 constexpr long kMaxRedirects = 30;
 constexpr long kHttpOk = 200;
-constexpr const char* kTemporarySuffix = ".kavo";
 // Less than this many bytes a second, for the stall time of the settings, is no progress at all.
 constexpr long kStallBytesPerSecond = 1;
 // Once the stall time of the settings has passed since its request went out, a body must keep up with this pace on
@@ -160,7 +159,7 @@ void transfer(std::FILE* file, DownloadProgress& progress, CHttpHandle& result) 
 CHttpHandle processGetTask(std::shared_ptr<CHttpUnit> unit, DownloadProgress progress) {
     CHttpHandle result{std::move(unit)};
     const std::string& target = result.unit->sourceName();
-    const std::string temporary = target + kTemporarySuffix;
+    const std::string temporary = files::temporaryPath(target, kDownloadSuffix);
 
     // Made new: a link planted at its name would have the download written wherever it leads.
     if (const Owned<std::FILE, std::fclose> file{files::createFresh(temporary)}) {

@@ -1,4 +1,6 @@
 // Equipment, rune stones and talents.
+#include <algorithm>
+
 #include "core/data/CMyInfo.h"
 #include "core/data/MostOwned.h"
 #include "equipment/WeaponMessages.h"
@@ -15,7 +17,8 @@ namespace {
 void onWeaponList(CStateMain&, Packet& packet) {
     auto& weapons = g_pMyInfo->weapons;
     if (const bool firstChunk = packet.readBool(); firstChunk) weapons.clear();
-    const auto chunk = packet.readList(packet.readU32(), readWeapon);
+    // The count is signed: a negative one announces no records.
+    const auto chunk = packet.readList(static_cast<std::size_t>(std::max(packet.readI32(), 0)), readWeapon);
     appendWithRoom(weapons, chunk);
 }
 

@@ -32,7 +32,12 @@ bool LineupPanel::init(std::uint32_t unitId, std::function<void()> onBack) {
 bool LineupPanel::init(std::function<void()> onBack) {
     build(std::move(onBack));
     setPicture(this, kHeading, "boss/social_xingyunzhenr1.png");
-    fillList(widget<TableView>(this, kList), g_vluckylineup, rowFor);
+    fillList(widget<TableView>(this, kList), g_vluckylineup, [](const LineUp& combination) {
+        constexpr Size kLuckyCell{440, 200};
+        Ref<Node> row = rowFor(combination);
+        row->setContentSize(kLuckyCell);
+        return row;
+    });
     return true;
 }
 

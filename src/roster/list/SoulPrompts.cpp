@@ -1,6 +1,7 @@
 #include "roster/list/SoulPrompts.h"
 
 #include "core/data/CGameInfo.h"
+#include "core/data/TextConversion.h"
 #include "core/net/MessageIds.h"
 #include "core/net/Packet.h"
 #include "roster/growth/GrowthRules.h"
@@ -17,6 +18,7 @@ enum NoticeTag { kNoticeTagBase = 300000, kNoticeButton = 300010, kNoticeText = 
 enum SaleTag { kSaleOkButton = 2, kSaleBackButton = 3, kSaleText = 4 };
 
 constexpr Color kNoticeYellow{254, 238, 57};
+constexpr std::size_t kSaleTextBytes = 200;
 
 LayerDlg* openPrompt(Node* list) {
     return openModal(list, LayerDlg::create(), {.z = 5});
@@ -49,7 +51,8 @@ void openSaleDialog(Node* list, const std::vector<std::uint32_t>& uids) {
     auto* text = widget<Label>(dialog, kSaleText);
     text->setDimensions({258, 92});
     text->setVerticalAlignment(VerticalAlignment::Center);
-    text->setString(formatKey("dlg_sellweapon_recheck", salePrice(ownedUnits(uids))));
+    text->setString(
+        std::string(utf8Prefix(formatKey("dlg_sellweapon_recheck", salePrice(ownedUnits(uids))), kSaleTextBytes)));
     if (uids.empty()) {
         bindCloseButton(dialog, kSaleOkButton);
     } else {

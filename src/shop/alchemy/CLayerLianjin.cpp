@@ -41,8 +41,11 @@ bool CLayerLianjin::init() {
     for (int tier = 1; tier <= kAlchemyTiers; ++tier) buildTier(tier);
     showTimingGame(false);
 
+    // They play from the start, and show with the first state reply.
     const auto loopGlow = [this](std::string_view name, Point at) {
-        return loopEffect(name, {.at = at, .movement = name, .additive = true});
+        CEffect* glow = addEffect(name, {.at = at, .additive = true});
+        glow->play(name, CAnim::kLoop);
+        return glow;
     };
     m_idleEffect = loopGlow("lianjinnormal_eft", {0, 800});
     m_circleEffect = loopGlow("lianjinfazhen_eft", {0, 815});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/TextConversion.h"
 #include "core/data/tables/RewardTables.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
@@ -11,6 +12,10 @@ namespace kavo {
 namespace {
 
 enum Tag { kIcon = 1, kText = 2, kProgress = 3, kPoints = 4, kBarBackground = 6, kBar = 7 };
+
+// A row's formatted texts keep this many bytes, cut between characters.
+constexpr std::size_t kLongestText = 199;
+constexpr Size kFigureBox{169, 0};
 
 std::string geticonByid(std::uint32_t taskId) {
     return formatText("bonus/newdaily/meiritask_%d.png", taskId);
@@ -27,6 +32,13 @@ Label* addLike(const LabelTTFParam& look, Node& row, std::string_view text) {
     Label* label = addLabel(row, "", {}, {});
     look.SetParam(label);
     label->setString(text);
+    return label;
+}
+
+Label* addFigure(const LabelTTFParam& look, Node& row, const std::string& text) {
+    Label* label = addLike(look, row, utf8Prefix(text, kLongestText));
+    label->setHorizontalAlignment(TextAlignment::Left);
+    label->setDimensions(kFigureBox);
     return label;
 }
 
@@ -54,8 +66,8 @@ Ref<Node> TaskRow::make(const dailyTask& task, std::uint32_t progress, std::func
     Label* text = addLike(m_text, *row, task.text);
     text->setHorizontalAlignment(TextAlignment::Right);
     text->setDimensions({369, 0});
-    addLike(m_progress, *row, formatKey("qmv_dlg_daily_get", std::min(progress, task.target), task.target));
-    addLike(m_points, *row, formatKey("qmv_dlg_daily_0", task.points));
+    addFigure(m_progress, *row, formatKey("qmv_dlg_daily_get", std::min(progress, task.target), task.target));
+    addFigure(m_points, *row, formatKey("qmv_dlg_daily_0", task.points));
 
     m_shortcut.SetParam(addMenu(row)->addChild(makeRef<MenuItem>(), 0, kShortcutButton));
     bindButton(row, kShortcutButton, std::move(onShortcut), sound::kCancel);

@@ -12,6 +12,22 @@ namespace {
 
 using Pieces = std::vector<std::string>;
 
+// In bytes, cut between characters: what each described reward keeps, and what a band's or a pack's whole
+// description keeps.
+constexpr std::size_t kLongestPiece = 199;
+constexpr std::size_t kLongestDescription = 399;
+
+std::string cut(std::string_view text, std::size_t bytes) {
+    return std::string(utf8Prefix(text, bytes));
+}
+
+// The pieces, each cut, joined as far as they fit.
+template <class Describe>
+std::string describeAll(std::string text, const std::vector<mailType>& items, Describe describe) {
+    for (const mailType& item : items) text += cut(describe(item), kLongestPiece);
+    return cut(text, kLongestDescription);
+}
+
 std::string bandReward(const mailType& reward) {
     switch (reward.kind) {
         case RewardKind::Gold: return getStringByName("msg_timesoul_reward2");
@@ -38,9 +54,8 @@ std::string packContent(const mailType& content) {
 }
 
 Pieces packPieces(const ccItemClass& pack) {
-    std::string contents;
-    for (const mailType& content : contentsOf(pack)) contents += packContent(content);
-    return {pack.name, getStringByName("msg_recharge_info3"), contents, getStringByName("msg_recharge_info4")};
+    return {pack.name, getStringByName("msg_recharge_info3"), describeAll({}, contentsOf(pack), packContent),
+            getStringByName("msg_recharge_info4")};
 }
 
 Pieces amountLine(const std::string& name, std::uint32_t amount) {
@@ -72,11 +87,10 @@ std::string_view shortDate(std::string_view date) {
 }
 
 std::string bandText(const NewSoulRewardInfo& band, std::uint32_t previousLowestRank) {
-    std::string text = band.lowestRank == 1
-                           ? formatKey("msg_timesoul_reward8", 1)
-                           : formatKey("msg_timesoul_reward9", previousLowestRank + 1, band.lowestRank);
-    for (const mailType& reward : stringToMailType(band.rewards)) text += bandReward(reward);
-    return text;
+    std::string header = band.lowestRank == 1
+                             ? formatKey("msg_timesoul_reward8", 1)
+                             : formatKey("msg_timesoul_reward9", previousLowestRank + 1, band.lowestRank);
+    return describeAll(cut(header, kLongestPiece), stringToMailType(band.rewards), bandReward);
 }
 
 std::vector<std::string> rechargeGiftText(const std::vector<timelimit_Activity>& steps) {

@@ -116,8 +116,14 @@ void CLayerSpa::addTapAreas() {
 }
 
 void CLayerSpa::addCountdown() {
+    constexpr Rect kCountdownBox{81, 340, 318, 88};
     m_countdownPicture =
-        addSprite(this, "spa/social_spa_countdown.png", {.at = GetScreenPos(81, 340, 318, 88), .z = kCountdownZ});
+        addSprite(this, "spa/social_spa_countdown.png", {.at = GetScreenPos(kCountdownBox), .z = kCountdownZ});
+    // It fills its box, whatever the size of its picture.
+    const Size picture = m_countdownPicture->getContentSize();
+    if (picture.width > 0 && picture.height > 0) {
+        m_countdownPicture->setScale(kCountdownBox.width / picture.width, kCountdownBox.height / picture.height);
+    }
     m_countdownPicture->setVisible(false);
     m_countdown =
         addLabel(this, "", {.size = 28, .color = {255, 246, 0}, .box = {200, 34}, .valign = VerticalAlignment::Center},

@@ -6,7 +6,6 @@
 #include "core/data/tables/UnitTables.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/MessageIds.h"
-#include "shop/rewards/RewardLinks.h"
 #include "shop/timed/TimedStages.h"
 #include "shop/vip/VipProgress.h"
 #include "ui/layout/AddWidgets.h"
@@ -19,6 +18,7 @@ namespace kavo {
 namespace {
 
 constexpr Color kLevelColor{255, 255, 0};
+constexpr float kFontSize = 20;
 constexpr float kRowPitch = 161;
 constexpr int kMostStars = 3;
 constexpr float kStarRows[CLayerMVPPlayer::kRows] = {607, 445, 283};
@@ -33,7 +33,12 @@ bool CLayerMVPPlayer::init() {
     hideWidget(this, kHint);
     bindButton(
         this, kBackButton, [this] { onBackClick(); }, sound::kCancel);
-    for (int row = 0; row < kRows; ++row) setText(this, kFirstLevel + row, "", kLevelColor);
+    for (int row = 0; row < kRows; ++row) {
+        for (const Tag label : {kFirstName, kFirstLevel, kFirstPower}) {
+            widget<Label>(this, label + row)->setFontSize(kFontSize);
+            setText(this, label + row, "", label == kFirstLevel ? kLevelColor : kWhite);
+        }
+    }
     for (Node*& pictures : m_rowPictures) pictures = addChild(Node::create());
     return true;
 }
@@ -44,13 +49,10 @@ void CLayerMVPPlayer::setMVPPlayerMsg(std::uint32_t mapId, std::int32_t mode) {
 }
 
 void CLayerMVPPlayer::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
-    const MessageId id{main, sub};
-    if (id == msg::OtherPlayer) {
-        openOtherLineup(*this, packet);
-    } else if (id == msg::ClearRecords) {
-        const std::vector<ClearRecord> records = readClearRecords(packet);
-        for (int row = 0; row < kRows && row < std::ssize(records); ++row) showRow(row, records[row]);
-    }
+    // The view asks about no player, and the answers about others are their screens' own.
+    if (MessageId{main, sub} != msg::ClearRecords) return;
+    const std::vector<ClearRecord> records = readClearRecords(packet);
+    for (int row = 0; row < kRows && row < std::ssize(records); ++row) showRow(row, records[row]);
 }
 
 // A row that a later reply brings again is drawn anew, not over what it showed.

@@ -56,10 +56,11 @@ void CLayerWarrent::RefreshWarrentList(std::uint32_t index) {
 
     const Mapdiaoluounit* stage = warrantStage();
     if (!stage) return;
-    setText(this, kFirstFigure, std::to_string(stage->stamina));
+    setText(this, kFirstFigure, std::to_string(stage->stamina), kWhite);
+    widget<Label>(this, kFirstFigure)->setFontSize(20);
     for (const auto& [tag, value] : {std::pair{kSecondFigure, stage->reward1}, std::pair{kThirdFigure, stage->gold}}) {
-        setLabelBox(this, tag, {100, 18}, TextAlignment::Right);
-        setText(this, tag, std::to_string(value));
+        setLabelBox(this, tag, {100, 18}, TextAlignment::Right)->setFontSize(16);
+        setText(this, tag, std::to_string(value), kWhite);
     }
     widget(this, kDrops)
         ->addChild(DropStrip::create(this, *stage,

@@ -1,6 +1,7 @@
 #include "shop/vip/CLayerVip.h"
 
 #include "core/data/CMyInfo.h"
+#include "core/data/TextConversion.h"
 #include "main/CStateMain.h"
 #include "shop/vip/VipProgress.h"
 #include "ui/layout/AddWidgets.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr int kTouchPriority = -10000;
 constexpr Point kBarStart{126, 539};
 constexpr Size kBarSize{303, 6};
+// What a formatted text keeps, in bytes, cut between characters.
+constexpr std::size_t kLongestText = 199;
+
+std::string fitted(const std::string& text) {
+    return std::string(utf8Prefix(text, kLongestText));
+}
 
 Label* alignTopLeft(Label* label, Size box) {
     label->setDimensions(box);
@@ -82,8 +89,8 @@ void CLayerVip::refreshInterface(Page page) {
 
 void CLayerVip::showProgress(const VipProgress& vip) {
     for (const Tag tag : {kLevelIcon, kPackLevelIcon}) setPicture(this, tag, vipLevelPicture(vip.level));
-    setText(this, kHeadline, vip.headline("vip_title"));
-    setText(this, kProgressText, vip.fractionOf(vip.goal()));
+    setText(this, kHeadline, fitted(vip.headline("vip_title")));
+    setText(this, kProgressText, fitted(vip.fractionOf(vip.goal())));
 
     const float width = vip.shareOf(kBarSize.width);
     m_bar->setContentSize(vip.level == 0 ? Size() : Size(width, kBarSize.height));
@@ -92,7 +99,8 @@ void CLayerVip::showProgress(const VipProgress& vip) {
 
 void CLayerVip::showGiftPack(unsigned level) {
     setPicture(this, kPackPicture, level == 0 ? "empty.png" : vipPackPicture(level));
-    setText(this, kPackText, level == 0 ? getStringByName("vip_wulibaogoumai") : formatKey("vip_libaojieshao", level));
+    setText(this, kPackText,
+            level == 0 ? getStringByName("vip_wulibaogoumai") : fitted(formatKey("vip_libaojieshao", level)));
 }
 
 void CLayerVip::showNextLevel(const VipProgress& vip) {

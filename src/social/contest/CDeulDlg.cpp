@@ -68,7 +68,7 @@ void CDeulDlg::SetDetail(const BattleDetail& city) {
     showLineup();
     showProtection();
 
-    sendWithCircle(otherPlayerRequest(city.name));
+    m_holderLookup.ask(city.name);
     g_pNetMsgHandler->SendMsg(protectionRequest(city.focusId));
 }
 
@@ -102,11 +102,7 @@ void CDeulDlg::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) {
 }
 
 void CDeulDlg::onHolderInfo(Packet& packet) {
-    othuserinfo player = readOtherPlayer(packet);
-    // Other screens ask about players too.
-    if (player.name != m_city.name) return;
-    m_opponent = std::move(player);
-    circlescene::hidecircle();
+    if (auto holder = m_holderLookup.answer(packet)) m_opponent = std::move(*holder);
 }
 
 void CDeulDlg::onDuelReply(Packet& packet) {

@@ -28,6 +28,7 @@ private:
 
     BattleDetail m_city;
     othuserinfo m_opponent;
+    AskedPlayers m_holderLookup;
     Node* m_lineup = nullptr;
     // From the fade to the playback on: the dialog then closes, and the duel is fought once.
     bool m_handingOver = false;

@@ -36,7 +36,7 @@ bool isOwnCity(const BattleDetail& city) {
 std::uint32_t unlockedChapters() {
     const std::uint32_t map = furthestContestMap();
     const std::uint32_t chapter = map / kMapsPerChapter;
-    const bool finished = GetIsGuandiByMapid(map) && hasStars(map);
+    const bool finished = GetIsGuandiByMapid(map) == 1 && hasStars(map);
     return finished || chapter == 0 ? chapter : chapter - 1;
 }
 

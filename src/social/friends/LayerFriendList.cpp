@@ -146,7 +146,7 @@ void LayerFriendList::showGifts() {
 Ref<Node> LayerFriendList::makeFriendRow(const friendcell& player) {
     const Ref<Sprite> row = makePlayerRow(m_friendRow, player);
     showFamilyAndLevel(*row, player);
-    bindButton(row, kView, asking(msg::OtherPlayer, player));
+    bindButton(row, kView, [this, name = player.name] { m_lookups.ask(name); });
     bindButton(row, kWhisper, [name = player.name] {
         if (CStateMain* state = mainState()) state->Whisper(name);
     });
@@ -207,7 +207,7 @@ void LayerFriendList::PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t s
         case msg::AddFriend: onAddReply(packet); break;
         case msg::RemoveFriend: onRemoveReply(packet); break;
         case msg::TakeStamina: onTakeReply(packet); break;
-        case msg::OtherPlayer: showLineup(packet); break;
+        case msg::OtherPlayer: return showLineup(packet);
         default: return;
     }
     circlescene::hidecircle();
@@ -266,7 +266,7 @@ void LayerFriendList::onTakeReply(Packet& packet) {
 }
 
 void LayerFriendList::showLineup(Packet& packet) {
-    CLayerSouls::showOtherPlayer(*this, readOtherPlayer(packet), 6);
+    if (const auto player = m_lookups.answer(packet)) CLayerSouls::showOtherPlayer(*this, *player, 6);
 }
 
 }  // namespace kavo

@@ -1,6 +1,7 @@
 // The friends dialog, with a tab each for the friends, the requests to become one and the stamina (tili) gifts.
 #pragma once
 
+#include "shop/othuserinfo.h"
 #include "social/OffScreen.h"
 #include "social/RowTemplate.h"
 #include "social/friends/StaminaGifts.h"
@@ -68,6 +69,7 @@ private:
 
     Tab m_tab = Tab::Friends;
     StaminaGifts m_gifts;
+    AskedPlayers m_lookups;
     OffScreenPlaces m_places;
     RowTemplate m_friendRow;
     RowTemplate m_giftRow;

@@ -1,9 +1,11 @@
 #include "social/pvp/ArenaNumbers.h"
 
 #include "actions/Actions.h"
+#include "armature/CEffect.h"
 #include "battle/display/BuffLook.h"
 #include "battle/display/Motions.h"
 #include "battle/rules/Amount.h"
+#include "render/Sprite.h"
 #include "social/pvp/ArenaTeam.h"
 #include "ui/ILayer.h"
 #include "ui/text/Format.h"
@@ -33,21 +35,19 @@ void ready(CNumber& number, Amount value, Point place) {
     number.setOpacity(0);
 }
 
-void floatChange(ILayer& screen, std::size_t attribute, Amount change, Point place) {
-    const BuffLook& look = lookOfAttribute(attribute);
-    const bool gain = change > 0;
-    if (gain) screen.playEffect(look.effect, {.at = place, .z = kBuffZ});
+// Starts the node again from the path's start, whatever it was doing: it drifts for two seconds and fades meanwhile.
+void rise(Node& node, const FloatPath& path, float fadeSeconds) {
+    node.stopAllActions();
+    node.setPosition(path[0]);
+    node.setOpacity(255);
+    node.setVisible(true);
+    node.runAction(act::sequence({act::moveTo(2, path[1]), act::hide()}));
+    node.runAction(act::fadeOut(fadeSeconds));
+}
 
-    const Ref<Sprite> icon = Sprite::createOrBlank(
-        formatText(gain ? "combat/buff_%s.png" : "combat/buff_jian_%s.png", kBuffIconNames[attribute]));
-    icon->setZOrder(kBuffZ);
-    floatAway(screen, icon, risingFrom(place), 1);
-
-    const Ref<CNumber> number = gain ? CNumber::create(look.plus, look.digits, TextAlignment::Left)
-                                     : CNumber::create(look.minus, look.lossDigits, TextAlignment::Left);
-    number->setNumber(bounded(std::abs(change)));
-    number->setZOrder(kBuffZ);
-    floatAway(screen, number, risingFrom(place + Point(36, 0)), 2);
+Node* addHiddenFloat(ILayer& screen, const Ref<Node>& node) {
+    node->setVisible(false);
+    return screen.addChild(node, kBuffZ);
 }
 
 }  // namespace
@@ -57,7 +57,15 @@ ArenaNumbers::ArenaNumbers(ILayer& screen)
       m_normalPair{addNumber(screen, Style::Damage, kDamageZ), addNumber(screen, Style::MagicDamage, kDamageZ + 1)},
       m_criticalPair{addNumber(screen, Style::CriticalDamage, kDamageZ),
                      addNumber(screen, Style::CriticalDamage, kDamageZ + 1)},
-      m_total(addNumber(screen, Style::TotalDamage, kDamageZ + 2)) {}
+      m_total(addNumber(screen, Style::TotalDamage, kDamageZ + 2)) {
+    for (const ArenaSide side : kArenaSides) {
+        for (std::size_t row = 0; row < kTeamSize; ++row) {
+            for (std::size_t attribute = 0; attribute < kAttributeCount; ++attribute) {
+                m_buffFloats[side][row][attribute] = makeFloat(screen, attribute, rowPosition(side, row));
+            }
+        }
+    }
+}
 
 void ArenaNumbers::prepare(const ArenaData& step, std::size_t targetRow) {
     const Point place(rowPosition(step.targetSide(), 0).x, 520 - 98 * static_cast<float>(targetRow));
@@ -83,12 +91,51 @@ void ArenaNumbers::clear() {
     for (CNumber* number : {current()[0], current()[1], m_total}) ready(*number, 0, number->getPosition());
 }
 
-void ArenaNumbers::showPlayerBuffer(const ArenaData::Buffs& changes, Point place) {
-    m_screen.runAction(act::after(1, [&screen = m_screen, changes, place] {
+void ArenaNumbers::showPlayerBuffer(const ArenaData::Buffs& changes, ArenaSide side, std::size_t row) {
+    m_screen.runAction(act::after(1, [this, changes, side, row] {
         for (std::size_t attribute = 0; attribute < changes.size(); ++attribute) {
-            if (changes[attribute] != 0) floatChange(screen, attribute, changes[attribute], place);
+            if (changes[attribute] != 0) floatChange(side, row, attribute, changes[attribute]);
         }
     }));
+}
+
+ArenaNumbers::BuffFloat ArenaNumbers::makeFloat(ILayer& screen, std::size_t attribute, Point row) {
+    const BuffLook& look = lookOfAttribute(attribute);
+    const auto icon = [&](const char* format) {
+        return addHiddenFloat(screen, Sprite::createOrBlank(formatText(format, kBuffIconNames[attribute])));
+    };
+    const auto number = [&](std::string_view sign, std::string_view digits) {
+        return static_cast<CNumber*>(addHiddenFloat(screen, CNumber::create(sign, digits, TextAlignment::Left)));
+    };
+    return {.gainIcon = icon("combat/buff_%s.png"),
+            .lossIcon = icon("combat/buff_jian_%s.png"),
+            .gainNumber = number(look.plus, look.digits),
+            .lossNumber = number(look.minus, look.lossDigits),
+            .effect = screen.addEffect(look.effect, {.at = row, .z = kBuffZ})};
+}
+
+void ArenaNumbers::floatChange(ArenaSide side, std::size_t row, std::size_t attribute, std::int32_t change) const {
+    const BuffFloat& floats = m_buffFloats.at(side).at(row).at(attribute);
+    const Point start = rowPosition(side, row);
+    const bool gain = change > 0;
+    if (gain) {
+        floats.effect->setVisible(true);
+        floats.effect->play();
+    }
+    rise(*(gain ? floats.gainIcon : floats.lossIcon), risingFrom(start), 1);
+    CNumber& number = *(gain ? floats.gainNumber : floats.lossNumber);
+    number.setNumber(bounded(std::abs(Amount{change})));
+    rise(number, risingFrom(start + Point(36, 0)), 2);
+}
+
+void ArenaNumbers::onEffectComplete(const CAnim* anim) const {
+    for (const auto& side : m_buffFloats) {
+        for (const RowFloats& row : side) {
+            for (const BuffFloat& floats : row) {
+                if (floats.effect == anim) floats.effect->setVisible(false);
+            }
+        }
+    }
 }
 
 }  // namespace kavo

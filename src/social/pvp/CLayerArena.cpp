@@ -157,7 +157,7 @@ void CLayerArena::RefreshUI(const ArenaData& step) {
 void CLayerArena::showAftermath(Fighter fighter, std::uint32_t states, const ArenaData::Buffs& changes) {
     ArenaTeam& team = m_teams[fighter.side];
     team.updateSkillBuffer(fighter.slot, states);
-    m_numbers->showPlayerBuffer(changes, rowPosition(fighter.side, team.rowOf(fighter.slot)));
+    m_numbers->showPlayerBuffer(changes, fighter.side, team.rowOf(fighter.slot));
 }
 
 void CLayerArena::castPassiveSkill(const ArenaData& step, CAvtPlayer& actor, CAvtPlayer& target) {
@@ -225,6 +225,7 @@ void CLayerArena::callback_anim(CAnim* anim, std::string_view type, std::string_
         figure->effects->callback_anim(anim, type, movement);
         if (figure == anim) onFigureMovement(*figure, type, movement);
     }
+    if (CAnim::isComplete(type)) m_numbers->onEffectComplete(anim);
     if (CAnim::isComplete(type) && m_banners->onComplete(anim, movement)) onResultShown();
 }
 

@@ -2,7 +2,10 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "base/Log.h"
 #include "files/Assets.h"
@@ -20,7 +23,13 @@ std::string XmlElement::text(const char* attribute, const char* fallback) const 
 }
 
 int XmlElement::integer(const char* attribute, int fallback) const {
-    return m_element->IntAttribute(attribute, fallback);
+    const char* value = m_element->Attribute(attribute);
+    if (!value) return fallback;
+    // Decimal whatever the text looks like: "0x10" is 0, not 16.
+    char* end = nullptr;
+    const long long number = std::strtoll(value, &end, 10);
+    if (end == value) return fallback;
+    return static_cast<int>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
 }
 
 float XmlElement::real(const char* attribute, float fallback) const {

@@ -15,7 +15,8 @@ class XMLElement;
 
 namespace kavo {
 
-// Valid while its `XmlAsset` lives. An attribute that is absent, or is not a number, gives the fallback.
+// Valid while its `XmlAsset` lives. An attribute that is absent, or is not a number, gives the fallback. Integers are
+// decimal.
 class XmlElement {
 public:
     explicit XmlElement(const tinyxml2::XMLElement& element) : m_element(&element) {}

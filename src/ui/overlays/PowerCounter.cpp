@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actions/Actions.h"
+#include "core/CSingleton.h"
 #include "ui/Modal.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/text/Format.h"
@@ -16,7 +17,10 @@ constexpr int kMaxSteps = 41;
 constexpr float kStepSeconds = 0.03f;
 constexpr Size kDigitSize{27, 35};
 
-WeakRef<PowerCounter> g_shown;
+// One panel for the whole run, put on whichever scene runs when the power changes.
+struct PowerPanel {
+    Ref<PowerCounter> panel;
+};
 
 }  // namespace
 
@@ -45,21 +49,33 @@ std::vector<int> powerCountSteps(int from, int to) {
 }
 
 void PowerCounter::show(int from, int to) {
-    if (g_shown) g_shown->removeFromParent();
-    if (Node* scene = runningScene())
-        g_shown = addAt(scene, makeInitialized<PowerCounter>(from, to), {.at = {240, 437}});
+    Node* scene = runningScene();
+    if (!scene) return;
+    Ref<PowerCounter>& panel = CSingleton<PowerPanel>::getMe()->panel;
+    if (!panel) panel = makeInitialized<PowerCounter>();
+    if (!panel) return;
+    panel->stopAllActions();
+    panel->removeFromParent();
+    addAt(scene, panel, {.at = {240, 437}});
+    panel->m_number->setScale(1);
+    panel->count(from, to);
 }
 
-bool PowerCounter::init(int from, int to) {
+bool PowerCounter::init() {
     if (!setPicture("etc/battle_addatk.png")) return false;
     m_number = addAt(this, Node::create(), {.at = {227, 32}, .z = 10, .tag = 10, .anchor = kAnchorCenter});
+    m_number->setContentSize({kDigitSize.width * static_cast<float>(m_digits.size()), kDigitSize.height});
     for (int i = 0; i < std::ssize(m_digits); ++i) {
         m_digits[i] = addSprite(m_number, {}, corner(kDigitSize.width * static_cast<float>(i), 0, 1, i));
     }
+    return true;
+}
+
+void PowerCounter::count(int from, int to) {
     m_values = powerCountSteps(from, to);
+    m_next = 0;
     zdlIncreaseTick();
     runAction(act::repeatForever(act::after(kStepSeconds, [this] { zdlIncreaseTick(); })));
-    return true;
 }
 
 void PowerCounter::zdlIncreaseTick() {

@@ -13,12 +13,13 @@ std::vector<int> powerCountSteps(int from, int to);
 
 class PowerCounter : public Sprite {
 public:
-    // Replaces a panel that is still showing.
+    // Counts again on the one panel, also while it is still showing.
     static void show(int from, int to);
 
-    bool init(int from, int to);
+    bool init();
 
 private:
+    void count(int from, int to);
     void zdlIncreaseTick();
     void showValue(int value);
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "render/Label.h"
-#include "render/text/LineBreaker.h"
 #include "ui/text/TextStyle.h"
 
 namespace kavo {
@@ -81,7 +81,7 @@ bool CCNodePastry::pushtxt(std::string_view text, int fontSize, Color color, Ver
                 logLine("a rich text of over ", kMaxCharacters, " characters is cut");
             break;
         }
-        const std::size_t length = startOfCharacters(text, 1);
+        const std::size_t length = utf8StartOfCharacters(text, 1);
         push({Kind::Text, std::string(text.substr(0, length)), fontSize, color, alignment});
         text.remove_prefix(length);
     }

@@ -86,7 +86,6 @@ bool CLayerActivityEnter::init(std::size_t row) {
     bindWithCancelSound(kBuyAttackButton, [this] { OnAddClick(msg::BuyActivityAttack); });
     bindWithCancelSound(kBuyDefenceButton, [this] { OnAddClick(msg::BuyActivityDefence); });
     m_buffEffect = addEffect(kBuffEffect, {.at = {240, 400}, .z = 1000});
-    showOwnedStones();
     return true;
 }
 
@@ -113,10 +112,12 @@ void CLayerActivityEnter::showTheme(int type) {
 
 void CLayerActivityEnter::showFigures(const Mapdiaoluounit& map) {
     showRightAligned(*widget<Label>(this, kNameLabel), map.groupName, {200, 0});
-    for (const auto& [tag, figure] : {std::pair{kExpLabel, map.reward1}, {kGoldLabel, map.gold}}) {
-        showRightAligned(*widget<Label>(this, tag), std::to_string(figure), {100, 20});
+    for (const auto& [tag, figure] :
+         {std::pair{kExpLabel, map.reward1}, {kGoldLabel, map.gold}, {kStonesLabel, map.stones}}) {
+        if (auto* label = findWidget<Label>(this, tag)) showRightAligned(*label, std::to_string(figure), {100, 20});
     }
     setText(findWidget(this, kLevelLabel), std::to_string(map.shownValue));
+    setText(findWidget(this, kStaminaLabel), std::to_string(map.stamina));
     hideOptionalWidgets(this, {kStaminaLabel, kStonesLabel});
 
     const int stars = g_pMyInfo->GetStarByMapid(map.mapId);
@@ -124,7 +125,7 @@ void CLayerActivityEnter::showFigures(const Mapdiaoluounit& map) {
 }
 
 void CLayerActivityEnter::arrangeForRescue(const Mapdiaoluounit& map) {
-    for (const int tag : {kExpLabel, kGoldLabel}) slideInHigher(findWidget(this, tag), kRescueShift);
+    for (const int tag : {kExpLabel, kGoldLabel, kStonesLabel}) slideInHigher(findWidget(this, tag), kRescueShift);
     for (const int tag :
          {kAttackLabel, kDefenceLabel, kAttackCompanion, kDefenceCompanion, kAttackPicture, kDefencePicture}) {
         slideInHigher(findWidget(this, tag), kRescueShift + 10);

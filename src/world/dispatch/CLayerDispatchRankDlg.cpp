@@ -29,7 +29,7 @@ Ref<Node> makeRankRow(const rankcontent& entry, int place) {
     const Podium* podium = place < std::ssize(kPodium) ? &kPodium[place] : nullptr;
     const Ref<Sprite> row = makeRow(podium ? podium->background : "dispatch/chuzhen_rank__top_normal.png");
     if (podium) addSprite(row, podium->badge, {.at = {35, podium->badgeY}, .z = 1});
-    addSprite(row, headIconPicture(static_cast<std::uint8_t>(entry.headIcon)), {.at = {60, 63}});
+    addSprite(row, headIconPicture(entry.headIcon), {.at = {60, 63}});
     addLabel(row, entry.name, {.size = 20, .box = {150, 0}, .align = TextAlignment::Left}, {.at = {189, 90}});
     addLabel(row, formatText("LV. %d", ExpToLevel(entry.exp)),
              {.size = 18, .color = {255, 255, 0}, .box = {150, 0}, .align = TextAlignment::Left}, {.at = {365, 88}});

@@ -92,15 +92,13 @@ void CLayerFriendDispatch::PaserMsg(Packet& packet, std::uint8_t main, std::uint
 // The main state has stored the friends.
 void CLayerFriendDispatch::onFriendList() {
     circlescene::hidecircle();
-    for (const friendcell& lender : g_pMyInfo->friends) g_pNetMsgHandler->SendMsg(otherPlayerRequest(lender.name));
+    for (const friendcell& lender : g_pMyInfo->friends) m_lenderLookups.askQuietly(lender.name);
 }
 
 void CLayerFriendDispatch::onFriendsTeam(Packet& packet) {
-    circlescene::hidecircle();
-    const othuserinfo lender = readOtherPlayer(packet);
-    // Only friends lend war souls; any other reply is for another screen.
-    if (!findRow(g_pMyInfo->friends, &friendcell::name, lender.name)) return;
-    const bool isNew = m_friendsByName.emplace(lender.name, lender).second;
+    const std::optional<othuserinfo> lender = m_lenderLookups.answer(packet);
+    if (!lender) return;
+    const bool isNew = m_friendsByName.emplace(lender->name, *lender).second;
     if (!isNew || m_friendsByName.size() != g_pMyInfo->friends.size()) return;
     fillList(widget<TableView>(this, kFriendList), g_pMyInfo->friends,
              [this](const friendcell& each, int index) { return makeFriendRow(each, index); });

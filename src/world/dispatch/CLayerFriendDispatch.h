@@ -51,6 +51,7 @@ private:
     void OnBtnRequestClick(const ObjectUnitInfo& hero);
     void OnBtnSoulClick(const ObjectUnitInfo& hero);
 
+    AskedPlayers m_lenderLookups;
     std::map<std::string, othuserinfo> m_friendsByName;
     WeakRef<CLayerSouls> m_lineupView;
     std::uint32_t m_takenOffer = 0;

@@ -93,7 +93,8 @@ void PartyView::showSlot(int index) {
 void PartyView::showBadges(int index, const ObjectUnitInfo& unit) {
     const UnitInfoBase& hero = unit.base;
     const bool known = unit.uid != 0 && GetUnitInfoByid(hero.unitId) && hero.job < kJobCount;
-    for (const int badge : {kNamePlate, kQualityStone, kJobIcon, kLevel}) showWidget(m_screen, badge + index, known);
+    // The level label is only written: an empty slot leaves it as it was.
+    for (const int badge : {kNamePlate, kQualityStone, kJobIcon}) showWidget(m_screen, badge + index, known);
     if (!known) return;
 
     const int quality = std::clamp<int>(hero.quality, kQualityC, kQualityS);

@@ -59,7 +59,11 @@ void requestDispatchState() {
 }  // namespace
 
 bool CLayerMap::init() {
-    buildScreen({.file = "map/layer_map.xml", .animLayer = "LayerMap", .tagBase = kTagBase, .menuZ = kMenuZ});
+    buildScreen({.file = "map/layer_map.xml",
+                 .animLayer = "LayerMap",
+                 .tagBase = kTagBase,
+                 .menuZ = kMenuZ,
+                 .background = {0, 0, 0, 255}});
     menu()->setTouchPriority(kMenuPriority);
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);

@@ -50,6 +50,8 @@ void addStarCount(Node& button, std::uint32_t groupId) {
 
 bool CMapDetail::init() {
     if (!LayerDlg::init() || !initAnimLayer("LayerMapDetail")) return false;
+    // Black and opaque: the chapter's picture fades in from black, over no part of the map.
+    setOpacity(255);
     m_nodeMenu = addMenu(this, kMenuZ);
     ShowFinger(false);
     addBackButton(m_nodeMenu, [this] { removeFromParent(); });

@@ -3,6 +3,7 @@
 #include "armature/CEffect.h"
 #include "base/Random.h"
 #include "core/data/CMyInfo.h"
+#include "core/data/TextConversion.h"
 #include "core/net/Requests.h"
 #include "main/CLayerMain.h"
 #include "main/CStateMain.h"
@@ -25,6 +26,7 @@ enum Look { kTagBase = 3500, kSpareHint = 3506, kCountingMarker = 3508, kTitle =
 
 constexpr int kLevelBackgrounds[] = {3501, 3516, 3519};
 constexpr int kEffectZ = 10;
+constexpr std::size_t kLongestTip = 127;  // bytes
 constexpr std::string_view kMinerCalls[] = {"music/mining_nini_a.mp3", "music/mining_nini_b.mp3",
                                             "music/mining_nini_c.mp3"};
 
@@ -58,6 +60,10 @@ void CLayerMining::addEffects() {
     m_tapMe->setVisible(false);
     m_finished->setVisible(false);
     m_flash = addEffect("baibg_eft", {.at = {-240, 1200}, .z = kEffectZ, .scale = 2});
+    constexpr Point kCentre{240, 400};
+    constexpr int kCelebrationZ = 100;
+    m_gold = addEffect("shouhuojinbi_eft", {.at = kCentre, .z = kCelebrationZ});
+    m_success = addEffect("lingquchenggong_eft", {.at = kCentre, .z = kCelebrationZ, .additive = true});
     addTitleEffect(kEffectZ);
 }
 
@@ -118,6 +124,8 @@ void CLayerMining::update(float dt) {
 void CLayerMining::callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) {
     if (anim == m_miner && CAnim::isComplete(type)) {
         continueDigging(movementId);
+    } else if ((anim == m_gold || anim == m_success) && CAnim::isComplete(type)) {
+        anim->setVisible(false);
     } else if (anim == m_flash && CAnim::isLoopComplete(type)) {
         m_flash->setVisible(false);
         if (CLayerMain* frame = mainFrame()) frame->onShowDaocaorenUpdateEft();
@@ -149,7 +157,8 @@ void CLayerMining::onMiningPick(MiningResult result, std::uint32_t gold) {
     switch (result) {
         case MiningResult::Done:
             onMiningInfo(0);
-            showTip("mining_pick", std::int64_t{gold} - g_pMyInfo->gold);
+            circlescene::createquicktip(
+                std::string(utf8Prefix(formatKey("mining_pick", std::int64_t{gold} - g_pMyInfo->gold), kLongestTip)));
             celebrateGold();
             g_pMyInfo->gold = gold;
             refreshMoney();
@@ -161,8 +170,8 @@ void CLayerMining::onMiningPick(MiningResult result, std::uint32_t gold) {
 }
 
 void CLayerMining::celebrateGold() {
-    playEffect("shouhuojinbi_eft", {.at = {240, 400}, .z = 100});
-    playEffect("lingquchenggong_eft", {.at = {240, 400}, .z = 100, .additive = true});
+    m_gold->showOnce();
+    m_success->showOnce();
     playSound("music/update.mp3");
 }
 

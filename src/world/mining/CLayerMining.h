@@ -36,6 +36,8 @@ private:
     CEffect* m_tapMe = nullptr;
     CEffect* m_finished = nullptr;
     CEffect* m_flash = nullptr;
+    CEffect* m_gold = nullptr;
+    CEffect* m_success = nullptr;
     Node* m_particles = nullptr;
     double m_remaining = 0;
     bool m_ready = false;  // the state is known and no countdown runs

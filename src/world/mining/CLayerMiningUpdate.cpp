@@ -3,6 +3,7 @@
 #include "core/data/CGameInfo.h"
 #include "core/net/Requests.h"
 #include "ui/layout/Buttons.h"
+#include "ui/layout/FindWidget.h"
 #include "ui/layout/SetWidgets.h"
 #include "ui/text/TextTable.h"
 #include "world/mining/CMiningMgr.h"
@@ -36,6 +37,7 @@ bool CLayerMiningUpdate::init() {
     buildScreen({.file = "mining/mining_update.xml", .tagBase = kTagBase, .menuZ = 20});
     bindButton(this, kOkButton, [this] { onOkClick(); });
     bindButton(this, kCancelButton, [this] { removeFromParent(); });
+    for (const int offerLabel : {kTitle, kPrice}) widget(this, offerLabel)->setColor(kOfferColor);
     for (int line = 0; line < std::ssize(kLineKeys); ++line) {
         setText(this, kFirstLine + line, getStringByName(kLineKeys[line]), kWhite);
     }
@@ -49,8 +51,8 @@ void CLayerMiningUpdate::showOffers() {
         setText(this, offer.noteTag, getStringByName(offer.noteKey), offer.noteColor);
         showWidget(this, offer.noteTag, level == mine().level());
         if (level != mine().level()) continue;
-        setText(this, kTitle, getStringByName(offer.titleKey), kOfferColor);
-        setText(this, kPrice, formatText("%u", g_pGameInfo->priceOf(offer.priceType, offer.defaultPrice)), kOfferColor);
+        setText(this, kTitle, getStringByName(offer.titleKey));
+        setText(this, kPrice, formatText("%u", g_pGameInfo->priceOf(offer.priceType, offer.defaultPrice)));
     }
 }
 

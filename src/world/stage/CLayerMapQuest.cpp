@@ -1,6 +1,9 @@
 #include "world/stage/CLayerMapQuest.h"
 
+#include <algorithm>
+
 #include "actions/Actions.h"
+#include "armature/CEffect.h"
 #include "battle/figures/CSixPoly.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
@@ -46,6 +49,9 @@ bool CLayerMapQuest::init(std::function<void()> onClosed) {
     m_detailBackButton = addBackButton(addMenu(this, kMenuZ), [this] { questdetailclick(); });
     m_detailBackButton->setVisible(false);
     m_starGift.build(menu());
+    constexpr Point kSweepEffectsAt{240, 370};
+    m_sweepEffects = {addEffect("saodangchenggong1_eft", {.at = kSweepEffectsAt, .z = 101}),
+                      addEffect("lingquchenggong_eft", {.at = kSweepEffectsAt, .z = 100, .additive = true})};
     m_cells.build(
         widget<TableView>(this, kTable), [this](std::uint32_t mapId) { QuestCellClick(mapId); },
         [this](std::uint32_t mapId) { onEnterMapClick(mapId); });
@@ -190,12 +196,24 @@ void CLayerMapQuest::showSweepResult(const SweepReply& reply) {
     setOpacity(kSweepVeilOpacity);
     showBackButtons(false);
     m_detail->showBattleButtons(false);
-    const auto panel = SweepPanel::create(m_selectedStage, reply.passes, [this] { GameSDOkClick(); });
+    const auto panel =
+        SweepPanel::create(m_selectedStage, reply.passes,
+                           {.onProgressEnd = [this] { celebrateSweep(); }, .onOk = [this] { GameSDOkClick(); }});
     m_sweepPanel = openModal(this, panel, kSweepPanelModal);
 
     sendRequests({msg::Stamina, msg::Profile, msg::Money});
     if (reply.unitsWon()) sendRequest(msg::UnitList);
     if (reply.itemsWon()) sendRequest(msg::WeaponList);
+}
+
+void CLayerMapQuest::celebrateSweep() {
+    for (CEffect* effect : m_sweepEffects) effect->showOnce();
+    playSound(sound::kSuccess);
+}
+
+void CLayerMapQuest::callback_anim(CAnim* anim, std::string_view type, std::string_view /*movementId*/) {
+    if (std::ranges::find(m_sweepEffects, anim) != m_sweepEffects.end() && CAnim::isComplete(type))
+        anim->setVisible(false);
 }
 
 void CLayerMapQuest::GameSDOkClick() {

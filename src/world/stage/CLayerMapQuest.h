@@ -2,12 +2,15 @@
 // story start here.
 #pragma once
 
+#include <array>
+
 #include "ui/DlgBase.h"
 #include "world/map/StoryDialog.h"
 #include "world/stage/StageCells.h"
 
 namespace kavo {
 
+class CEffect;
 class StagePanel;
 struct SweepReply;
 
@@ -27,6 +30,7 @@ public:
     void closeStarGiftDialog() { m_starGift.closeDialog(); }
 
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
+    void callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) override;
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
@@ -47,6 +51,7 @@ private:
     void GameSDTenClick();
     void GameLGClick();
     void showSweepResult(const SweepReply& reply);
+    void celebrateSweep();
     void GameSDOkClick();
 
     std::function<void()> m_onClosed;
@@ -59,6 +64,7 @@ private:
     WeakRef<Node> m_bossBadge;
     WeakRef<Node> m_storyPage;
     WeakRef<Node> m_sweepPanel;
+    std::array<CEffect*, 2> m_sweepEffects{};
 };
 
 }  // namespace kavo

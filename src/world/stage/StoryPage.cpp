@@ -1,6 +1,7 @@
 #include "world/stage/StoryPage.h"
 
 #include "actions/Actions.h"
+#include "core/data/TextConversion.h"
 #include "ui/layout/AddWidgets.h"
 
 namespace kavo {
@@ -8,10 +9,6 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 constexpr float kLockedSeconds = 2;
-
-bool continuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 void fadeIn(Node& node) {
     node.setOpacity(0);
@@ -23,9 +20,7 @@ void fadeIn(Node& node) {
 std::string_view typedPart(std::string_view text, float seconds) {
     constexpr float kSecondsPerCharacter = 0.05f;
     constexpr std::size_t kBytesPerCharacter = 3;
-    std::size_t length = static_cast<std::size_t>(seconds / kSecondsPerCharacter) * kBytesPerCharacter;
-    while (length > 0 && length < text.size() && continuesCharacter(text[length])) --length;
-    return text.substr(0, length);
+    return utf8Prefix(text, static_cast<std::size_t>(seconds / kSecondsPerCharacter) * kBytesPerCharacter);
 }
 
 bool StoryPage::init(std::string text, std::function<void()> onTap) {

@@ -22,14 +22,16 @@ constexpr float kSecondsBeforeOk = 3;
 
 }  // namespace
 
-bool SweepPanel::init(std::uint32_t mapId, std::vector<SdStruct> passes, std::function<void()> onOk) {
-    if (!LayerDlg::init() || !initAnimLayer("LayerMapQuest")) return false;
+bool SweepPanel::init(std::uint32_t mapId, std::vector<SdStruct> passes, Handlers handlers) {
+    if (!LayerDlg::init()) return false;
+    m_onProgressEnd = std::move(handlers.onProgressEnd);
     m_passes = std::move(passes);
     m_panel = addSprite(this, "map/mapquest/map_list_saodangjiesuan.png", {.at = GetScreenPos(37, 157, 409, 513)});
     if (const Mapdiaoluounit* stage = GetDituName(mapId)) {
         addStageName(*m_panel, *stage, {185, 490}, {200, 24}, TextAlignment::Left);
     }
-    m_okButton = addButton(m_panel, "map/mapquest/map_wanchengsaodang.png", {.at = {200, 32}}, std::move(onOk));
+    m_okButton =
+        addButton(m_panel, "map/mapquest/map_wanchengsaodang.png", {.at = {200, 32}}, std::move(handlers.onOk));
     m_okButton->setVisible(false);
     addProgressBar();
     addTable();
@@ -50,12 +52,9 @@ void SweepPanel::addProgressBar() {
         {act::moveTo(kProgressSeconds, {374, 457}), act::call([this, runner] { callback_ProgressEnd(*runner); })}));
 }
 
-void SweepPanel::callback_ProgressEnd(Sprite& runner) {
-    constexpr Point kEffectsAt{240, 370};
+void SweepPanel::callback_ProgressEnd(Sprite& runner) const {
     runner.setPicture("map/mapquest/map_saodangwan.png");
-    playEffect("saodangchenggong1_eft", {.at = kEffectsAt, .z = 101});
-    playEffect("lingquchenggong_eft", {.at = kEffectsAt, .z = 100, .additive = true});
-    playSound(sound::kSuccess);
+    if (m_onProgressEnd) m_onProgressEnd();
 }
 
 // The table has a single row, which grows with the text.

@@ -15,19 +15,26 @@ class TableView;
 
 class SweepPanel : public LayerDlg {
 public:
-    static Ref<SweepPanel> create(std::uint32_t mapId, std::vector<SdStruct> passes, std::function<void()> onOk) {
-        return makeInitialized<SweepPanel>(mapId, std::move(passes), std::move(onOk));
+    struct Handlers {
+        // The bar is full: the stage list celebrates with its own effects.
+        std::function<void()> onProgressEnd;
+        std::function<void()> onOk;
+    };
+
+    static Ref<SweepPanel> create(std::uint32_t mapId, std::vector<SdStruct> passes, Handlers handlers) {
+        return makeInitialized<SweepPanel>(mapId, std::move(passes), std::move(handlers));
     }
-    bool init(std::uint32_t mapId, std::vector<SdStruct> passes, std::function<void()> onOk);
+    bool init(std::uint32_t mapId, std::vector<SdStruct> passes, Handlers handlers);
 
 private:
     void addProgressBar();
-    void callback_ProgressEnd(Sprite& runner);
+    void callback_ProgressEnd(Sprite& runner) const;
     void addTable();
     // Shows one more pass.
     void callback_SDDetail();
     void RefreshTable();
 
+    std::function<void()> m_onProgressEnd;
     std::vector<SdStruct> m_passes;
     std::size_t m_shown = 0;
     Node* m_panel = nullptr;

@@ -4,12 +4,14 @@
 #include "battle/board/AutoBattle.h"
 #include "battle/board/CardBoard.h"
 #include "battle/board/CardLines.h"
+#include "battle/display/Gauges.h"
 #include "battle/fight/Heroes.h"
 #include "battle/figures/CAvtEnemy.h"
 #include "battle/figures/CAvtPlayer.h"
 #include "core/data/tables/GameTables.h"
 #include "render/Sprite.h"
 #include "scene/Director.h"
+#include "ui/widgets/CNumber.h"
 
 namespace kavo::test {
 namespace {
@@ -123,6 +125,19 @@ TEST_F(CardBoardTest, AMoveCardPreviewsItsPathAndCostsAPointWhenPlayed) {
     EXPECT_THAT(hand(&Card::moveKind), ElementsAre(8, 0, 1, 2, 4, 5, 6, 7));
     EXPECT_THAT(hand(&Card::combatType), ElementsAre(3, 0, 1, 2, 4, 0, 1, 2));
     EXPECT_EQ(centerOf(picture("combat/card_09.png")), slotCenter(0));
+}
+
+TEST_F(CardBoardTest, APlayedCardsCostFloatsUpOnOneOfEightNumbersMadeOnce) {
+    enterBattle(kMap);
+    waitForMove();
+    const Query floats = ofClass<CNumber>().in(battle().layer(BattleLayer::Numbers));
+    EXPECT_EQ(count(floats), 0u);
+    playMove(0);
+    EXPECT_EQ(count(floats), 1u);
+    for (int i = 0; i < 9; ++i) part<Gauges>().showAPSub(1);
+    EXPECT_EQ(count(floats), 8u);
+    stepSeconds(1.5f);
+    EXPECT_EQ(count(floats), 0u);
 }
 
 TEST_F(CardBoardTest, ALinePreviewsWhatItThenDoes) {

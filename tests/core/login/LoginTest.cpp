@@ -116,6 +116,31 @@ TEST_F(LoginTest, ANewcomerRegistersLogsInAndEntersTheServerOfTheirChoice) {
     EXPECT_FALSE(g_tables.units.empty());
 }
 
+// The fields are drawn where the edit boxes are, so a tap anywhere on a field edits it.
+TEST_F(LoginTest, TheDoorAndItsFieldsStandInTheirBoxes) {
+    openAccountDialog(*this);
+    stepSeconds(0.5f);
+    const Query door = picture("login/door_bg.png");
+    waitFor(door);
+    EXPECT_EQ(door.matches().at(0).box, Rect(51, 450, 377, 227));
+    const auto darkness = [this](Point point) {
+        const Rgba pixel = pixelAt(point);
+        return 3 * 255 - pixel.r - pixel.g - pixel.b;
+    };
+    for (const auto& [index, middle] : {std::pair{0, 501.0f}, {1, 548.0f}}) {
+        const EditBox* box = find<EditBox>(ofClass<EditBox>().nth(index));
+        const int doorBeside = darkness({380, middle});
+        for (const float x : {179.0f, 366.0f}) {
+            EXPECT_GT(darkness({x, middle}), doorBeside + 60) << "the field ends with its box at " << x;
+            tap(Point(x, middle));
+            EXPECT_EQ(EditBox::focused(), box) << x;
+        }
+    }
+    type(ofClass<EditBox>().nth(0), "Mira");
+    type(ofClass<EditBox>().nth(1), "moonlight");
+    screenshot("login-account-typed");
+}
+
 TEST_F(LoginTest, ForANewPlayerTheServerListShowsNoTextOfItsOwn) {
     openAccountDialog(*this);
     submitLogin(*this);

@@ -66,6 +66,12 @@ TEST_F(SavedDataTest, AGatewayIsPickedAmongTheCompleteEntries) {
     }
     EXPECT_THAT(picked, testing::ElementsAre("a1", "d4"));
 
+    // The port is a decimal number, whatever follows its digits.
+    for (const auto& [port, expected] : {std::pair{"0x10", 0}, {"010", 10}, {" 25510", 25510}, {"8080b", 8080}}) {
+        files::replace(path, std::string(R"(<l><a hostname="a" port=")") + port + R"("/></l>)");
+        EXPECT_EQ(pickGateway(path).value().port, expected) << port;
+    }
+
     for (const char* useless : {"<l/>", "<l><a hostname=", ""}) {
         files::replace(path, useless);
         EXPECT_FALSE(pickGateway(path)) << useless;

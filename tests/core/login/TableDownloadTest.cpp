@@ -21,6 +21,10 @@
 namespace kavo::test {
 namespace {
 
+std::string temporaryOf(const std::string& table) {
+    return files::temporaryPath(table, DownFilePro::kTemporarySuffix);
+}
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -202,7 +206,7 @@ TEST_F(TableDownloadTest, ATableThatWouldTakeTooMuchMemoryIsRefusedAndNotSaved) 
         // The unpacked payload, and what the values read from it may take until they cost too much.
         EXPECT_LT(watch.peakGrowth(), PackedFile::kMaxPayloadSize + File7zStream::kMaxDecodedSize + (32 << 20));
         EXPECT_EQ(files::read(onDevice(slot)), old);
-        EXPECT_FALSE(files::exists(onDevice(slot) + ".pa"));
+        EXPECT_FALSE(files::exists(temporaryOf(onDevice(slot))));
 
         files::replace(published(slot), honest);
         restart();
@@ -289,7 +293,7 @@ TEST_F(TableDownloadTest, ATableFolderThatCannotBeWrittenSaysSo) {
 TEST_F(TableDownloadTest, AFolderWhereATableBelongsIsReplaced) {
     playThroughLogin(*this);
     raiseVersion(kUnitSlot);
-    for (const std::string& blocked : {onDevice(kSkillSlot), onDevice(kUnitSlot) + ".pa"}) {
+    for (const std::string& blocked : {onDevice(kSkillSlot), temporaryOf(onDevice(kUnitSlot))}) {
         std::filesystem::remove(blocked);
         std::filesystem::create_directories(blocked + "/inside");
         files::replace(blocked + "/inside/file", "in the way");
@@ -299,7 +303,7 @@ TEST_F(TableDownloadTest, AFolderWhereATableBelongsIsReplaced) {
     playThroughLogin(*this);
     EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
     for (const int slot : {kUnitSlot, kSkillSlot}) EXPECT_EQ(files::read(onDevice(slot)), files::read(published(slot)));
-    EXPECT_FALSE(std::filesystem::exists(onDevice(kUnitSlot) + ".pa"));
+    EXPECT_FALSE(std::filesystem::exists(temporaryOf(onDevice(kUnitSlot))));
 }
 
 // A server that keeps a table coming without bringing it any closer holds the wait no longer than a silent one.
@@ -452,7 +456,7 @@ TEST(DownFilePro, TakesChunksInTheirOrderOnly) {
     const auto add = [&](Packet chunk) { return transfer.addbuff(chunk); };
 
     // A pipe in place of the temporary file is replaced, not waited on.
-    ASSERT_EQ(mkfifo((folder / "table.bin.pa").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(temporaryOf(folder / "table.bin").c_str(), 0600), 0);
     const std::string exact = tableOfLength(10240);
     EXPECT_EQ(add(dataChunk(1, exact)), Result::NotOpen);
     EXPECT_EQ(add(startChunk(exact.size())), Result::Started);
@@ -468,7 +472,7 @@ TEST(DownFilePro, TakesChunksInTheirOrderOnly) {
     }
     EXPECT_EQ(add(dataChunk(2, longer)), Result::Complete);
     EXPECT_EQ(files::read(folder / "table.bin"), longer);
-    EXPECT_FALSE(files::exists(folder / "table.bin.pa"));
+    EXPECT_FALSE(files::exists(temporaryOf(folder / "table.bin")));
 
     // Sequence numbers 1 to 255 carry this much at most.
     EXPECT_EQ(add(startChunk(DownFilePro::kMaxLength)), Result::Started);

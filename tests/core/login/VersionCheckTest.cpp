@@ -9,6 +9,7 @@
 #include "core/login/update/DamagedFiles.h"
 #include "core/login/update/FileList.h"
 #include "core/login/update/LayerUpdateDlg.h"
+#include "core/net/HttpDownload.h"
 #include "core/platform/InstalledLibrary.h"
 #include "core/platform/WorkAbsolutePath.h"
 #include "core/state/CLayerLogo.h"
@@ -133,7 +134,8 @@ TEST_F(VersionCheckTest, AFullStorageStopsTheUpdateAndSaysSoUntilThereIsRoom) {
     EXPECT_EQ(timesAsked("a/too_large.bin"), 1);
     EXPECT_EQ(timesAsked("z/first.bin"), 1);
     EXPECT_EQ(timesAsked("news/today.txt"), 2);
-    for (const char* name : {"z", "a", "news/today.txt", "a/too_large.bin.kavo"}) {
+    for (const std::string& name : {std::string("z"), std::string("a"), std::string("news/today.txt"),
+                                    files::temporaryPath("a/too_large.bin", kDownloadSuffix)}) {
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(installed + name))) << name;
     }
     // The first edition's news, which the second replaced, went too.
@@ -208,6 +210,95 @@ TEST_F(VersionCheckTest, AnInstalledFontThatIsNoFontGivesWayToThePackagedOneAndI
     EXPECT_EQ(list.front().digest, "");
 }
 
+TEST_F(VersionCheckTest, TheListOfTheWholeSamplePackPasses) {
+    waitForState(StateId::CheckVersion);
+    const std::filesystem::path pack = std::filesystem::path(assets::packagedFolder()).parent_path().parent_path();
+    const server::Release release = server::readRelease(pack);
+    const std::string path = dataFolder() + "sample-list.bin";
+    ASSERT_TRUE(files::replace(path, server::packFileList(release)));
+    const std::optional<FileList> list = Loadservermd5version(path);
+    ASSERT_TRUE(list);
+    EXPECT_GT(list->size(), release.assets.size());
+}
+
+// Where one release has the file `pk`, another has the folder `pk` with `pk/a.txt` in it.
+enum class Shape { File, Folder };
+
+struct ShapeChange {
+    Shape before;
+    Shape after;
+};
+
+void PrintTo(const ShapeChange& change, std::ostream* out) {
+    *out << (change.before == Shape::File ? "a file, then a folder" : "a folder, then a file");
+}
+
+class ShapeChangeTest : public VersionCheckTest, public testing::WithParamInterface<ShapeChange> {
+protected:
+    void publish(Shape shape, const std::string& news) {
+        std::filesystem::remove_all(m_release / "assets/pk");
+        if (shape == Shape::File) {
+            files::replace(m_release / "assets/pk", "the file pk");
+        } else {
+            files::makeFolders(m_release / "assets/pk");
+            files::replace(m_release / "assets/pk/a.txt", "the file pk/a.txt");
+        }
+        files::replace(m_release / "assets/news/today.txt", news);
+        republish();
+    }
+
+    void expectInstalled(Shape shape) {
+        const std::string pk = WorkAbsolutePath::unpackedAssetsPath() + "pk";
+        if (shape == Shape::File) {
+            EXPECT_EQ(files::read(pk), "the file pk");
+        } else {
+            EXPECT_EQ(files::read(pk + "/a.txt"), "the file pk/a.txt");
+        }
+    }
+};
+
+// What stands in the way goes, whether the update that needs the place ends or not, and the device's list never
+// claims what went.
+TEST_P(ShapeChangeTest, WhatStandsWhereTheReleaseNeedsAFileOrAFolderGivesWayAtEveryStart) {
+    publishSecondEdition();
+    publish(GetParam().before, "first edition");
+    device().restart();
+    finishUpdateAndEnter("first edition");
+    expectInstalled(GetParam().before);
+
+    // The new `pk` comes first, and the news never.
+    publish(GetParam().after, "second edition");
+    files::replace(dataFolder() + "updates/parser/assets/news/today.txt", "forged edition");
+    device().restart();
+    ASSERT_TRUE(eventually([&] {
+        step();
+        return timesAsked("news/today.txt") >= 2;
+    }));
+    expectInstalled(GetParam().after);
+
+    publish(GetParam().before, "first edition");
+    device().restart();
+    finishUpdateAndEnter("first edition");
+    expectInstalled(GetParam().before);
+
+    publish(GetParam().after, "second edition");
+    device().restart();
+    finishUpdateAndEnter();
+    expectInstalled(GetParam().after);
+
+    device().restart();
+    ASSERT_TRUE(comesToSee(textKey("qmv_dlg_update_tip4")));
+    playThroughLogin(*this);
+    EXPECT_EQ(g_pStateMgr->currentId(), StateId::Main);
+    expectInstalled(GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShapeChangeTest,
+                         testing::Values(ShapeChange{Shape::File, Shape::Folder},
+                                         ShapeChange{Shape::Folder, Shape::File}));
+
+constexpr const char* kLoginLayout = "login/newlogin.xml";
+
 // What a hostile server or another program on the device leaves in the updater's way.
 struct Planted {
     const char* name;
@@ -241,6 +332,8 @@ TEST_P(PlantedTest, NeitherStopsAStartNorReachesOutsideAndTheNextHonestReleaseIn
     EXPECT_EQ(files::read(outside), "outside");
     EXPECT_EQ(files::read(WorkAbsolutePath::unpackedAssetsPath() + "news/today.txt"),
               GetParam().installs ? "second edition" : "first edition");
+    EXPECT_FALSE(std::filesystem::exists(WorkAbsolutePath::unpackedAssetsPath() + kLoginLayout));
+    EXPECT_FALSE(std::filesystem::exists(WorkAbsolutePath::unpackedAssetsPath() + "pk"));
 
     files::replace(m_release / "assets/news/today.txt", "third edition");
     republish();
@@ -269,13 +362,36 @@ std::string asU32(std::uint32_t value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
+// The list that the server offers, with these files added, each served as given unless told otherwise.
+void serveListWith(const std::vector<std::pair<std::string, std::string>>& added, bool serve = true) {
+    for (const auto& [name, bytes] : serve ? added : decltype(added){}) {
+        const std::string served = files::writableFolder() + "updates/parser/assets/" + name;
+        files::makeFolders(served.substr(0, served.rfind('/')));
+        files::replace(served, bytes);
+    }
+    serveList([&](std::string payload) {
+        std::uint32_t count = 0;
+        std::memcpy(&count, payload.data(), sizeof count);
+        payload = asU32(count + added.size()) + payload.substr(sizeof count);
+        for (const auto& [name, bytes] : added) {
+            payload += name + '\0' + '\0' + md5Digest(bytes) + '\0' + asU32(bytes.size());
+        }
+        return payload;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , PlantedTest,
     testing::Values(Planted{"a link at a download's temporary",
-                            [](const std::string& outside) { plantLink(outside, installedNews() + ".kavo"); }, true},
+                            [](const std::string& outside) {
+                                plantLink(outside, files::temporaryPath(installedNews(), kDownloadSuffix));
+                            },
+                            true},
                     Planted{"a link at the version file's temporary",
                             [](const std::string& outside) {
-                                plantLink(outside, WorkAbsolutePath::g_DownLoadPath + "version.txt.kavo");
+                                plantLink(outside,
+                                          files::temporaryPath(WorkAbsolutePath::g_DownLoadPath + "version.txt",
+                                                               kDownloadSuffix));
                             },
                             true},
                     Planted{"a folder in place of an installed file",
@@ -303,7 +419,23 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             false},
                     Planted{"a list of no file",
-                            [](const std::string&) { serveList([](const std::string&) { return asU32(0); }); },
+                            [](const std::string&) { serveList([](const std::string&) { return asU32(0); }); }, false},
+                    Planted{"a layout listed twice, honest and planted",
+                            [](const std::string&) {
+                                const std::string honest = *files::read(assets::packagedFolder() + kLoginLayout);
+                                serveListWith({{kLoginLayout, honest}, {kLoginLayout, "<w type=\"label\"/>"}});
+                            },
+                            false},
+                    Planted{"a file listed under the name of the device's own list",
+                            [](const std::string&) {
+                                // Served at the list's own address, it would be the list.
+                                serveListWith({{"vercheck.bin", "planted"}}, false);
+                            },
+                            false},
+                    Planted{"a file and a file below it",
+                            [](const std::string&) {
+                                serveListWith({{"pk/a.txt", "below"}, {"pk", "file"}});
+                            },
                             false}));
 
 }  // namespace

@@ -69,8 +69,8 @@ std::uint32_t getEnterIdByMapId(std::uint32_t groupId) {
     return fieldOf(GetMapUnitByFocusid(groupId), &Stage::mapId);
 }
 
-bool GetIsGuandiByMapid(std::uint32_t mapId) {
-    return fieldOf(g_tables.stage(mapId), &Stage::isBoss) != 0;
+std::uint32_t GetIsGuandiByMapid(std::uint32_t mapId) {
+    return fieldOf(g_tables.stage(mapId), &Stage::isBoss);
 }
 
 std::uint32_t GetMaxFocusidByAreaid(std::uint32_t areaId) {

@@ -87,8 +87,8 @@ const Mapdiaoluounit* GetMaxUnitByActivityDetail(std::uint32_t type, std::uint32
 std::uint32_t GetFocusidBymapid(std::uint32_t mapId);
 // The map id of a group's first stage.
 std::uint32_t getEnterIdByMapId(std::uint32_t groupId);
-// Whether the stage ends its chapter (guandi: the bottom of a level).
-bool GetIsGuandiByMapid(std::uint32_t mapId);
+// The stage's final-stage flag, not 0 when it ends its chapter (guandi: the bottom of a level).
+std::uint32_t GetIsGuandiByMapid(std::uint32_t mapId);
 std::uint32_t GetMaxFocusidByAreaid(std::uint32_t areaId);
 std::uint8_t GetMaxStarByFocusid(std::uint32_t groupId);
 // The last map id of that map's chapter, and the highest of its group.

@@ -1,6 +1,6 @@
 #include "core/login/update/DamagedFiles.h"
 
-#include <set>
+#include <algorithm>
 #include <vector>
 
 #include "base/Log.h"
@@ -23,18 +23,23 @@ void refetchAtNextCheck(const std::string& path) {
 
 void refetchAtNextCheck(const std::vector<std::string>& paths) {
     const std::string folder = WorkAbsolutePath::unpackedAssetsPath();
-    std::set<std::string, std::less<>> names;
+    std::vector<std::string> names;
     for (const std::string& path : paths) {
-        if (path.starts_with(folder)) names.insert(path.substr(folder.size()));
+        if (path.starts_with(folder)) names.push_back(path.substr(folder.size()));
     }
     if (names.empty()) return;
+    const auto isNamed = [&](const std::string& entry) {
+        return std::ranges::any_of(names, [&](const std::string& name) {
+            return entry.starts_with(name) && (entry.size() == name.size() || entry[name.size()] == '/');
+        });
+    };
 
     // The entries stay with no digest, so that the comparison finds them changed; a list emptied by removing them
     // would instead be taken for a device that has none, whose files are compared one by one.
     FileList list = Loadmymd5version(localFileListPath());
     bool changed = false;
     for (CheckFileDef& entry : list) {
-        if (entry.isFolder || entry.digest.empty() || !names.contains(entry.name)) continue;
+        if (entry.isFolder || entry.digest.empty() || !isNamed(entry.name)) continue;
         entry.digest.clear();
         changed = true;
     }

@@ -11,7 +11,8 @@ namespace kavo {
 // From now on, every damaged file that the engine reports is handled as below.
 void watchForDamagedUpdates();
 
-// Has the next version check fetch the file at `path` again, when it lies among the updated assets.
+// Has the next version check fetch the file at `path` again, when it lies among the updated assets, or the files that
+// the device's list has below it, when it is a folder.
 void refetchAtNextCheck(const std::string& path);
 void refetchAtNextCheck(const std::vector<std::string>& paths);
 

@@ -7,24 +7,34 @@
 #include "base/Log.h"
 #include "core/data/File7zStream.h"
 #include "core/data/PackedFile.h"
+#include "core/net/HttpDownload.h"
 #include "core/platform/WorkAbsolutePath.h"
 #include "files/Files.h"
 
 namespace kavo {
 namespace {
 
-// A file is downloaded next to its place under this suffix, which its last component must leave room for.
-constexpr std::size_t kTemporarySuffixLength = std::string_view(".kavo").size();
+// A file is downloaded next to its place under a longer name, which its last component must leave room for.
+const std::size_t kTemporaryExtraLength = files::temporaryExtraLength(kDownloadSuffix);
+// The device's own list lies among the assets, under this name.
+constexpr std::string_view kOwnListName = "vercheck.bin";
 // Enough of a refused name to tell it in the log.
 constexpr std::size_t kLoggedNameLength = 80;
+
+// Whether a component is named as the updater's temporaries are, so that one of them could stand in its place.
+bool isTemporaryName(std::string_view component) {
+    return component.ends_with(kDownloadSuffix) || component.ends_with(files::kReplacingSuffix);
+}
 
 // Whether each component of a tidy name is one that the file system takes and that names something of its own.
 bool componentsFit(std::string_view name, bool isFolder) {
     while (true) {
         const std::size_t end = name.find('/');
         const std::string_view component = name.substr(0, end);
-        const std::size_t room = end == name.npos && !isFolder ? NAME_MAX - kTemporarySuffixLength : NAME_MAX;
-        if (component.empty() || component == "." || component.size() > room) return false;
+        const std::size_t room = end == name.npos && !isFolder ? NAME_MAX - kTemporaryExtraLength : NAME_MAX;
+        if (component.empty() || component == "." || component.size() > room || isTemporaryName(component)) {
+            return false;
+        }
         if (end == name.npos) return true;
         name.remove_prefix(end + 1);
     }
@@ -37,8 +47,34 @@ bool tidyName(CheckFileDef& entry) {
     if (std::ranges::any_of(entry.name, [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return false;
     standardpath(entry.name);
     const std::size_t pathLength =
-        WorkAbsolutePath::unpackedAssetsPath().size() + entry.name.size() + kTemporarySuffixLength;
-    return pathLength < PATH_MAX && files::staysInside(entry.name) && componentsFit(entry.name, entry.isFolder);
+        WorkAbsolutePath::unpackedAssetsPath().size() + entry.name.size() + kTemporaryExtraLength;
+    const bool isOwnList =
+        entry.name == kOwnListName || (entry.name.starts_with(kOwnListName) && entry.name[kOwnListName.size()] == '/');
+    return pathLength < PATH_MAX && !isOwnList && files::staysInside(entry.name) &&
+           componentsFit(entry.name, entry.isFolder);
+}
+
+// Orders names so that the names below a folder follow it at once: a slash comes before any other byte.
+bool beforeInTree(const CheckFileDef* left, const CheckFileDef* right) {
+    const auto key = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c) + 1; };
+    return std::ranges::lexicographical_compare(left->name, right->name, {}, key, key);
+}
+
+// The first name that the list gives twice, or that it gives for a file and for more below it; none when each entry
+// has a place of its own.
+const std::string* clashingName(const FileList& list) {
+    std::vector<const CheckFileDef*> sorted;
+    sorted.reserve(list.size());
+    for (const CheckFileDef& entry : list) sorted.push_back(&entry);
+    std::ranges::sort(sorted, beforeInTree);
+    // What lies below a file, if anything, is what follows it.
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        const std::string& earlier = sorted[i - 1]->name;
+        const std::string& later = sorted[i]->name;
+        if (earlier == later) return &later;
+        if (!sorted[i - 1]->isFolder && later.starts_with(earlier) && later[earlier.size()] == '/') return &earlier;
+    }
+    return nullptr;
 }
 
 // None for a list that is damaged, cut short, or names something that is no file of the assets folder.
@@ -58,6 +94,10 @@ std::optional<FileList> readFileList(const std::string& path, bool checkMarker) 
             return std::nullopt;
         }
     }
+    if (const std::string* clash = clashingName(list)) {
+        logLine("the file list ", path, " gives \"", clash->substr(0, kLoggedNameLength), "\" more than one place");
+        return std::nullopt;
+    }
     return list;
 }
 
@@ -68,7 +108,7 @@ std::string asU32(std::uint32_t value) {
 }  // namespace
 
 std::string localFileListPath() {
-    return WorkAbsolutePath::unpackedAssetsPath() + "vercheck.bin";
+    return WorkAbsolutePath::unpackedAssetsPath() + std::string(kOwnListName);
 }
 
 FileList Loadmymd5version(const std::string& path) {

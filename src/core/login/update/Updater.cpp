@@ -216,6 +216,9 @@ void Updater::requestResource(const CheckFileDef& file) {
     const std::string target = WorkAbsolutePath::unpackedAssetsPath() + file.name;
     // A list that was taken over without downloads names folders that were never made.
     makeFolder(target.substr(0, target.rfind('/')));
+    // The download takes the place of a folder that stands there, and of what the device's list has in it.
+    std::error_code error;
+    if (std::filesystem::is_directory(target, error)) refetchAtNextCheck(target);
     const auto request =
         makeRequest(g_basehtmlpath + "parser/assets/" + urlName, target, "clientres", &Updater::onResource);
     // Only the file that the list describes is installed.
@@ -274,7 +277,10 @@ void Updater::makeFolder(const std::string& path) {
          folder.resize(folder.rfind('/'))) {
         missing.push_back(folder);
     }
-    files::makeFolders(path);
+    // A file of an earlier release where this one has a folder goes, and is fetched again if that one comes back.
+    std::vector<std::string> removed;
+    files::makeOwnFolders(path, removed);
+    refetchAtNextCheck(removed);
     m_madeFolders.insert(m_madeFolders.end(), missing.rbegin(), missing.rend());
 }
 

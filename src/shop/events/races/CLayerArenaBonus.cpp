@@ -109,12 +109,12 @@ void CLayerArenaBonus::refreshList() {
 }
 
 void CLayerArenaBonus::refreshRank(const std::vector<PvPRank>& topTen) {
-    fillList(widget<TableView>(this, kTopTenList), topTen, [](const PvPRank& player, int index) {
+    fillList(widget<TableView>(this, kTopTenList), topTen, [this](const PvPRank& player, int index) {
         Ref<Sprite> row = makePlayerRow(player, index);
         Menu* check = addMenu(row);
         check->SetTouchRect(kCheckTouchArea);
         addButton(check, "pvp/social_pvp_button_check.png", corner(300, 30),
-                  [name = player.name] { requestLineup(name); });
+                  [this, name = player.name] { requestLineup(name); });
         return row;
     });
 }

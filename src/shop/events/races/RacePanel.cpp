@@ -1,9 +1,7 @@
 #include "shop/events/races/RacePanel.h"
 
 #include "core/net/Requests.h"
-#include "shop/othuserinfo.h"
-#include "shop/rewards/RewardLinks.h"
-#include "ui/circlescene.h"
+#include "roster/team/CLayerSouls.h"
 #include "ui/layout/SetWidgets.h"
 
 namespace kavo {
@@ -36,11 +34,12 @@ void RacePanel::RefreshTime() {
 }
 
 void RacePanel::requestLineup(const std::string& player) {
-    sendWithCircle(otherPlayerRequest(player));
+    m_lookups.ask(player);
 }
 
 void RacePanel::PaserMsg(Packet& packet, std::uint8_t, std::uint8_t) {
-    if (packet.id() == msg::OtherPlayer) openOtherLineup(*this, packet);
+    if (packet.id() != msg::OtherPlayer) return;
+    if (const auto player = m_lookups.answer(packet)) CLayerSouls::showOtherPlayer(*this, *player, 600);
 }
 
 }  // namespace kavo

@@ -3,6 +3,7 @@
 
 #include "shop/events/ActivityPanel.h"
 #include "shop/events/SecondTicker.h"
+#include "shop/othuserinfo.h"
 
 namespace kavo {
 
@@ -20,7 +21,7 @@ protected:
     // Until the server has told how long is left.
     void hideCountdown();
     void startCountdown(std::uint32_t seconds);
-    static void requestLineup(const std::string& player);
+    void requestLineup(const std::string& player);
 
 private:
     void RefreshTime();
@@ -28,6 +29,7 @@ private:
     int m_daysLabel;
     std::uint32_t m_secondsLeft = 0;
     SecondTicker m_ticker;
+    AskedPlayers m_lookups;
 };
 
 }  // namespace kavo
