@@ -12,6 +12,7 @@
 #include "support/GuideSteps.h"
 #include "ui/guide/CLayerLead.h"
 #include "ui/guide/CLeadMgr.h"
+#include "ui/layout/FindWidget.h"
 #include "ui/widgets/CAvtIcon.h"
 
 namespace kavo::test {
@@ -233,7 +234,11 @@ TEST_F(GrowthScreenTest, TheAutomaticChoicePassesOverWarSoulsPickedByHand) {
     tap(button(kFirstSlot));
     EXPECT_FALSE(sees<CLayerSoulList>());
     EXPECT_FALSE(sees(button(kRules)));
-    chooseTarget(twinB[0]);
+    // The target slot hides them too, for as long as the picker is open.
+    tap(button(kTarget));
+    EXPECT_FALSE(widget(find<CLayerUpdateEvolve>(), kRules)->isVisible());
+    tap(cell(twinB[0]));
+    tap(button(kOk));
     EXPECT_TRUE(sees(button(kRules)));
 
     tap(button(kFirstSlot));

@@ -24,7 +24,10 @@
 #include "roster/detail/LineupPanel.h"
 #include "server/player/Armoury.h"
 #include "support/MainTest.h"
+#include "ui/layout/FindWidget.h"
+#include "ui/layout/Lists.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "ui/widgets/CTableViewDelegate.h"
 #include "widgets/TableView.h"
 #include "world/worldboss/LuckyLineupFlag.h"
 
@@ -110,6 +113,8 @@ TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
     EXPECT_EQ(drawnPower(), std::to_string(attributeSum(expected)));
     EXPECT_EQ(std::ranges::count(textOf(textWith(getStringByName("qmv_dlg_wepaonop_0"))), ':'), 3);
     EXPECT_FALSE(sees(tag(kLife)));
+    EXPECT_EQ(find<Sprite>(picture("knight/xiangxi/interface_chat_character_bg8.png"))->getContentSize(),
+              Size(410, 110));
     screenshot("hero_detail");
     drag({240, 700}, {240, 450});
     screenshot("hero_detail_skills");
@@ -289,6 +294,11 @@ TEST_F(HeroDetailTest, OnlyAUnitWithoutAJobOffersTheCombinationPanel) {
     open(DetailMode::Handbook, unit);
     tap(button(kBonds));
     EXPECT_TRUE(sees(text(combinationsOf(kBondedHero).at(0)->name).in<LineupPanel>()));
+    // One 440 x 200 item per combination and one for the story.
+    CTableViewDelegate* rows = rowsOf(widget<TableView>(find<LineupPanel>(), 200040));
+    ASSERT_EQ(rows->GetCounts(), combinationsOf(kBondedHero).size() + 1);
+    for (unsigned row = 0; row < rows->GetCounts(); ++row)
+        EXPECT_EQ(rows->GetItem(row)->getContentSize(), Size(440, 200));
     screenshot("hero_detail_bonds");
     tap(button(200030));
     EXPECT_FALSE(sees<LineupPanel>());
@@ -305,9 +315,15 @@ TEST_F(HeroDetailTest, TheDialogShowsAKindWithoutAnyBonus) {
     EXPECT_FALSE(sees(button(CLayerDetailDlg::kChangeButton)));
     EXPECT_EQ(find<Sprite>(tag(2600))->getContentSize(), Size(43, 42));
     EXPECT_EQ(find<Sprite>(tag(2540))->getContentSize(), Size(71, 73));
+    // The subtitle and the growth label stay hidden on either tab.
+    const auto hidesSpareLabels = [this] { return !sees(tag(5611)) && !sees(tag(5612)); };
+    EXPECT_TRUE(hidesSpareLabels());
     screenshot("unit_dialog");
 
     dialog->SetUnitInfo(leader());
+    tap(button(2641));
+    tap(button(2640));
+    EXPECT_TRUE(hidesSpareLabels());
     tap(button(2641));
     EXPECT_EQ(number(4612), 60u);
     EXPECT_EQ(number(4616), leader().base.attr[kHp].value);

@@ -103,6 +103,7 @@ bool CLayerUpdateEvolve::init() {
 }
 
 void CLayerUpdateEvolve::OnBtnLeftClick() {
+    hideWidget(this, kRulesButton);
     m_pickingTarget = true;
     openPicker(0, kOnePick, PickRules::GrowthTarget, 2);
 }
