@@ -5,6 +5,7 @@
 #include "core/net/MessageIds.h"
 #include "equipment/dialogs/CDlgWeaponRule.h"
 #include "main/CPartnerInfo.h"
+#include "render/Sprite.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/list/CLayerSoulList.h"
 #include "roster/team/CLayerLittlePartner.h"
@@ -12,8 +13,11 @@
 #include "server/player/Roster.h"
 #include "support/MainTest.h"
 #include "ui/guide/CLeadMgr.h"
+#include "ui/layout/FindWidget.h"
+#include "ui/layout/Lists.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "ui/widgets/CCheckBox.h"
+#include "ui/widgets/CTableViewDelegate.h"
 #include "widgets/TableView.h"
 
 namespace kavo::test {
@@ -74,6 +78,15 @@ TEST_F(TeamTest, ChangingAMemberReplacesTheFigureAndTheTotals) {
     openLineup();
     EXPECT_FALSE(sees(button(kLineupBack)));
     EXPECT_EQ(count(text("Lv.60")), 4u);
+    // The slots frame their stones and job icons; the bonds list sizes its rows and its name bars.
+    EXPECT_EQ(find<Sprite>(tag(5211))->getContentSize(), Size(27, 24));
+    EXPECT_EQ(find<Sprite>(tag(5201))->getContentSize(), Size(32, 33));
+    CTableViewDelegate* bonds = rowsOf(widget<TableView>(find<CLayerSouls>(), 5037));
+    ASSERT_GT(bonds->GetCounts(), 0u);
+    for (unsigned row = 0; row < bonds->GetCounts(); ++row) {
+        EXPECT_EQ(bonds->GetItem(row)->getContentSize(), Size(440, 200));
+    }
+    EXPECT_EQ(find<Sprite>(picture("knight/team/knight_team_scrollname.png"))->getContentSize(), Size(480, 10));
     screenshot("lineup");
     const std::uint32_t before = number(kTeamTotal);
 

@@ -13,6 +13,7 @@ namespace {
 constexpr Color kDull{209, 165, 90};
 constexpr Color kLit{255, 253, 0};
 constexpr float kLineHeight = 30;
+constexpr Size kRowSize{440, 200};
 
 constexpr std::pair<Attribute, std::string_view> kBonusNames[] = {
     {kHp, "qishu_hp"},
@@ -68,6 +69,7 @@ void showCombinations(TableView* list, const Members& members, const Combination
         const std::vector<const LineUp*> joined = Combinations::of(member);
         for (const LineUp* combination : joined) {
             Node& row = *rows.emplace_back(makeRow({}, look.origin));
+            row.setContentSize(kRowSize);
             if (combination == joined.front()) addHeading(row, member, look);
             describe(row, *combination, combinations, look);
         }
