@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/GameTables.h"
@@ -261,6 +262,24 @@ TEST_F(TeamTest, PartnersAreAddedAndReplacedAndRaiseTheTotals) {
     EXPECT_EQ(std::ranges::count(g_vecMyPartner, added), 0);
     EXPECT_EQ(g_vecMyPartner.back(), replacement);
     EXPECT_TRUE(sent(msg::ChangeLineup).empty());
+}
+
+TEST_F(TeamTest, PartnerIconsHideWhileAnEmptySlotIsBeingFilled) {
+    openLineup();
+    tap(button(kPartners));
+    const auto iconsShown = [this] {
+        const CLayerLittlePartner* screen = find<CLayerLittlePartner>();
+        return std::ranges::count_if(std::views::iota(0, 12), [screen](int slot) {
+            const Node* icon = screen->getChildByTag(kPartnerIcon0 + slot);
+            return icon && icon->isVisible();
+        });
+    };
+    EXPECT_GT(iconsShown(), 0);
+    // Until the picker's partner list comes back and they are drawn again.
+    server().ignoreNext(msg::Partners);
+    tap(button(kPartnerSlot0 + 7));
+    EXPECT_TRUE(sees<CLayerSoulList>());
+    EXPECT_EQ(iconsShown(), 0);
 }
 
 TEST_F(TeamTest, ARefusedPartnerLeavesNoTrace) {
