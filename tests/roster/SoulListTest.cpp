@@ -9,6 +9,8 @@
 #include "roster/growth/CLayerEvolve.h"
 #include "roster/list/HeroCard.h"
 #include "ui/circlescene.h"
+#include "ui/layout/FindWidget.h"
+#include "widgets/TableView.h"
 
 namespace kavo::test {
 namespace {
@@ -248,7 +250,11 @@ TEST_F(SoulListTest, TheBagFullPromptLeadsToSellingAndToLevellingUp) {
     circlescene::QuickBuyBag();
     tap(button("knight/team/system_library_sellsoul2.png"));
     EXPECT_TRUE(sees(button(kSellButton)));
+    EXPECT_FALSE(sees(button(100500)));
+    // Leaving sell mode brings the tab bar, and the list makes room for it.
     tap(button(kBack));
+    EXPECT_TRUE(sees(button(100500)));
+    EXPECT_EQ(widget<TableView>(g_pSoulList, 100001)->getViewSize(), Size(480, 450));
     tap(button(kBack));
     EXPECT_FALSE(g_pSoulList);
 

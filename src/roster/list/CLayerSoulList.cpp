@@ -322,6 +322,8 @@ void CLayerSoulList::OnBtnSellStartClick() {
 
 void CLayerSoulList::setSelling(bool selling) {
     m_selling = selling;
+    // Leaving sell mode shows the tab bar, also on a list opened without it.
+    if (!selling) m_hasTabs = true;
     m_grid->setPicks({});
     showControls();
 }
