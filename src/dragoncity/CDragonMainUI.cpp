@@ -24,7 +24,10 @@ constexpr Size kBackdropSize{480, 45};
 }  // namespace
 
 bool CDragonMainUI::init() {
-    buildScreen({.file = "dragon/ui/dragonmainui.xml", .animLayer = "DragonMainUI", .menuZ = 1});
+    buildScreen({.file = "dragon/ui/dragonmainui.xml",
+                 .animLayer = "DragonMainUI",
+                 .menuZ = 1,
+                 .background = kWindowBackground});
     setShieldRect(kStrip);
 
     layOutFigures();

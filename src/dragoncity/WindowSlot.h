@@ -3,9 +3,13 @@
 
 #include <utility>
 
+#include "base/Color.h"
 #include "scene/Node.h"
 
 namespace kavo {
+
+// The colour of every dragon-city window's own layer, which is see-through.
+inline constexpr Rgba kWindowBackground = withAlpha(kWhite, 0);
 
 template <class Window>
 class WindowSlot {

@@ -59,6 +59,8 @@ bool CLayerMain::init() {
     if (findWidget<MenuItem>(this, kChatButton)) bindButton(this, kChatButton, [this] { OnShowChatLayer(); });
     StartNewChat(false);
     g_combatLoadingIndex = rng::below(static_cast<int>(g_combatLoading.size()));
+    m_loadingPicture = addSprite(this, combatLoadingPicture(), {.at = kDesignSize.center(), .z = kLoadingPictureZ});
+    m_loadingPicture->setVisible(false);
 
     sendRequests({msg::MapResults, msg::FriendGifts, msg::Stamina, msg::Profile, msg::OfflineChat, msg::ContestNotes,
                   msg::AchievementPoints});
@@ -203,9 +205,9 @@ void CLayerMain::callback_anim(CAnim* anim, std::string_view type, std::string_v
 
 void CLayerMain::OnEnterGame() {
     circlescene::hidecircle2();
-    Sprite* picture = addSprite(this, combatLoadingPicture(), {.at = kDesignSize.center(), .z = kLoadingPictureZ});
-    picture->setOpacity(0);
-    picture->runAction(
+    m_loadingPicture->setVisible(true);
+    m_loadingPicture->setOpacity(0);
+    m_loadingPicture->runAction(
         act::sequence({act::fadeIn(kBattleFadeSeconds), act::call([this] { callback_LoadingFadeInEnd(); })}));
 }
 

@@ -14,6 +14,7 @@
 namespace kavo {
 
 class CLayerJudge;
+class Sprite;
 
 // The main bar takes taps.
 inline bool g_bMainBtnEnable = false;
@@ -102,6 +103,8 @@ private:
     bool m_newChat = false;
     std::uint32_t m_tutorialUnit = 0;
     WeakRef<CLayerJudge> m_judge;
+    // One for the frame's life, hidden until a battle is entered.
+    Sprite* m_loadingPicture = nullptr;
 };
 
 }  // namespace kavo

@@ -12,8 +12,10 @@ Packet unitUpdateRequest(std::uint32_t uid) {
 
 UnitListChunk readUnitListChunk(Packet& packet) {
     const bool first = packet.readBool();
-    std::vector<ObjectUnitInfo> units = packet.readList<ObjectUnitInfo>(packet.readU32());
-    const bool last = units.size() < UnitListChunk::kFullSize;
+    const std::uint32_t count = packet.readU32();
+    // By the count, so that a chunk cut short is not taken for the last.
+    const bool last = count < UnitListChunk::kFullSize;
+    std::vector<ObjectUnitInfo> units = packet.readList<ObjectUnitInfo>(count);
     return {first, last, std::move(units)};
 }
 

@@ -1,5 +1,7 @@
 #include "armature/ArmatureFixture.h"
 
+#include <filesystem>
+
 #include "base/Log.h"
 #include "files/Assets.h"
 #include "files/Files.h"
@@ -118,10 +120,17 @@ ArmatureFixture::~ArmatureFixture() {
 
 void ArmatureFixture::writeFiles(const std::string& fileBase, std::string_view kro) {
     const std::string base = m_folder / fileBase;
-    files::makeFolders(base.substr(0, base.rfind('/')));
-    files::replace(base + ".kro", kro);
-    files::replace(base + ".plist", kFrameList);
-    Image(16, 8).savePng(base + ".png");
+    const std::string folder = base.substr(0, base.rfind('/'));
+    files::makeFolders(folder);
+    // Written under a short name and renamed, since a name near the file system's limit leaves no room for the
+    // writer's temporary.
+    const std::string written = folder + "/written";
+    files::replace(written, kro);
+    std::filesystem::rename(written, base + ".kro");
+    files::replace(written, kFrameList);
+    std::filesystem::rename(written, base + ".plist");
+    Image(16, 8).savePng(written);
+    std::filesystem::rename(written, base + ".png");
 }
 
 CAnim* ArmatureFixture::show(const kit::ArmatureFile& file) {

@@ -63,6 +63,20 @@ TEST(DivineShield, EachLayerTakesItsKindFromItsFirstCondition) {
     EXPECT_EQ(shield.GetShieldCnt(), 2);
 }
 
+// A count is signed: one that the table gives with its top bit set is negative and never comes down to 0.
+TEST(DivineShield, ALayerWithANegativeCountKeepsStanding) {
+    for (const std::uint32_t count : {0xFFFFFFFFu, 0x80000000u}) {
+        define({{{.count = count, .conditions = {{kJobSword, 0}}}, {.count = 1, .conditions = {{kJobStaff, 0}}}}});
+        CDivineShield shield(kShieldId);
+        ASSERT_EQ(shield.GetShieldCnt(), 2);
+        EXPECT_LT(shield.GetCurrentShield()[0].count, 0) << count;
+        EXPECT_TRUE(shield.IsCondition(line({{kJobSword, 1}})));
+        EXPECT_TRUE(shield.IsCondition(line({{kJobSword, 1}})));
+        EXPECT_EQ(shield.GetShieldCnt(), 2) << count;
+        EXPECT_FALSE(shield.IsCondition(line({{kJobStaff, 1}})));
+    }
+}
+
 TEST(DivineShield, AMissingOrEmptyDefinitionGivesNoLayers) {
     define({});
     for (const std::uint32_t id : {kShieldId, kShieldId + 1}) {

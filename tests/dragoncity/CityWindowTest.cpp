@@ -3,12 +3,15 @@
 #include "dragoncity/city/CityRules.h"
 #include "dragoncity/city/EnemyPage.h"
 #include "dragoncity/city/StatusPage.h"
+#include "render/Label.h"
 #include "roster/team/CLayerSouls.h"
 #include "server/battle/Duel.h"
 #include "social/pvp/CLayerArena.h"
 #include "social/pvp/FightBlock.h"
 #include "support/LongRun.h"
+#include "ui/layout/FindWidget.h"
 #include "ui/overlays/BusyCircle.h"
+#include "ui/text/TextStyle.h"
 
 namespace kavo::test {
 namespace {
@@ -53,6 +56,36 @@ TEST(CityRulesTest, BombsAreRefusedInOrder) {
     EXPECT_EQ(bombRefusal(leader, enemyAt(20301, 0)), "cannotchallenge_1");
     EXPECT_EQ(bombRefusal(sovereign, enemyAt(30302, 50)), "low_prot_3");
     EXPECT_EQ(bombRefusal(sovereign, enemyAt(30302, 0)), "cannotchallenge_3");
+}
+
+TEST_F(CityWindowTest, ThePagesAreBuiltInTheirColoursAndForTheShieldAsItStands) {
+    openDragonCity(kEastGate);
+    for (const std::uint8_t shieldOn : {0, 1}) {
+        dragon().myInfo().shieldOn = shieldOn;
+        const Ref<CDragonCityUI> window = CDragonCityUI::create();
+        ASSERT_TRUE(window);
+        StatusPage* page = nullptr;
+        EnemyPage* enemies = nullptr;
+        for (const Ref<Node>& child : window->getChildren()) {
+            if (auto* found = dynamic_cast<StatusPage*>(child.get())) page = found;
+            if (auto* found = dynamic_cast<EnemyPage*>(child.get())) enemies = found;
+        }
+        ASSERT_TRUE(page && enemies);
+        for (int cell = 0; cell < EnemyPage::kCellCount; ++cell) {
+            for (const EnemyPage::CellPart part : {EnemyPage::kCaption, EnemyPage::kReward}) {
+                EXPECT_EQ(findWidget(enemies, EnemyPage::tagOf(cell, part))->getColor(), kGold) << cell;
+            }
+        }
+        const auto shown = [&](StatusPage::Tag part) { return findWidget(page, part)->isVisible(); };
+        EXPECT_EQ(shown(StatusPage::kShieldOnButton), shieldOn == 1) << int{shieldOn};
+        EXPECT_EQ(shown(StatusPage::kShieldOffButton), shieldOn == 0) << int{shieldOn};
+        for (const StatusPage::Tag count : {StatusPage::kBombCount, StatusPage::kSecondItemCount}) {
+            const auto* label = findWidget<Label>(page, count);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->getHorizontalAlignment(), TextAlignment::Center);
+            EXPECT_EQ(label->getString(), "0");
+        }
+    }
 }
 
 TEST_F(CityWindowTest, BombsTakeShieldsAndThenDefence) {
@@ -134,6 +167,11 @@ TEST_F(CityWindowTest, CellsFollowTheListAndTheCentreShowsOnlyOne) {
     server().forceReply(enemyList(4, analyzeTag(kCentre)));
     openCity(kCentre);
     EXPECT_EQ(count(text("Rival")), 1u);
+    for (const EnemyPage::CellPart blank : {EnemyPage::kShieldText, EnemyPage::kLowProtectText}) {
+        const Node& label = waitFor(inCell(0, blank));
+        EXPECT_EQ(textOf(inCell(0, blank)), " ");
+        EXPECT_EQ(label.getColor(), kWhite) << "no shield and no weakness leave the layout's colour";
+    }
     EXPECT_TRUE(sees(tab(CDragonCityUI::kCentreEnemyTab)));
     EXPECT_FALSE(sees(tab(CDragonCityUI::kEnemyTab)));
     tap(inCell(0, EnemyPage::kBombButton));

@@ -12,6 +12,7 @@
 #include "dragoncity/lists/CDragonHelpUI.h"
 #include "dragoncity/rank/CDragonRankExplainUI.h"
 #include "dragoncity/rank/CDragonRankUI.h"
+#include "render/Label.h"
 #include "roster/team/CLayerSouls.h"
 #include "support/TempFolder.h"
 #include "ui/widgets/CAvtIcon.h"
@@ -166,6 +167,14 @@ TEST_F(DragonListsTest, OffersThatCannotBePicturedAreStillListed) {
     tap(offerButton(2));
     EXPECT_EQ(sent(msg::DragonExchange).at(0).readU32(), 73u);
     EXPECT_TRUE(sees(textKey("msg_exchange_error2")));
+}
+
+TEST_F(DragonListsTest, AFragmentIsFoundByItsOwnIdEvenWhenThatIdIsZero) {
+    openWithPoints(0);
+    g_tables.fragments.push_back({.id = 0, .name = "Zeroth", .unitId = 99999});
+    g_tables.dragonExchanges = {{75, 5, 0, 3, 10, "First fragment"}};
+    tapDragonBar(CDragonMainUI::kExchangeButton);
+    EXPECT_TRUE(sees(textKey("msg_exchange_zhanhun", "Zeroth", 3)));
 }
 
 TEST(DragonExchangeTableTest, ATitleThatFillsItsHundredBytesEndsThere) {

@@ -5,6 +5,17 @@
 #include "core/net/Requests.h"
 #include "core/platform/WorkAbsolutePath.h"
 #include "dragoncity/DragonFixture.h"
+#include "dragoncity/boxes/CDragonBattlePrice.h"
+#include "dragoncity/city/CDragonCityUI.h"
+#include "dragoncity/lists/CDragonChallengeUI.h"
+#include "dragoncity/lists/CDragonExchangeUI.h"
+#include "dragoncity/lists/CDragonHelpUI.h"
+#include "dragoncity/map/CDragonEnter.h"
+#include "dragoncity/purchase/CDragonBuyDragonCoin.h"
+#include "dragoncity/purchase/CDragonBuyItem.h"
+#include "dragoncity/rank/CDragonRankExplainUI.h"
+#include "dragoncity/rank/CDragonRankUI.h"
+#include "dragoncity/summon/CDragonSummonUI.h"
 #include "files/Assets.h"
 #include "files/Files.h"
 #include "ui/layout/FindWidget.h"
@@ -80,6 +91,30 @@ TEST_F(DragonMapTest, ShowsThePlayersCityAndTheWaysOnward) {
     EXPECT_THAT(litRoads(), IsEmpty());
     EXPECT_EQ(shown("down.png"), 0);
     screenshot("dragon_map_centre");
+}
+
+TEST_F(DragonMapTest, EveryWindowIsAClearWhiteLayer) {
+    openDragonCity(0);
+    const std::vector<Ref<Node>> windows{
+        &map(),
+        dragon().windows().mainUI.get(),
+        dragon().windows().enterDlg.get(),
+        CDragonCityUI::create(),
+        CDragonChallengeUI::create(),
+        CDragonExchangeUI::create(),
+        CDragonHelpUI::create(),
+        CDragonRankUI::create(),
+        CDragonRankExplainUI::create(kDragonWeekRank),
+        CDragonSummonUI::create(),
+        CDragonBattlePrice::create(),
+        CDragonBuyItem::create(),
+        CDragonBuyDragonCoin::create(),
+    };
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        const Node* window = windows[index].get();
+        ASSERT_TRUE(window) << index;
+        EXPECT_EQ(withAlpha(window->getColor(), window->getOpacity()), withAlpha(kWhite, 0)) << index;
+    }
 }
 
 TEST_F(DragonMapTest, ANewcomerIsPointedToTheGatesThatDoNotBurn) {

@@ -186,12 +186,15 @@ TEST_F(JavaBridgeTest, TheGameRunsOnTheShellsSurfaceUntilItIsToldToExit) {
     renderer.callVoid("tap", "(II)V", {60, 60});
     EXPECT_TRUE(tapped);
 
+    // The longest name the server can send; the shell is given the 85 characters that fit into 255 bytes.
+    std::string shownName;
     for (int i = 0; i < 256; ++i) g_pMyInfo->name += "龙";
+    for (int i = 0; i < 85; ++i) shownName += "龙";
     g_pMyInfo->crystals = 4'000'000'000;
     g_pGameInfo->enteredServerId = 12;
     EXPECT_EQ(userInfo(4), "");
     g_pGameInfo->insertGSinfo(12, "Dawn", 0);
-    const std::string answers[] = {"12", "id", g_pMyInfo->name, "1", "Dawn", "0", "4000000000", ""};
+    const std::string answers[] = {"12", "id", shownName, "1", "Dawn", "0", "4000000000", ""};
     for (int kind = 0; kind < std::ssize(answers); ++kind) EXPECT_EQ(userInfo(kind), answers[kind]);
 
     EXPECT_TRUE(renderer.callVoid("nativeOnPause", "()V"));

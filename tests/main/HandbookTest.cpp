@@ -1,6 +1,7 @@
 #include "core/data/tables/GameTables.h"
 #include "main/lobby/CLayerLobby2.h"
 #include "main/system/CLayerPicture.h"
+#include "render/Label.h"
 #include "support/MainTest.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "widgets/MenuItem.h"
@@ -50,6 +51,38 @@ TEST_F(HandbookTest, EveryCategoryShowsAndClosingEndsTheMonsterMode) {
     EXPECT_FALSE(sees(button("system/collect_pic/a4.png")));
     tap(button(kBackButton));
     EXPECT_FALSE(g_bIsPicMonster);
+}
+
+TEST_F(HandbookTest, RowsHaveTheirBoxAndLineupRowsNameTheirLineupOnTheRight) {
+    const std::vector<const LineUp*> lineups = Handbook::lineups(HandbookCategory::Heroes, 0);
+    ASSERT_FALSE(lineups.empty());
+    open();
+    for (const desktop::VisibleNode& icon : ofClass<CAvtIcon>().in<CLayerPicture>().matches()) {
+        EXPECT_EQ(icon.node->getParent()->getContentSize(), Size(437, 162));
+    }
+    const auto* name = dynamic_cast<const Label*>(find(text(lineups[0]->name).in<TableView>()));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getHorizontalAlignment(), TextAlignment::Right);
+}
+
+// A publisher's progress text that runs long.
+class LongProgressTextTest : public HandbookTest {
+protected:
+    void configure(desktop::Options& options) override {
+        HandbookTest::configure(options);
+        std::string words;
+        for (int word = 0; word < 30; ++word) words += " heroes found";
+        replaceText("pic_wcd", "%d of %d" + words);
+    }
+};
+
+TEST_F(LongProgressTextTest, IsComposedInTwoHundredCharacters) {
+    open();
+    const std::string shown = textOf(textWith(" heroes found").in<CLayerPicture>());
+    const std::string whole =
+        formatKey("pic_wcd", std::stoi(shown), Handbook::entries(HandbookCategory::Heroes, 0).size());
+    ASSERT_GT(whole.size(), 199U);
+    EXPECT_EQ(shown, whole.substr(0, 199));
 }
 
 TEST_F(HandbookTest, LineupsComeFirstAndBadTableValuesAreSkipped) {

@@ -203,6 +203,9 @@ TEST_F(HubTest, ARosterOfExactlyOneFullChunkEndsWithTheEmptyOne) {
     circlescene::showcircle();
     deliver(full);
     EXPECT_TRUE(BusyCircle::current());
+    // A chunk that announces a full one is not the last, even when it is cut short.
+    receive(msg::UnitList, Byte{0}, 100);
+    EXPECT_TRUE(BusyCircle::current());
     receive(msg::UnitList, Byte{0}, 0);
     EXPECT_FALSE(BusyCircle::current());
     ASSERT_EQ(me().units.size(), 100U);
@@ -254,6 +257,9 @@ TEST_F(HubTest, EquipsEvolvesAndConsumesItems) {
     EXPECT_TRUE(me().weapons[1].wornBy(9));
     receive(msg::EquipWeapon, 2, 9, Byte{0}, kPosArms, kOk);
     EXPECT_FALSE(me().weapons[1].wornBy(9));
+    // The flag puts on whenever it is set.
+    receive(msg::EquipWeapon, 2, 9, Byte{2}, kPosArms, kOk);
+    EXPECT_TRUE(me().weapons[1].wornBy(9));
 
     receive(msg::StrengthenWeapon, 3, kOk, Byte{12}, kAttributes, 0);
     receive(msg::EvolveWeapon, 3, kOk, kAttributes, 6000, Byte{2}, 1, 2);
@@ -394,6 +400,10 @@ TEST_F(HubTest, StoresTheEventsAndTheSignIn) {
     EXPECT_EQ(game.spending.secondsLeft, 500);
     receive(msg::SpendingEvent, kOk, 500, Byte{0});
     EXPECT_EQ(game.spending.secondsLeft, 0);
+    // Only a count of 0 ends the event: a negative one lists no rewards but keeps its time.
+    receive(msg::SpendingEvent, kOk, 500, Byte{0xFF});
+    EXPECT_EQ(game.spending.secondsLeft, 500);
+    EXPECT_TRUE(game.spending.rewards.empty());
 
     receive(msg::TimeSoulEvent, kOk, "May 1", "May 9", -5, Byte{1}, 10, "1,5,1");
     EXPECT_EQ(game.soulRewards.at(0).secondsLeft, -5);

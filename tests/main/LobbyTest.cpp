@@ -91,11 +91,40 @@ TEST_F(LobbyTest, TheOnlineGiftCountsDownAndThenGlowsSteadily) {
     EXPECT_GT(glow.getOpacity(), 80);
 }
 
+TEST_F(LobbyTest, TheOnlineGiftsSecondsAreReadUnsigned) {
+    Gifts& gifts = g_pGameInfo->gifts = {};
+    gifts.add({.kind = GiftKind::Online, .id = 1});
+    gifts.onlineGiftSeconds = -1;
+    lobby().refreshGift();
+    step();
+    EXPECT_TRUE(sees(text("1193046:28:15").in(button(kOnlineGiftButton))));
+}
+
 TEST_F(EnterMainTest, ALockedLobbyFunctionNamesTheMapThatOpensIt) {
     enterAsNewcomer([](server::Account& account) { account.finishedGuides = kAllGuides; });
     tapBar(LAYER_LOBBY);
     tap(button(CLayerLobby2::kTalents).in<CLayerLobby2>());
     EXPECT_TRUE(sees(textKey("openlv", GetFocusidbyDituid(2020)->name)));
+}
+
+// A publisher's lock tip that runs long.
+class LongLockTipTest : public EnterMainTest {
+protected:
+    void configure(desktop::Options& options) override {
+        EnterMainTest::configure(options);
+        std::string words;
+        for (int word = 0; word < 50; ++word) words += " first";
+        replaceText("openlv", "Clear %s" + words);
+    }
+};
+
+TEST_F(LongLockTipTest, IsCutToTheFeatureGatesTwoHundredCharacters) {
+    enterAsNewcomer([](server::Account& account) { account.finishedGuides = kAllGuides; });
+    tapBar(LAYER_LOBBY);
+    tap(button(CLayerLobby2::kTalents).in<CLayerLobby2>());
+    const std::string whole = formatKey("openlv", GetFocusidbyDituid(2020)->name);
+    ASSERT_GT(whole.size(), 199U);
+    EXPECT_TRUE(sees(text(whole.substr(0, 199))));
 }
 
 class LobbyButtonTest : public MainTest, public testing::WithParamInterface<ButtonCase> {};

@@ -62,6 +62,25 @@ TEST_F(MailTest, AMailIsReadClaimedAndDeleted) {
     EXPECT_FALSE(lobbyShowsMail());
 }
 
+// A publisher's amount text that runs long.
+class LongAmountTextTest : public MailTest {
+protected:
+    void configure(desktop::Options& options) override {
+        MailTest::configure(options);
+        std::string words;
+        for (int word = 0; word < 30; ++word) words += " myriads of gold";
+        replaceText("mail_reward_countAdd1", "%d" + words);
+    }
+};
+
+TEST_F(LongAmountTextTest, IsComposedInTwoHundredCharacters) {
+    openMailbox();
+    tap(button("system/mail_anniu_a.png"));
+    const std::string whole = formatKey("mail_reward_countAdd1", 2);
+    ASSERT_GT(whole.size(), 199U);
+    EXPECT_TRUE(sees(text(whole.substr(0, 199)).in<CLayerMailDetail>()));
+}
+
 TEST_F(MailTest, AMailArrivingMeanwhileDoesNotChangeWhichOneIsClaimed) {
     openMailbox();
     tap(button("system/mail_anniu_a.png"));

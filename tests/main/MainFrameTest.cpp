@@ -186,6 +186,19 @@ TEST_F(MainFrameTest, SaysWhyABattleWasRefused) {
     EXPECT_TRUE(sees<CLayerBuyBagDlg>());
 }
 
+// The frame has one loading picture, made with it and shown as a battle is entered, however often that is asked.
+TEST_F(MainFrameTest, EntersABattleBehindItsOneLoadingPicture) {
+    // Chosen by the level the frame was built at.
+    const Query loading = Query("a loading picture", [](const Node& node) {
+                              return desktop::pictureOf(node).starts_with("loading/");
+                          }).in<CLayerMain>();
+    EXPECT_FALSE(sees(loading));
+    frame().OnEnterGame();
+    frame().OnEnterGame();
+    stepSeconds(0.5f);
+    EXPECT_EQ(loading.matches().size(), 1U);
+}
+
 TEST_F(MainFrameTest, AsksAboutAPaymentUntilItIsConfirmed) {
     MoneyRechargeSaveFile(g_channelMoneyCacheFileName);
     server().forceReply(Packet(msg::ConfirmRecharge).writeU8(1));

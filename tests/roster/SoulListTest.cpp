@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <array>
-#include <regex>
 
-#include "files/Files.h"
 #include "render/Sprite.h"
 #include "roster/SoulListFixture.h"
 #include "roster/detail/CLayerDetail.h"
@@ -118,12 +116,7 @@ protected:
         SoulListTest::configure(options);
         std::string words;
         for (int word = 0; word < 60; ++word) words += " gold";
-        const std::string packaged = files::read(KAVO_PACK_ASSETS "/string.xml").value_or("");
-        const std::regex question(R"re(name="dlg_sellweapon_recheck" text="[^"]*")re");
-        files::makeFolders(dataFolder() + "game/res/");
-        files::replace(
-            dataFolder() + "game/res/string.xml",
-            std::regex_replace(packaged, question, "name=\"dlg_sellweapon_recheck\" text=\"%d" + words + "\""));
+        replaceText("dlg_sellweapon_recheck", "%d" + words);
     }
 };
 

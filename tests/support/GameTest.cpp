@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -52,6 +53,16 @@ bool isDetail(const Node& node) {
 }
 
 }  // namespace
+
+void GameTest::replaceText(std::string_view key, std::string_view text) {
+    const std::string folder = dataFolder() + "game/res/";
+    std::optional<std::string> table = files::read(folder + "string.xml");
+    if (!table) table = files::read(KAVO_PACK_ASSETS "/string.xml");
+    const std::string entry = "name=\"" + std::string(key) + "\" text=\"";
+    files::makeFolders(folder);
+    files::replace(folder + "string.xml", std::regex_replace(table.value_or(""), std::regex(entry + "[^\"]*\""),
+                                                             entry + std::string(text) + "\""));
+}
 
 void GameTest::SetUp() {
     ::setenv("TZ", "UTC", 1);

@@ -140,6 +140,8 @@ public:
 protected:
     // An override may change the options, and fill the data folder, before the launch.
     virtual void configure(desktop::Options&) {}
+    // For `configure`: a publisher's text for `key` in place of the sample's.
+    void replaceText(std::string_view key, std::string_view text);
 
     // Launches the game; its first frame is still to come.
     void SetUp() override;

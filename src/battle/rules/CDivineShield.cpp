@@ -41,8 +41,8 @@ void CDivineShield::ParseShield() {
     for (const ShieldLayerInfo& layer : definition->layers) {
         if (layer.count == 0) continue;
         const bool byHero = !layer.conditions.empty() && isHeroId(layer.conditions.front().subject);
-        m_layers.push_back({byHero ? ShieldDetail::Kind::ByHero : ShieldDetail::Kind::ByJob, layer.count,
-                            layer.conditions, layer.text, layer.name});
+        m_layers.push_back({byHero ? ShieldDetail::Kind::ByHero : ShieldDetail::Kind::ByJob,
+                            static_cast<std::int32_t>(layer.count), layer.conditions, layer.text, layer.name});
     }
 }
 
@@ -51,7 +51,8 @@ bool CDivineShield::IsCondition(const std::vector<AttackDetail>& details) {
     ShieldDetail& layer = m_layers.front();
     const auto test = layer.kind == ShieldDetail::Kind::ByJob ? IsConditionByJob : IsConditionByUnit;
     if (!test(layer, details)) return false;
-    --layer.count;
+    // The count comes from a downloaded table, so the lowest one wraps round rather than overflowing.
+    layer.count = static_cast<std::int32_t>(static_cast<std::uint32_t>(layer.count) - 1);
     UpdateShieldState();
     return true;
 }

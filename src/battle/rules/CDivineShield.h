@@ -14,7 +14,7 @@ struct ShieldDetail {
     enum class Kind { ByJob, ByHero };
 
     Kind kind = Kind::ByJob;
-    std::uint32_t count = 0;  // the fitting attacks that it still takes
+    std::int32_t count = 0;  // the fitting attacks that it still takes
     std::vector<conditioninfo> conditions;
     std::string text;
     std::string name;

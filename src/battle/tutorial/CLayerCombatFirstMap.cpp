@@ -42,6 +42,9 @@ enum Step {
 
 constexpr float kHighTextY = 635;
 
+// The guide's step in the last frame, which every scripted battle shares.
+int g_lastGuideStep = 0;
+
 // Above the hero in each place of the party.
 constexpr Rect rect_attack_arrow[kTeamSize]{{210, 527, 4, 4}, {141, 605, 4, 4}, {138, 510, 4, 4}, {69, 546, 4, 4}};
 
@@ -125,7 +128,7 @@ void CLayerCombatFirstMap::update(float dt) {
     part<SkillPanels>().hideReadyMarks();
 
     const int step = guideStep();
-    const bool fightLessonBegan = std::exchange(m_lastGuideStep, step) == kEnemyMet && step == kShieldCard;
+    const bool fightLessonBegan = std::exchange(g_lastGuideStep, step) == kEnemyMet && step == kShieldCard;
     // Only a running fade ends that card step, so a board that is already through with its own must be left alone.
     if (fightLessonBegan && state().m_nCardStep != CardStep::CombatForm) {
         change_cardStep(CardStep::FadingIn);

@@ -75,7 +75,6 @@ private:
     void offerArrowCard() const;
 
     int m_cardsDealt = 0;
-    int m_lastGuideStep = -1;
 };
 
 }  // namespace kavo

@@ -5,6 +5,7 @@
 #include "core/CEngineSystem.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
+#include "core/data/TextConversion.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/net/MessageIds.h"
 #include "core/platform/AppShell.h"
@@ -28,10 +29,28 @@ const char* moneyCacheFileName(int channel) {
     }
 }
 
+// The shell's answers are composed into a buffer of 256 bytes, its terminator included.
+constexpr std::size_t kLongestUserInfo = 255;
+
 std::string enteredServerName() {
     const auto& servers = g_pGameInfo->servers;
     const auto server = std::ranges::find(servers, g_pGameInfo->enteredServerId, &CGameInfo::GSstruct::id);
     return server == servers.end() ? std::string() : server->name;
+}
+
+std::string fullUserInfo(int kind) {
+    using namespace native;
+    if (!g_pMyInfo || !g_pGameInfo) return {};
+    switch (kind) {
+        case kUserServerId: return std::to_string(g_pGameInfo->enteredServerId);
+        case kUserRoleId: return "id";
+        case kUserName: return g_pMyInfo->name;
+        case kUserLevel: return std::to_string(g_pMyInfo->level);
+        case kUserServerName: return enteredServerName();
+        case kUserVipLevel: return std::to_string(g_pMyInfo->vipLevel);
+        case kUserCrystals: return std::to_string(g_pMyInfo->crystals);
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -81,17 +100,7 @@ void native::sendLoginRequest(std::string user, std::string password) {
 }
 
 std::string native::getUserInfo(int kind) {
-    if (!g_pMyInfo || !g_pGameInfo) return {};
-    switch (kind) {
-        case kUserServerId: return std::to_string(g_pGameInfo->enteredServerId);
-        case kUserRoleId: return "id";
-        case kUserName: return g_pMyInfo->name;
-        case kUserLevel: return std::to_string(g_pMyInfo->level);
-        case kUserServerName: return enteredServerName();
-        case kUserVipLevel: return std::to_string(g_pMyInfo->vipLevel);
-        case kUserCrystals: return std::to_string(g_pMyInfo->crystals);
-        default: return {};
-    }
+    return std::string(utf8Prefix(fullUserInfo(kind), kLongestUserInfo));
 }
 
 void native::shareWXOK(int kind) {

@@ -6,11 +6,11 @@
 #include "base/Random.h"
 #include "core/net/MessageIds.h"
 #include "dragoncity/CDragonMain.h"
-#include "dragoncity/ComposedText.h"
 #include "shop/rewards/RewardSlots.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/text/TextTable.h"
 
 namespace kavo {
@@ -59,7 +59,10 @@ void CDragonBattlePrice::Box::open() const {
 }
 
 bool CDragonBattlePrice::init() {
-    buildScreen({.file = "dragon/battleprice/battlewin.xml", .animLayer = "DragonBattlePrice", .menuZ = 1});
+    buildScreen({.file = "dragon/battleprice/battlewin.xml",
+                 .animLayer = "DragonBattlePrice",
+                 .menuZ = 1,
+                 .background = kWindowBackground});
     setTopmost();
 
     showTip(0);

@@ -34,7 +34,8 @@ CDragonCityUI::~CDragonCityUI() {
 }
 
 bool CDragonCityUI::init() {
-    buildScreen({.file = "dragon/cityui/city.xml", .animLayer = "DragonCityUI", .menuZ = 1});
+    buildScreen(
+        {.file = "dragon/cityui/city.xml", .animLayer = "DragonCityUI", .menuZ = 1, .background = kWindowBackground});
     menu()->setTouchPriority(1);
     setShieldRect({0, 100, 480, 580});
     bindButton(
@@ -45,6 +46,7 @@ bool CDragonCityUI::init() {
     m_shieldEffect =
         loopEffect("zidonganniu_eft", {.at = m_statusPage->shieldButtonPosition(), .z = 300, .additive = true});
     m_shieldEffect->setVisible(false);
+    m_statusPage->refreshOpenBtn(g_pDragonMain->myInfo().shieldOn);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/net/CNetMsgHandler.h"
 #include "dragoncity/CDragonMain.h"
-#include "dragoncity/ComposedText.h"
 #include "dragoncity/city/CityRules.h"
 #include "render/TextureCache.h"
 #include "shop/vip/VipProgress.h"
@@ -11,6 +10,7 @@
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/LoadXml.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 
 namespace kavo {
 namespace {
@@ -44,6 +44,7 @@ void EnemyPage::ConnectNode(int cell) {
     for (const CellPart part : {kName, kCaption, kReward}) {
         widget<Label>(this, tagOf(cell, part))->setHorizontalAlignment(TextAlignment::Left);
     }
+    for (const CellPart part : {kCaption, kReward}) widget(this, tagOf(cell, part))->setColor(kGold);
 }
 
 void EnemyPage::showCell(int cell, bool visible) {
@@ -60,20 +61,28 @@ void EnemyPage::refreshEnemyCell(int cell, const EnemyInfo& enemy) {
     swapTexture(this, tagOf(cell, kHead), headIconPicture(enemy.headIcon));
     swapTexture(this, tagOf(cell, kVip), vipLevelPicture(enemy.vip));
     setNumberText(this, tagOf(cell, kFigure), enemy.figure);
-    setText(this, tagOf(cell, kCaption), getStringByName("dragon_enemy1"), kGold);
-    setText(this, tagOf(cell, kReward), composeKey("dragon_enemy2", winGiftOfRing(enemy.ring).points), kGold);
+    setText(this, tagOf(cell, kCaption), getStringByName("dragon_enemy1"));
+    setText(this, tagOf(cell, kReward), composeKey("dragon_enemy2", winGiftOfRing(enemy.ring).points));
     showDefence(cell, enemy);
 }
 
 void EnemyPage::showDefence(int cell, const EnemyInfo& enemy) {
     const bool shielded = enemy.shields > 0;
     setPicture(this, tagOf(cell, kShieldIcon), shielded ? "dragon/cityui/contest_icon_shield.png" : "empty.png");
-    setText(this, tagOf(cell, kShieldText), shielded ? composeKey("shield_num", enemy.shields) : " ", kGold);
+    // A blank keeps the colour that the text had.
+    if (shielded) {
+        setText(this, tagOf(cell, kShieldText), composeKey("shield_num", enemy.shields), kGold);
+    } else {
+        setText(this, tagOf(cell, kShieldText), " ");
+    }
 
     const bool weakened = enemy.lowProtect > 0;
     setPicture(this, tagOf(cell, kLowProtectArrow), weakened ? "dragon/cityui/contest_icon_arrow.png" : "empty.png");
-    setText(this, tagOf(cell, kLowProtectText), weakened ? composeKey("low_prot", enemy.lowProtect) : " ",
-            kLowProtectRed);
+    if (weakened) {
+        setText(this, tagOf(cell, kLowProtectText), composeKey("low_prot", enemy.lowProtect), kLowProtectRed);
+    } else {
+        setText(this, tagOf(cell, kLowProtectText), " ");
+    }
 }
 
 void EnemyPage::onChallengeClick(int cell) const {

@@ -31,7 +31,10 @@ bool StatusPage::init() {
     LoadXml("dragon/cityui/citymystatus.xml", this, addMenu(this, 1));
     bindButtons();
     for (const Tag tag : {kStanding, kLowProtect, kPrice, kNote}) widget<Label>(this, tag)->setFontSize(14);
-    for (const Tag tag : {kBombCount, kSecondItemCount}) setText(this, tag, "0", kStockGreen);
+    for (const Tag tag : {kBombCount, kSecondItemCount}) {
+        widget<Label>(this, tag)->setHorizontalAlignment(TextAlignment::Center);
+        setText(this, tag, "0", kStockGreen);
+    }
     m_bar = addSprite(this, "etc/main_exp_yellow.png", {.at = {89, 539}, .z = 100, .anchor = Point{0, 0.5f}});
     m_bar->setScaleX(0);
     scheduleUpdate();

@@ -30,6 +30,8 @@ public:
     void setMyInfo(const MyDragonInfo& me);
     void refreshMyState(const MyDragonInfo& me);
     Point shieldButtonPosition();
+    // Shows the button that switches the shield the other way.
+    void refreshOpenBtn(bool shieldOn);
 
     void setOccupyTime(std::uint32_t occupiedSeconds);
     // The countdown runs on while the page is hidden.
@@ -37,7 +39,6 @@ public:
 
 private:
     void bindButtons();
-    void refreshOpenBtn(bool shieldOn);
     void showLowProtect(const MyDragonInfo& me);
     void showBombLog(const MyDragonInfo& me);
     void setRemaindTime();

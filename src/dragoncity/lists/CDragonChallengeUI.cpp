@@ -2,10 +2,10 @@
 
 #include "core/net/MessageIds.h"
 #include "dragoncity/CDragonMain.h"
-#include "dragoncity/ComposedText.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
+#include "ui/text/ComposedText.h"
 
 namespace kavo {
 namespace {
@@ -32,7 +32,10 @@ Ref<Node> makeFightRow(const CDragonChallengeLog::cl& line, int index) {
 }  // namespace
 
 bool CDragonChallengeUI::init() {
-    buildScreen({.file = "dragon/challengeui/challenge.xml", .animLayer = "DragonChallengeUI", .menuZ = 3});
+    buildScreen({.file = "dragon/challengeui/challenge.xml",
+                 .animLayer = "DragonChallengeUI",
+                 .menuZ = 3,
+                 .background = kWindowBackground});
     setShieldRect(kDesignRect);
     bindButton(this, kCloseButton, [] { g_pDragonMain->RemoveChallengeUI(); });
     sendWithCircle(Packet(msg::DragonChallengeLog));

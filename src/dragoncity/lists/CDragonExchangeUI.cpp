@@ -3,16 +3,17 @@
 #include <optional>
 
 #include "core/data/tables/EquipmentTables.h"
+#include "core/data/tables/FindRow.h"
 #include "core/data/tables/RewardTables.h"
 #include "core/data/tables/UnitTables.h"
 #include "dragoncity/CDragonMain.h"
-#include "dragoncity/ComposedText.h"
 #include "dragoncity/lists/ExchangeKind.h"
 #include "equipment/stones/StoneWidgets.h"
 #include "ui/circlescene.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/widgets/CAvtIcon.h"
 
 namespace kavo {
@@ -48,8 +49,8 @@ std::optional<RewardLook> lookOf(const dragon::DgScoreExchange& offer) {
             }
             break;
         case ExchangeKind::Fragment:
-            if (const unitfragment fragment = getFragByid(offer.itemId); fragment.id != 0) {
-                return RewardLook{CAvtIcon::createPiece(fragment.unitId, offer.count), named(fragment.name), 20};
+            if (const unitfragment* fragment = findLastRow(g_vunitfragment, &unitfragment::id, offer.itemId)) {
+                return RewardLook{CAvtIcon::createPiece(fragment->unitId, offer.count), named(fragment->name), 20};
             }
             break;
         case ExchangeKind::Item:
@@ -83,7 +84,10 @@ Ref<Node> makeOfferRow(const dragon::DgScoreExchange& offer, int index) {
 }  // namespace
 
 bool CDragonExchangeUI::init() {
-    buildScreen({.file = "dragon/exchangeui/exchange.xml", .animLayer = "DragonRankUI", .menuZ = 3});
+    buildScreen({.file = "dragon/exchangeui/exchange.xml",
+                 .animLayer = "DragonRankUI",
+                 .menuZ = 3,
+                 .background = kWindowBackground});
     setShieldRect(kDesignRect);
     bindButton(this, kCloseButton, [] { g_pDragonMain->RemoveExchangeUI(); });
     RefreshExchangeView();

@@ -8,7 +8,8 @@
 namespace kavo {
 
 bool CDragonHelpUI::init() {
-    buildScreen({.file = "dragon/helpui/helpui.xml", .animLayer = "DragonHelpUI", .menuZ = 3});
+    buildScreen(
+        {.file = "dragon/helpui/helpui.xml", .animLayer = "DragonHelpUI", .menuZ = 3, .background = kWindowBackground});
     setShieldRect(kDesignRect);
     bindButton(this, kCloseButton, [] { g_pDragonMain->RemoveHelpUI(); });
     RefreshHelp();

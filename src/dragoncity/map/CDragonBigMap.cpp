@@ -49,7 +49,10 @@ void OnRecordClick() {
 bool CDragonBigMap::init() {
     m_background = addChild(TileMap::create("dragon/bigmap/map_bg_line.tmx"), kBackgroundZ, kBackground);
     if (!m_background) return false;
-    buildScreen({.file = "dragon/bigmap/bigmap.xml", .animLayer = "DragonBigMap", .menuZ = kFunctionMenuZ});
+    buildScreen({.file = "dragon/bigmap/bigmap.xml",
+                 .animLayer = "DragonBigMap",
+                 .menuZ = kFunctionMenuZ,
+                 .background = kWindowBackground});
     menu()->setTouchPriority(kDefaultPriority);
     onTap(widget<MenuItem>(menu(), kQuickBuyButton), onQuickBuyClick, sound::kNone);
     onTap(widget<MenuItem>(menu(), kMyPosButton), OnMyPosClick, sound::kNone);

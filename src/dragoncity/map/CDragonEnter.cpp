@@ -30,7 +30,10 @@ void addGlow(MenuItem* button, std::string_view picture) {
 }  // namespace
 
 bool CDragonEnter::init() {
-    buildScreen({.file = "dragon/dragonenter/dragonenter.xml", .animLayer = "DragonEnter", .menuZ = kMenuZ});
+    buildScreen({.file = "dragon/dragonenter/dragonenter.xml",
+                 .animLayer = "DragonEnter",
+                 .menuZ = kMenuZ,
+                 .background = kWindowBackground});
     setModal(kPriority, kShield);
 
     for (int face = kEast; face <= static_cast<int>(kNorth); ++face) {

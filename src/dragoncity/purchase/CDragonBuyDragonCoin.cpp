@@ -9,7 +9,10 @@
 namespace kavo {
 
 bool CDragonBuyDragonCoin::init() {
-    buildScreen({.file = "dragon/buy/buy_dragonCoin.xml", .animLayer = "BuyDragonCoin", .menuZ = 3});
+    buildScreen({.file = "dragon/buy/buy_dragonCoin.xml",
+                 .animLayer = "BuyDragonCoin",
+                 .menuZ = 3,
+                 .background = kWindowBackground});
     setShieldRect(kDesignRect);
 
     const auto bind = [this](Tag tag, TapHandler handler) {

@@ -8,7 +8,8 @@
 namespace kavo {
 
 bool CDragonBuyItem::init() {
-    buildScreen({.file = "dragon/buy/buy_item.xml", .animLayer = "DragonBuyItem", .menuZ = 3});
+    buildScreen(
+        {.file = "dragon/buy/buy_item.xml", .animLayer = "DragonBuyItem", .menuZ = 3, .background = kWindowBackground});
     setShieldRect(kDesignRect);
 
     const auto bind = [this](Tag tag, TapHandler handler) {

@@ -1,5 +1,6 @@
 #include "dragoncity/rank/CDragonRankExplainUI.h"
 
+#include "dragoncity/WindowSlot.h"
 #include "ui/layout/Buttons.h"
 #include "ui/layout/LabelBox.h"
 #include "ui/layout/SetWidgets.h"
@@ -8,7 +9,10 @@
 namespace kavo {
 
 bool CDragonRankExplainUI::init(TypeDragonRank type) {
-    buildScreen({.file = "dragon/rankui/rankexplain.xml", .animLayer = "DragonRankExplainUI", .menuZ = 2});
+    buildScreen({.file = "dragon/rankui/rankexplain.xml",
+                 .animLayer = "DragonRankExplainUI",
+                 .menuZ = 2,
+                 .background = kWindowBackground});
     const bool day = type == kDragonDayRank;
     showWidget(this, kDayTitle, day);
     showWidget(this, kWeekTitle, !day);

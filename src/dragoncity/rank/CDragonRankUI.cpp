@@ -26,7 +26,8 @@ CDragonRankUI::~CDragonRankUI() {
 }
 
 bool CDragonRankUI::init() {
-    buildScreen({.file = "dragon/rankui/rank.xml", .animLayer = "DragonRankUI", .menuZ = 2});
+    buildScreen(
+        {.file = "dragon/rankui/rank.xml", .animLayer = "DragonRankUI", .menuZ = 2, .background = kWindowBackground});
     setShieldRect(kDesignRect);
     bindButton(this, kCloseButton, [] { g_pDragonMain->RemoveRankUI(); });
     bindButton(this, kRulesButton, [this] { onExplainClick(); });

@@ -64,7 +64,8 @@ CDragonSummonUI::~CDragonSummonUI() {
 }
 
 bool CDragonSummonUI::init() {
-    buildScreen({.file = "dragon/summon/summon.xml", .animLayer = "DragonSummon", .menuZ = 3});
+    buildScreen(
+        {.file = "dragon/summon/summon.xml", .animLayer = "DragonSummon", .menuZ = 3, .background = kWindowBackground});
     setShieldRect(kDesignRect);
 
     bindButton(this, kCloseButton, OnBtnCloseClicked, sound::kCancel);

@@ -61,14 +61,16 @@ void onEvolved(CStateMain&, Packet& packet) {
 
 void onEquipped(CStateMain&, Packet& packet) {
     const EquipReply reply = readEquipReply(packet);
-    if (reply.result != 0 || !(reply.putOn() || reply.takenOff())) return;
+    if (reply.result != 0) return;
+    // Any flag that is set puts on.
+    const bool putOn = !reply.takenOff();
     for (serverWeaponInfo& weapon : g_pMyInfo->weapons) {
         const bool named = weapon.itemId == reply.itemId;
         const bool wornThere = weapon.ownerUnitId == reply.unitUid && weapon.equipPos == reply.position;
-        if (named && reply.putOn()) {
+        if (named && putOn) {
             weapon.ownerUnitId = reply.unitUid;
             weapon.equipPos = reply.position;
-        } else if (wornThere && (named || reply.putOn())) {
+        } else if (wornThere && (named || putOn)) {
             weapon.ownerUnitId = 0;
             weapon.equipPos = kNotWorn;
         }

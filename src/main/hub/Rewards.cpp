@@ -117,25 +117,25 @@ void onLimitedEvents(CStateMain&, Packet& packet) {
     }
 }
 
-// A list of numbers, each with a reward text.
+// A list of numbers, each with a reward text, after its count of a signed byte.
 template <class Reward>
-std::vector<Reward> readRewardSteps(Packet& packet) {
-    const int count = std::max<int>(packet.read<std::int8_t>(), 0);
-    return packet.readList(count, [](Packet& in) { return Reward{in.readU32(), in.readString()}; });
+std::vector<Reward> readRewardSteps(Packet& packet, std::int8_t count) {
+    return packet.readList(std::max<int>(count, 0), [](Packet& in) { return Reward{in.readU32(), in.readString()}; });
 }
 
 void onSpendingEvent(CStateMain&, Packet& packet) {
     if (!succeeded(packet)) return;
     SpendingEvent& event = g_pGameInfo->spending;
     const std::int32_t seconds = packet.readI32();
-    event.rewards = readRewardSteps<ConsumeRewardInfo>(packet);
-    event.secondsLeft = event.rewards.empty() ? 0 : seconds;
+    const auto count = packet.read<std::int8_t>();
+    event.rewards = readRewardSteps<ConsumeRewardInfo>(packet, count);
+    event.secondsLeft = count != 0 ? seconds : 0;
 }
 
 void onTimeSoulEvent(CStateMain&, Packet& packet) {
     if (!succeeded(packet)) return;
     g_pGameInfo->soulRewards = {SoulRewardInfo{packet.readString(), packet.readString(), packet.readI32()}};
-    g_pGameInfo->newSoulRewards = readRewardSteps<NewSoulRewardInfo>(packet);
+    g_pGameInfo->newSoulRewards = readRewardSteps<NewSoulRewardInfo>(packet, packet.read<std::int8_t>());
 }
 
 constexpr Route kRoutes[] = {

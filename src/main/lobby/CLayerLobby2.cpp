@@ -37,6 +37,7 @@
 #include "ui/layout/Buttons.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/widgets/NewMarker.h"
 #include "widgets/Menu.h"
 
@@ -131,7 +132,7 @@ void CLayerLobby2::bindButtons() {
 bool CLayerLobby2::opentip(std::uint32_t mapId) {
     if (isGateOpen(*g_pMyInfo, mapId)) return false;
     const Mapdiaoluounit* map = GetFocusidbyDituid(mapId);
-    showTip("openlv", map ? map->name : std::string());
+    circlescene::createquicktip(composeKey("openlv", map ? map->name : std::string()));
     return true;
 }
 

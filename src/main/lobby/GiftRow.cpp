@@ -103,7 +103,8 @@ void GiftRow::showMarker(Entry entry, bool shown) {
 }
 
 void GiftRow::countDown() {
-    const int seconds = g_pGameInfo->gifts.onlineGiftSeconds;
+    // The row reads the seconds left as unsigned.
+    const auto seconds = static_cast<std::uint32_t>(g_pGameInfo->gifts.onlineGiftSeconds);
     if (isOffered(GiftKind::Online) && !m_timeGiftReady) m_countdown->setString(longTimetostringTime(seconds));
     const bool wasReady = std::exchange(m_timeGiftReady, seconds == 0);
     if (m_timeGiftReady && !wasReady) ResetTimeGiftNew();

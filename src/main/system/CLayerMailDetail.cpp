@@ -8,6 +8,7 @@
 #include "core/data/tables/UnitTables.h"
 #include "equipment/stones/StoneWidgets.h"
 #include "ui/layout/AddWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/CAvtIcon.h"
 
@@ -33,8 +34,8 @@ RewardLook amountLook(std::uint32_t amount, std::string_view picture, std::strin
                       std::string_view roundedKey, std::string_view exactKey) {
     constexpr std::uint32_t kMyriad = 10000;
     return {Sprite::createOrBlank(picture),
-            amount <= kMyriad ? formatKey(plainKey, amount)
-                              : formatKey(amount % kMyriad != 0 ? roundedKey : exactKey, amount / kMyriad)};
+            amount <= kMyriad ? composeKey(plainKey, amount)
+                              : composeKey(amount % kMyriad != 0 ? roundedKey : exactKey, amount / kMyriad)};
 }
 
 RewardLook weaponLook(const WeaponCell* row) {

@@ -18,6 +18,7 @@
 #include "ui/layout/Lists.h"
 #include "ui/layout/ScreenPos.h"
 #include "ui/layout/SetWidgets.h"
+#include "ui/text/ComposedText.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "ui/widgets/CCheckBox.h"
 
@@ -37,6 +38,9 @@ enum Tag {
 constexpr int kColumns = 4;
 constexpr int kBarZ = 4;
 constexpr Size kTileSize{95, 103};
+constexpr Size kRowSize{437, 162};
+constexpr int kEntryMenuTag = 100;
+constexpr Rect kEntryTouchArea{0, 130, 480, 490};
 constexpr std::size_t kMonsterIconName = 1;
 
 // A category with page tabs has its progress bar and its list lower down.
@@ -80,6 +84,13 @@ void showEntry(const Entry& entry) {
 
 void showNotOpenYet() {
     showTip("zanweikaifang");
+}
+
+Menu* addEntryMenu(Node& row) {
+    Menu* menu = addMenu(row);
+    menu->setTag(kEntryMenuTag);
+    menu->SetTouchRect(kEntryTouchArea);
+    return menu;
 }
 
 }  // namespace
@@ -202,14 +213,16 @@ void CLayerPicture::showProgress(std::size_t total) {
     constexpr float kFullWidth = 375;
     const std::size_t collected = m_handbook.collected(m_category, m_page).size();
     m_progressFill->setScaleX(static_cast<float>(collected) * kFullWidth / static_cast<float>(total));
-    m_progressText->setString(formatKey("pic_wcd", collected, total));
+    m_progressText->setString(composeKey("pic_wcd", collected, total));
 }
 
 Ref<Node> CLayerPicture::makeEntryRow(const LineUp* lineup) {
-    if (!lineup) return makeRow({}, {14, 0});
-    const Ref<Sprite> row = makeRow("system/system_library_zhanhun_bg.png", {14, 0});
-    addLabel(row, lineup->name, {.size = 16, .font = kSystemFont}, {.at = {10, 135}, .z = 4, .anchor = Point(0, 0.5f)});
-    addButton(row, "system/collect_pic/button_receive_gray.png", {.at = {382, 132}}, showNotOpenYet);
+    const Ref<Sprite> row = makeRow(lineup ? "system/system_library_zhanhun_bg.png" : "empty.png", {14, 0});
+    row->setContentSize(kRowSize);
+    if (!lineup) return row;
+    addLabel(row, lineup->name, {.size = 16, .align = TextAlignment::Right, .font = kSystemFont},
+             {.at = {10, 135}, .z = 4, .anchor = Point(0, 0.5f)});
+    addButton(addEntryMenu(*row), "system/collect_pic/button_receive_gray.png", {.at = {382, 132}}, showNotOpenYet);
     return row;
 }
 
@@ -230,7 +243,8 @@ void CLayerPicture::addEntry(Node& row, int column, std::uint32_t id) {
         if (!icon) return;
     }
 
-    MenuItem* tile = addButton(row, tilePicture, {.at = look.tile + shift}, [this, id] { OnBtnSoulClick(id); });
+    MenuItem* tile =
+        addButton(addEntryMenu(row), tilePicture, {.at = look.tile + shift}, [this, id] { OnBtnSoulClick(id); });
     tile->setBtnType(MenuItem::kSwapImage);
     tile->setContentSize(kTileSize);
     if (std::ranges::count(m_handbook.collected(m_category, m_page), id) > 0) return;

@@ -4,6 +4,7 @@
 #include "PaySheet.h"
 #include "core/AppDelegate.h"
 #include "core/data/CGameInfo.h"
+#include "core/data/CMyInfo.h"
 #include "core/net/CNetMsgHandler.h"
 #include "core/platform/AppShell.h"
 #include "core/platform/NativeMethods.h"
@@ -18,6 +19,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+std::string repeat(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
 
 class ShellMessagesTest : public SceneTest {
 protected:
@@ -68,6 +75,22 @@ TEST_F(ShellMessagesTest, APaymentReachesTheServerAndTheRechargeCache) {
     server().editAccount(kAccount, [](server::Account& account) {
         EXPECT_THAT(account.features.get<server::PendingPayments>().rows, ElementsAre(3));
     });
+}
+
+TEST_F(ShellMessagesTest, TheShellGetsAtMost255BytesOfANameAndNoHalfCharacter) {
+    const struct {
+        std::string name, answer;
+    } cases[] = {
+        {std::string(255, 'a'), std::string(255, 'a')},
+        {std::string(300, 'a'), std::string(255, 'a')},
+        // 85 three-byte characters fill 255 bytes; the 86th goes whole.
+        {repeat("\u9f8d", 86), repeat("\u9f8d", 85)},
+        {"a" + repeat("\u9f8d", 85), "a" + repeat("\u9f8d", 84)},
+    };
+    for (const auto& [name, answer] : cases) {
+        g_pMyInfo->name = name;
+        EXPECT_EQ(native::getUserInfo(native::kUserName), answer) << name.size();
+    }
 }
 
 TEST_F(ShellMessagesTest, AChangeOfNetworkLosesTheLink) {

@@ -94,6 +94,18 @@ TEST_F(TableLookup, WornItemsOfOneFamilyFormSets) {
     EXPECT_EQ(getTierPropertyByTierList({{.pieceCount = -1, .bonuses = {{{1}}}}}), SetBonus{});
 }
 
+TEST(ItemNames, EachQualityHasTheColourOfItsName) {
+    const std::pair<std::uint8_t, Color> cases[] = {
+        {0, kWhite},
+        {kQualityC, kWhite},
+        {kQualityB, {0x5A, 0xF3, 0x85}},
+        {kQualityA, {0xF4, 0x67, 0x86}},
+        {kQualityS, {0x4B, 0xA6, 0xF1}},
+        {5, kWhite},
+    };
+    for (const auto& [quality, colour] : cases) EXPECT_EQ(getWeaponColorByqua(quality), colour) << int{quality};
+}
+
 TEST_F(TableLookup, SkillDescriptionTakesTheValuesOfItsEffect) {
     const std::pair<std::vector<int>, std::string> cases[] = {
         {{0, 2, 8, 9, 20, 26, 27, 28, 33, 34, 35, 36, 37, 38}, "40/"},

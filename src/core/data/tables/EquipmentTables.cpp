@@ -42,9 +42,9 @@ const ccCompound* GetWeaponItemByid(std::uint32_t materialCellId) {
 
 Color getWeaponColorByqua(std::uint8_t quality) {
     switch (quality) {
-        case kQualityB: return {133, 243, 90};
-        case kQualityA: return {134, 103, 244};
-        case kQualityS: return {241, 166, 75};
+        case kQualityB: return {0x5A, 0xF3, 0x85};
+        case kQualityA: return {0xF4, 0x67, 0x86};
+        case kQualityS: return {0x4B, 0xA6, 0xF1};
         default: return kWhite;
     }
 }

@@ -1,4 +1,4 @@
-// The dragon city's windows compose their texts in buffers of 200 bytes, which a longer text does not outgrow.
+// Texts that the game composes in buffers of 200 bytes, which a longer text does not outgrow.
 #pragma once
 
 #include <string>
