@@ -127,6 +127,13 @@ TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
     drag({240, 700}, {240, 370});
     screenshot("hero_detail_attributes");
 
+    // The share button stays hidden, carrying its blinking picture.
+    const Node* share = widget(find<CLayerDetail>(), 7401);
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_TRUE(std::ranges::any_of(share->getChildren(), [](const Ref<Node>& child) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        return sprite && sprite->numberOfRunningActions() != 0;
+    }));
     tap(button(kShowInChat));
     ASSERT_EQ(sent(msg::Chat).size(), 1u);
     EXPECT_EQ(sent(msg::Chat)[0].rewind().skip(1).readString(), "zhanhun");
@@ -153,6 +160,9 @@ TEST_F(HeroDetailTest, TakingAnItemOffEmptiesItsSlotUnlessRefused) {
     EXPECT_FALSE(sees(emptyWeaponSlot));
     takeOff(0);
     EXPECT_TRUE(sees(emptyWeaponSlot));
+    // The empty slot and its blinking name keep the frames of their boxes.
+    EXPECT_EQ(find<Sprite>(tag(800))->getContentSize(), Size(74, 74));
+    EXPECT_EQ(find<Sprite>(emptyWeaponSlot)->getContentSize(), Size(60, 16));
     EXPECT_LT(std::stoul(drawnPower()), std::stoul(power));
 }
 

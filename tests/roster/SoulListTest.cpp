@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "render/Label.h"
 #include "render/Sprite.h"
 #include "roster/SoulListFixture.h"
 #include "roster/detail/CLayerDetail.h"
@@ -45,6 +46,7 @@ protected:
 
 TEST_F(SoulListTest, TheTeamComesFirstAndTheOrdersCycle) {
     openList();
+    EXPECT_EQ(widget<Label>(g_pSoulList, 105000)->getFontSize(), 22);
     screenshot("soul_list");
     EXPECT_TRUE(isBefore(leader, partner) && isBefore(partner, rare) && isBefore(rare, spareC[0]));
     tap(button(kSort));
