@@ -69,6 +69,7 @@ void ILayer::adoptAnim(const Ref<CAnim>& anim) {
 
 void ILayer::removeAnim(const CAnim* anim) {
     std::erase_if(m_oneShots, [anim](const OneShot& shot) { return shot.anim == anim; });
+    std::erase(m_replayEffects, anim);
     const auto found = std::ranges::find(m_anims, anim, &Ref<CAnim>::get);
     if (found == m_anims.end()) return;
     const Ref<CAnim> removed = std::move(*found);
@@ -93,6 +94,12 @@ CEffect* ILayer::loopEffect(std::string_view name, const EffectSetup& setup) {
     return effect;
 }
 
+CEffect* ILayer::addReplayEffect(std::string_view name, const EffectSetup& setup) {
+    CEffect* effect = addEffect(name, setup);
+    m_replayEffects.push_back(effect);
+    return effect;
+}
+
 void ILayer::playEffect(std::string_view name, const EffectSetup& setup, std::function<void()> onComplete) {
     CEffect* effect = addEffect(name, setup);
     if (setup.movement.empty() ? effect->getMovmentNames().empty() : !effect->hasMovement(setup.movement)) {
@@ -111,6 +118,7 @@ CEffect* ILayer::addTitleEffect(int z) {
 
 void ILayer::onAnimEvent(CAnim* anim, std::string_view type, std::string_view movementId) {
     const auto shot = std::ranges::find(m_oneShots, anim, &OneShot::anim);
+    if (CAnim::isComplete(type) && std::ranges::count(m_replayEffects, anim) != 0) anim->setVisible(false);
     if (shot == m_oneShots.end()) {
         callback_anim(anim, type, movementId);
     } else if (CAnim::isComplete(type)) {

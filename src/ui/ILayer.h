@@ -64,6 +64,9 @@ public:
     // An effect from "anims/" on this screen, whichever is current: hidden and still, or looping. Never null.
     CEffect* addEffect(std::string_view name, const EffectSetup& setup = {});
     CEffect* loopEffect(std::string_view name, const EffectSetup& setup = {});
+    // Made once and played again and again with `CEffect::showOnce`: hidden and still until then, and hidden again
+    // when its movement completes, before `callback_anim` hears of it.
+    CEffect* addReplayEffect(std::string_view name, const EffectSetup& setup = {});
     // Plays once and removes itself; `onComplete` runs after that.
     void playEffect(std::string_view name, const EffectSetup& setup = {}, std::function<void()> onComplete = {});
     // The shimmer on the title bar of a full screen.
@@ -94,6 +97,7 @@ private:
     std::string m_animLayerName;
     std::vector<Ref<CAnim>> m_anims;
     std::vector<OneShot> m_oneShots;
+    std::vector<const CAnim*> m_replayEffects;
     WeakRef<Menu> m_menu;
 };
 

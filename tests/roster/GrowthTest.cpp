@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "armature/CAnim.h"
 #include "roster/RosterMessages.h"
 #include "roster/SoulListFixture.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/growth/AutoSelect.h"
 #include "roster/growth/CLayerEvolve.h"
+#include "roster/growth/CLayerUpdateEvolve.h"
 #include "roster/growth/GrowthPanels.h"
 #include "shop/prompts/CLayerGoLianjin.h"
 #include "support/GuideSteps.h"
 #include "ui/guide/CLayerLead.h"
 #include "ui/guide/CLeadMgr.h"
+#include "ui/layout/FindWidget.h"
 #include "ui/widgets/CAvtIcon.h"
 
 namespace kavo::test {
@@ -82,8 +85,11 @@ TEST_F(GrowthPanelTest, ALevelUpShowsTheGainItPreviewedWhenTheMaterialsLeaveBefo
                                                         .writeU8(LevelUpReply::kDone)
                                                         .writeU32(0)
                                                         .writeU32(g_pMyInfo->gold)});
+    // The panel's two level-up effects are made with the list and play again.
+    const std::size_t anims = find<CLayerSoulList>()->anims().size();
     tap(button(kLevelUp));
     EXPECT_THAT(shownMovements(*find<CLayerSoulList>()), testing::Contains("upgradesuccess_eft"));
+    EXPECT_EQ(find<CLayerSoulList>()->anims().size(), anims);
 }
 
 TEST_F(GrowthPanelTest, AShortageOpensOnePromptAndKeepsTheMaterials) {
@@ -198,11 +204,20 @@ TEST_F(GrowthScreenTest, ASuccessCardGivesAGreatSuccess) {
     EXPECT_EQ(materialsShown(), 3u);
     const auto expected = g_pMyInfo->GetObjectUnitInfoByid(twinB[0])->exp + std::stoul(textOf(tag(73061)));
     screenshot("growth");
+    // The page's six result effects are made with it and wait hidden.
+    const auto& anims = find<CLayerUpdateEvolve>()->anims();
+    const std::size_t made = anims.size();
+    const auto shown = [&anims] {
+        return std::ranges::count_if(anims, [](const auto& anim) { return anim->isVisible(); });
+    };
+    const auto shownBefore = shown();
 
     tap(button(kStart));
     waitUntil([this] { return heard("music/dachenggong.mp3"); });
+    EXPECT_EQ(shown(), shownBefore + 2);
     stepSeconds(0.5f);
     screenshot("growth_success");
+    EXPECT_EQ(anims.size(), made);
     EXPECT_EQ(g_pMyInfo->GetObjectUnitInfoByid(twinB[0])->exp, expected);
     EXPECT_FALSE(owns(clover) || owns(spareC[0]));
     tap(button(kClose));
@@ -219,7 +234,11 @@ TEST_F(GrowthScreenTest, TheAutomaticChoicePassesOverWarSoulsPickedByHand) {
     tap(button(kFirstSlot));
     EXPECT_FALSE(sees<CLayerSoulList>());
     EXPECT_FALSE(sees(button(kRules)));
-    chooseTarget(twinB[0]);
+    // The target slot hides them too, for as long as the picker is open.
+    tap(button(kTarget));
+    EXPECT_FALSE(widget(find<CLayerUpdateEvolve>(), kRules)->isVisible());
+    tap(cell(twinB[0]));
+    tap(button(kOk));
     EXPECT_TRUE(sees(button(kRules)));
 
     tap(button(kFirstSlot));

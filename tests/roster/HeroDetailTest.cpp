@@ -24,7 +24,10 @@
 #include "roster/detail/LineupPanel.h"
 #include "server/player/Armoury.h"
 #include "support/MainTest.h"
+#include "ui/layout/FindWidget.h"
+#include "ui/layout/Lists.h"
 #include "ui/widgets/CAvtIcon.h"
+#include "ui/widgets/CTableViewDelegate.h"
 #include "widgets/TableView.h"
 #include "world/worldboss/LuckyLineupFlag.h"
 
@@ -110,6 +113,8 @@ TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
     EXPECT_EQ(drawnPower(), std::to_string(attributeSum(expected)));
     EXPECT_EQ(std::ranges::count(textOf(textWith(getStringByName("qmv_dlg_wepaonop_0"))), ':'), 3);
     EXPECT_FALSE(sees(tag(kLife)));
+    EXPECT_EQ(find<Sprite>(picture("knight/xiangxi/interface_chat_character_bg8.png"))->getContentSize(),
+              Size(410, 110));
     screenshot("hero_detail");
     drag({240, 700}, {240, 450});
     screenshot("hero_detail_skills");
@@ -122,6 +127,13 @@ TEST_F(HeroDetailTest, AnOwnHeroShowsItsFinalFiguresAndSets) {
     drag({240, 700}, {240, 370});
     screenshot("hero_detail_attributes");
 
+    // The share button stays hidden, carrying its blinking picture.
+    const Node* share = widget(find<CLayerDetail>(), 7401);
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_TRUE(std::ranges::any_of(share->getChildren(), [](const Ref<Node>& child) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        return sprite && sprite->numberOfRunningActions() != 0;
+    }));
     tap(button(kShowInChat));
     ASSERT_EQ(sent(msg::Chat).size(), 1u);
     EXPECT_EQ(sent(msg::Chat)[0].rewind().skip(1).readString(), "zhanhun");
@@ -148,6 +160,9 @@ TEST_F(HeroDetailTest, TakingAnItemOffEmptiesItsSlotUnlessRefused) {
     EXPECT_FALSE(sees(emptyWeaponSlot));
     takeOff(0);
     EXPECT_TRUE(sees(emptyWeaponSlot));
+    // The empty slot and its blinking name keep the frames of their boxes.
+    EXPECT_EQ(find<Sprite>(tag(800))->getContentSize(), Size(74, 74));
+    EXPECT_EQ(find<Sprite>(emptyWeaponSlot)->getContentSize(), Size(60, 16));
     EXPECT_LT(std::stoul(drawnPower()), std::stoul(power));
 }
 
@@ -219,13 +234,13 @@ TEST_F(HeroDetailTest, ASummonedHeroSlidesInWithoutEquipment) {
     EXPECT_FALSE(sees(button(kChange)));
     EXPECT_FALSE(sees(picture("etc/main_icon.png")));
     stepSeconds(0.5f);
-    EXPECT_EQ(find<CLayerDetail>()->anims().at(0)->getPosition(), Point(105, 490));
+    EXPECT_EQ(find<CLayerDetail>()->anims().back()->getPosition(), Point(105, 490));
     screenshot("hero_detail_summoned");
 }
 
 TEST_F(HeroDetailTest, TheFigureCheersWhenTappedAndComesToRest) {
     open(DetailMode::Own, leader());
-    const auto& animation = find<CLayerDetail>()->anims().at(0)->getArmature()->getAnimation();
+    const auto& animation = find<CLayerDetail>()->anims().back()->getArmature()->getAnimation();
     for (int round = 0; round < 2; ++round) {
         tap(Point(105, 200));
         EXPECT_EQ(animation.getMovementId(), "win");
@@ -239,11 +254,20 @@ TEST_F(HeroDetailTest, AnEvolutionPlaysItsEffectsAfterAPause) {
     state().playEvoEffect(3);
     EXPECT_TRUE(sees(picture("knight/xiangxi/interface_chat_character_bg13.png")));
     const auto& anims = find<CLayerDetail>()->anims();
+    const auto shown = [&anims] {
+        return std::ranges::count_if(anims, [](const auto& anim) { return anim->isVisible(); });
+    };
     stepSeconds(1.5f);
-    EXPECT_EQ(anims.size(), 1u);
+    EXPECT_EQ(shown(), 1);
     stepSeconds(0.5f);
-    EXPECT_EQ(anims.size(), 3u);
+    EXPECT_EQ(shown(), 3);
     screenshot("hero_detail_evolved");
+
+    // The figure and the page's four effects, made once and played again.
+    state().playEvoEffect(2);
+    stepSeconds(2);
+    EXPECT_EQ(anims.size(), 5u);
+    EXPECT_EQ(shown(), 3);
 }
 
 TEST_F(HeroDetailTest, TheHandbookOpensHeroesAndMonsters) {
@@ -280,6 +304,11 @@ TEST_F(HeroDetailTest, OnlyAUnitWithoutAJobOffersTheCombinationPanel) {
     open(DetailMode::Handbook, unit);
     tap(button(kBonds));
     EXPECT_TRUE(sees(text(combinationsOf(kBondedHero).at(0)->name).in<LineupPanel>()));
+    // One 440 x 200 item per combination and one for the story.
+    CTableViewDelegate* rows = rowsOf(widget<TableView>(find<LineupPanel>(), 200040));
+    ASSERT_EQ(rows->GetCounts(), combinationsOf(kBondedHero).size() + 1);
+    for (unsigned row = 0; row < rows->GetCounts(); ++row)
+        EXPECT_EQ(rows->GetItem(row)->getContentSize(), Size(440, 200));
     screenshot("hero_detail_bonds");
     tap(button(200030));
     EXPECT_FALSE(sees<LineupPanel>());
@@ -296,9 +325,15 @@ TEST_F(HeroDetailTest, TheDialogShowsAKindWithoutAnyBonus) {
     EXPECT_FALSE(sees(button(CLayerDetailDlg::kChangeButton)));
     EXPECT_EQ(find<Sprite>(tag(2600))->getContentSize(), Size(43, 42));
     EXPECT_EQ(find<Sprite>(tag(2540))->getContentSize(), Size(71, 73));
+    // The subtitle and the growth label stay hidden on either tab.
+    const auto hidesSpareLabels = [this] { return !sees(tag(5611)) && !sees(tag(5612)); };
+    EXPECT_TRUE(hidesSpareLabels());
     screenshot("unit_dialog");
 
     dialog->SetUnitInfo(leader());
+    tap(button(2641));
+    tap(button(2640));
+    EXPECT_TRUE(hidesSpareLabels());
     tap(button(2641));
     EXPECT_EQ(number(4612), 60u);
     EXPECT_EQ(number(4616), leader().base.attr[kHp].value);

@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <array>
 
+#include "render/Label.h"
 #include "render/Sprite.h"
 #include "roster/SoulListFixture.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/growth/CLayerEvolve.h"
 #include "roster/list/HeroCard.h"
 #include "ui/circlescene.h"
+#include "ui/layout/FindWidget.h"
+#include "widgets/TableView.h"
 
 namespace kavo::test {
 namespace {
@@ -43,6 +46,7 @@ protected:
 
 TEST_F(SoulListTest, TheTeamComesFirstAndTheOrdersCycle) {
     openList();
+    EXPECT_EQ(widget<Label>(g_pSoulList, 105000)->getFontSize(), 22);
     screenshot("soul_list");
     EXPECT_TRUE(isBefore(leader, partner) && isBefore(partner, rare) && isBefore(rare, spareC[0]));
     tap(button(kSort));
@@ -131,12 +135,20 @@ TEST_F(LongSaleQuestionTest, IsCutAtTwoHundredBytes) {
 TEST_F(SoulListTest, CapacityIsBoughtForCrystals) {
     const std::uint32_t capacity = g_pMyInfo->soulCapacity;
     openList();
+    // The list's two capacity effects are made with it, and each purchase plays them again.
+    const std::size_t anims = find<CLayerSoulList>()->anims().size();
     tap(button(kCapacityButton));
     screenshot("soul_capacity");
     tap(button("etc/knight_talent_confirm.png"));
     EXPECT_GT(g_pMyInfo->soulCapacity, capacity);
     EXPECT_TRUE(sees(text(formatText("12/%d", g_pMyInfo->soulCapacity))));
     EXPECT_TRUE(heard("music/chenggong.mp3"));
+    EXPECT_EQ(find<CLayerSoulList>()->anims().size(), anims);
+    EXPECT_GE(shownMovements(*find<CLayerSoulList>()).size(), 3u);
+
+    tap(button(kCapacityButton));
+    tap(button("etc/knight_talent_confirm.png"));
+    EXPECT_EQ(find<CLayerSoulList>()->anims().size(), anims);
 }
 
 TEST_F(SoulListTest, ShortRepliesLeaveTheRosterAndTheMoneyAlone) {
@@ -233,7 +245,11 @@ TEST_F(SoulListTest, TheBagFullPromptLeadsToSellingAndToLevellingUp) {
     circlescene::QuickBuyBag();
     tap(button("knight/team/system_library_sellsoul2.png"));
     EXPECT_TRUE(sees(button(kSellButton)));
+    EXPECT_FALSE(sees(button(100500)));
+    // Leaving sell mode brings the tab bar, and the list makes room for it.
     tap(button(kBack));
+    EXPECT_TRUE(sees(button(100500)));
+    EXPECT_EQ(widget<TableView>(g_pSoulList, 100001)->getViewSize(), Size(480, 450));
     tap(button(kBack));
     EXPECT_FALSE(g_pSoulList);
 

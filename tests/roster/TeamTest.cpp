@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <ranges>
 
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/GameTables.h"
 #include "core/net/MessageIds.h"
 #include "equipment/dialogs/CDlgWeaponRule.h"
 #include "main/CPartnerInfo.h"
+#include "render/Sprite.h"
 #include "roster/detail/CLayerDetail.h"
 #include "roster/list/CLayerSoulList.h"
 #include "roster/team/CLayerLittlePartner.h"
@@ -12,8 +14,11 @@
 #include "server/player/Roster.h"
 #include "support/MainTest.h"
 #include "ui/guide/CLeadMgr.h"
+#include "ui/layout/FindWidget.h"
+#include "ui/layout/Lists.h"
 #include "ui/widgets/CAvtIcon.h"
 #include "ui/widgets/CCheckBox.h"
+#include "ui/widgets/CTableViewDelegate.h"
 #include "widgets/TableView.h"
 
 namespace kavo::test {
@@ -74,6 +79,15 @@ TEST_F(TeamTest, ChangingAMemberReplacesTheFigureAndTheTotals) {
     openLineup();
     EXPECT_FALSE(sees(button(kLineupBack)));
     EXPECT_EQ(count(text("Lv.60")), 4u);
+    // The slots frame their stones and job icons; the bonds list sizes its rows and its name bars.
+    EXPECT_EQ(find<Sprite>(tag(5211))->getContentSize(), Size(27, 24));
+    EXPECT_EQ(find<Sprite>(tag(5201))->getContentSize(), Size(32, 33));
+    CTableViewDelegate* bonds = rowsOf(widget<TableView>(find<CLayerSouls>(), 5037));
+    ASSERT_GT(bonds->GetCounts(), 0u);
+    for (unsigned row = 0; row < bonds->GetCounts(); ++row) {
+        EXPECT_EQ(bonds->GetItem(row)->getContentSize(), Size(440, 200));
+    }
+    EXPECT_EQ(find<Sprite>(picture("knight/team/knight_team_scrollname.png"))->getContentSize(), Size(480, 10));
     screenshot("lineup");
     const std::uint32_t before = number(kTeamTotal);
 
@@ -248,6 +262,24 @@ TEST_F(TeamTest, PartnersAreAddedAndReplacedAndRaiseTheTotals) {
     EXPECT_EQ(std::ranges::count(g_vecMyPartner, added), 0);
     EXPECT_EQ(g_vecMyPartner.back(), replacement);
     EXPECT_TRUE(sent(msg::ChangeLineup).empty());
+}
+
+TEST_F(TeamTest, PartnerIconsHideWhileAnEmptySlotIsBeingFilled) {
+    openLineup();
+    tap(button(kPartners));
+    const auto iconsShown = [this] {
+        const CLayerLittlePartner* screen = find<CLayerLittlePartner>();
+        return std::ranges::count_if(std::views::iota(0, 12), [screen](int slot) {
+            const Node* icon = screen->getChildByTag(kPartnerIcon0 + slot);
+            return icon && icon->isVisible();
+        });
+    };
+    EXPECT_GT(iconsShown(), 0);
+    // Until the picker's partner list comes back and they are drawn again.
+    server().ignoreNext(msg::Partners);
+    tap(button(kPartnerSlot0 + 7));
+    EXPECT_TRUE(sees<CLayerSoulList>());
+    EXPECT_EQ(iconsShown(), 0);
 }
 
 TEST_F(TeamTest, ARefusedPartnerLeavesNoTrace) {

@@ -1,6 +1,7 @@
 #include "roster/detail/CLayerDetail.h"
 
 #include "actions/Actions.h"
+#include "armature/CEffect.h"
 #include "core/data/AttributeSources.h"
 #include "core/data/tables/BattleTables.h"
 #include "core/data/tables/Levels.h"
@@ -89,6 +90,7 @@ bool CLayerDetail::init(DetailMode mode, const othuserinfo* other) {
         this, kBackButton, [this] { OnBtnBackClick(); }, sound::kCancel);
     m_sheet = std::make_unique<PageSheet>(*this, handbook);
     bindButtons();
+    addEvolutionEffects();
     if (mode == DetailMode::Evolved) {
         setFramedPicture(widget(this, kHeading), "knight/xiangxi/interface_chat_character_bg13.png", {121, 39});
         widget(this, kHeading)->setPosition({245, 777});
@@ -100,6 +102,15 @@ bool CLayerDetail::init(DetailMode mode, const othuserinfo* other) {
         m_equipment = std::make_unique<EquipmentSection>(other ? *other : othuserinfo{}, [] {});
     }
     return true;
+}
+
+void CLayerDetail::addEvolutionEffects() {
+    constexpr Point kAt{220, 470};
+    constexpr int kZ = 999;
+    m_evolutionEffects = {addReplayEffect("lingquchenggong_eft", {.at = kAt, .z = kZ, .additive = true}),
+                          addReplayEffect("jinhuachenggong1_eft", {.at = kAt, .z = kZ}),
+                          addReplayEffect("kunnan1_eft", {.at = kAt, .z = kZ, .additive = true}),
+                          addReplayEffect("jinhuachenggongzi1_eft", {.at = kAt, .z = kZ})};
 }
 
 bool CLayerDetail::InitMonster() {
@@ -122,8 +133,13 @@ void CLayerDetail::bindButtons() {
     bindButton(this, kCombinationsButton, [this] { OnBtnZhenrongClick(); })->setVisible(m_mode != DetailMode::Summoned);
     bindButton(this, kChatButton, [this] { OnBtnShowClick(); })->setVisible(own);
     bindButton(this, kChangeButton, [this] { OnBtnChangeClick(); })->setVisible(own);
-    // Sharing is not offered from here.
-    hideOptionalWidgets(this, {kShareButton});
+    // Sharing is not offered from here: the button only sounds, and stays hidden with its blinking picture.
+    if (auto* share = dynamic_cast<MenuItem*>(findWidget(this, kShareButton))) {
+        onTap(share, [] {});
+        addSprite(share, "etc/interfacefbfx.png", {.at = {48, -20}})
+            ->runAction(act::repeatForever(act::sequence({act::fadeOut(1.5f), act::fadeIn(1.5f)})));
+        share->setVisible(false);
+    }
 }
 
 void CLayerDetail::guideToChangeButton() {
@@ -212,12 +228,10 @@ void CLayerDetail::hideChange() {
 }
 
 void CLayerDetail::playEvoEffect(unsigned kind) {
-    if (kind != 1 && kind != 2) return;
+    if ((kind != 1 && kind != 2) || !m_evolutionEffects.front()) return;
     runAction(act::after(kEvolutionEffectDelay, [this, kind] {
-        constexpr Point kAt{220, 470};
-        constexpr int kZ = 999;
-        playEffect(kind == 1 ? "lingquchenggong_eft" : "kunnan1_eft", {.at = kAt, .z = kZ, .additive = true});
-        playEffect(kind == 1 ? "jinhuachenggong1_eft" : "jinhuachenggongzi1_eft", {.at = kAt, .z = kZ});
+        const std::size_t first = kind == 1 ? 0 : 2;
+        for (std::size_t effect = first; effect < first + 2; ++effect) m_evolutionEffects[effect]->showOnce();
     }));
 }
 

@@ -2,6 +2,7 @@
 // `CStateMain::createDetail`.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "roster/ObjectUnitInfo.h"
@@ -11,6 +12,7 @@
 
 namespace kavo {
 
+class CEffect;
 class EquipmentSection;
 class MonsterSheet;
 class PageSheet;
@@ -52,6 +54,7 @@ private:
     void onzhuangbeitubiaoClicked();
     bool InitMonster();
     void loadLayout(std::string_view file);
+    void addEvolutionEffects();
     void bindButtons();
     void guideToChangeButton();
     void showFigure(const UnitInfo& row);
@@ -74,6 +77,8 @@ private:
     // A page has one of the two sheets.
     std::unique_ptr<PageSheet> m_sheet;
     std::unique_ptr<MonsterSheet> m_monsterSheet;
+    // Evolution: the first two for kind 1, the last two for kind 2.
+    std::array<CEffect*, 4> m_evolutionEffects{};
     std::unique_ptr<EquipmentSection> m_equipment;  // only for a war soul that can wear something
 };
 

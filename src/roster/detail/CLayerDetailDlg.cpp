@@ -22,6 +22,19 @@ enum Tag { kTagBase = 2500, kSpareButton = 2533, kList = 2800 };
 constexpr float kAttributeWidth = 60;
 constexpr DigitPlaces kDigitPlaces{{308, 308, 320, 333, 345, 360, 375, 385, 395}, 345, 490};
 
+// The dialog keeps its subtitle and its growth figure hidden on either tab.
+class DialogSheet : public UnitSheet {
+public:
+    explicit DialogSheet(Node& dialog) : UnitSheet(dialog, kTagBase, kAttributeWidth) {
+        DialogSheet::OnCheck(DetailTab::Summary);
+    }
+
+    void OnCheck(DetailTab tab) override {
+        UnitSheet::OnCheck(tab);
+        for (const int field : {kSubtitle, kGrowth}) label(field).setVisible(false);
+    }
+};
+
 }  // namespace
 
 Ref<CLayerDetailDlg> CLayerDetailDlg::create() {
@@ -36,8 +49,9 @@ bool CLayerDetailDlg::init() {
     bindCloseButton(this, kBackButton);
     hideOptionalWidgets(this, {kSpareButton});
     m_figure = std::make_unique<UnitFigure>(*this);
-    m_sheet = std::make_unique<UnitSheet>(*this, kTagBase, kAttributeWidth);
-    m_sheet->clearLabels({UnitSheet::kSubtitle, UnitSheet::kGrowth});
+    m_sheet = std::make_unique<DialogSheet>(*this);
+    m_sheet->label(UnitSheet::kSubtitle).setString(" ");
+    m_sheet->clearLabels({UnitSheet::kGrowth});
     return true;
 }
 

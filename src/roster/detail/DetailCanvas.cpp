@@ -132,7 +132,7 @@ DetailCanvas makeDetailCanvas(CanvasKind kind, const ObjectUnitInfo& unit, const
     const auto combinations = combinationsOf(page ? row.pictureId : row.base.unitId);
     const float skillsY = static_cast<float>(combinations.size() + 1) * kSectionHeight;
 
-    const Ref<Sprite> canvas = makeRow();
+    const Ref<Sprite> canvas = makeCanvasNode();
     SetSkill(*canvas, skillOrDefault(unit.skillId, row.activeSkills), look.activeSkill, skillsY + kSkillHeight);
     SetSkill(*canvas, skillOrDefault(unit.skillId2, row.passiveSkills), look.passiveSkill, skillsY);
     addCombinations(*canvas, combinations, look, skillsY);
@@ -142,6 +142,12 @@ DetailCanvas makeDetailCanvas(CanvasKind kind, const ObjectUnitInfo& unit, const
     const float textY = page ? descriptionY(row.description.size(), CLIENT_VER == kEditionEnglish) : 10;
     addLabel(canvas, row.description, canvasText({look.descriptionWidth, 0}), corner(30, textY));
     return {canvas, skillsY + 2 * kSkillHeight};
+}
+
+Ref<Sprite> makeCanvasNode() {
+    Ref<Sprite> canvas = makeRow();
+    canvas->setContentSize({10, 10});
+    return canvas;
 }
 
 void showCanvas(TableView* list, const DetailCanvas& canvas) {

@@ -11,6 +11,7 @@
 namespace kavo {
 
 class Node;
+class Sprite;
 class TableView;
 struct LineUp;
 struct ObjectUnitInfo;
@@ -25,6 +26,8 @@ struct DetailCanvas {
 
 // The page looks combinations up by the row's picture id, the dialog by its unit id.
 DetailCanvas makeDetailCanvas(CanvasKind kind, const ObjectUnitInfo& unit, const UnitInfo& row);
+// The list's one item: a 10 x 10 transparent sprite that holds the sections.
+Ref<Sprite> makeCanvasNode();
 // Makes it the list's only item.
 void showCanvas(TableView* list, const DetailCanvas& canvas);
 

@@ -5,6 +5,7 @@
 #include "equipment/SetBonusText.h"
 #include "equipment/WeaponIcon.h"
 #include "roster/detail/DetailCanvas.h"
+#include "roster/list/HeroCard.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/text/TextTable.h"
 #include "ui/widgets/CCNodePastry.h"
@@ -108,13 +109,13 @@ void EquipmentSection::addSlot(Node& canvas, Menu& menu, int slot, const serverW
     const auto x = static_cast<float>(76 + 80 * slot);
     addButton(menu, kEmptySlot, corner(x, y, 0, slot), m_onSlotTapped)->setBtnType(MenuItem::kSwapImage);
     Sprite* icon = addSprite(canvas, kEmptySlot, corner(x, y, 0, kFirstSlotIcon + slot));
-    if (item) {
-        reSetWeaponIcon(icon, item->cellId, item->evolveStage, item->strengthenLevel);
-    } else if (!m_owner) {
-        addSprite(canvas, formatText("zhuangbei/knight_equipment_icon%d.png", slot + 1),
-                  corner(x + 7, y + 28, 2, kFirstSlotName + slot))
-            ->runAction(act::repeatForever(act::sequence({act::fadeIn(1), act::fadeOut(1)})));
-    }
+    if (item) return reSetWeaponIcon(icon, item->cellId, item->evolveStage, item->strengthenLevel);
+    setFramedPicture(icon, kEmptySlot, {74, 74});
+    if (m_owner) return;
+    const std::string name = formatText("zhuangbei/knight_equipment_icon%d.png", slot + 1);
+    Sprite* hint = addSprite(canvas, name, corner(x + 7, y + 28, 2, kFirstSlotName + slot));
+    setFramedPicture(hint, name, {60, 16});
+    hint->runAction(act::repeatForever(act::sequence({act::fadeIn(1), act::fadeOut(1)})));
 }
 
 }  // namespace kavo

@@ -27,7 +27,7 @@ void MonsterSheet::show(const Guaiwutujian& monster) {
 }
 
 DetailCanvas MonsterSheet::makeCanvas(const Guaiwutujian& monster) {
-    const Ref<Sprite> canvas = makeRow();
+    const Ref<Sprite> canvas = makeCanvasNode();
     addSprite(canvas, "knight/team/knight_monsterstill.png", corner(30, 390));
     addSprite(canvas, "knight/team/skill_00000_icon.png", {.at = {73, 435}});
     addSprite(canvas, "knight/xiangxi/knight_yiwenlu.png", corner(30, 60));

@@ -1,6 +1,7 @@
 #include "roster/growth/CLayerUpdateEvolve.h"
 
 #include "actions/Actions.h"
+#include "armature/CEffect.h"
 #include "core/net/Requests.h"
 #include "equipment/dialogs/CDlgWeaponRule.h"
 #include "main/CLayerMain.h"
@@ -81,6 +82,12 @@ bool CLayerUpdateEvolve::init() {
     m_stage.emplace(*this, GrowthStage::Setup{{120, 340}, kFirstSlotFrame, kFirstSlotPicture});
     m_previewBar = m_stage->addBar("knight/team/main_exp_blue.png", GetScreenPos(106, 527, 1, 6));
     m_expBar = m_stage->addBar("etc/main_exp_yellow.png", GetScreenPos(104, 537, 1, 6));
+    auto effect = m_resultEffects.begin();
+    for (const Celebration& celebration : kCelebrations) {
+        for (const std::string_view name : celebration.effects) {
+            *effect++ = addReplayEffect(name, {.at = {240, 530}, .z = 21});
+        }
+    }
 
     bindButton(this, kTargetButton, [this] { OnBtnLeftClick(); });
     for (int slot = 0; slot < int{kMaterialSlots}; ++slot) {
@@ -96,6 +103,7 @@ bool CLayerUpdateEvolve::init() {
 }
 
 void CLayerUpdateEvolve::OnBtnLeftClick() {
+    hideWidget(this, kRulesButton);
     m_pickingTarget = true;
     openPicker(0, kOnePick, PickRules::GrowthTarget, 2);
 }
@@ -237,13 +245,15 @@ void CLayerUpdateEvolve::Finish() {
 }
 
 void CLayerUpdateEvolve::showchenggongeft(SuccessGrade grade) {
-    const Celebration& celebration = kCelebrations[static_cast<int>(grade)];
-    playSound(celebration.soundFile);
-    for (const std::string_view effect : celebration.effects) {
-        playEffect(effect, {.at = {240, 530}, .z = 21}, [] {
-            if (CLayerMain* frame = mainFrame()) frame->startsecondlead();
-        });
-    }
+    const auto first = static_cast<std::size_t>(grade) * 2;
+    for (CEffect* effect : m_resultEffects) effect->setVisible(false);
+    playSound(kCelebrations[static_cast<std::size_t>(grade)].soundFile);
+    for (std::size_t effect = first; effect < first + 2; ++effect) m_resultEffects[effect]->showOnce();
+}
+
+void CLayerUpdateEvolve::callback_anim(CAnim* anim, std::string_view type, std::string_view) {
+    if (!CAnim::isComplete(type) || std::ranges::count(m_resultEffects, anim) == 0) return;
+    if (CLayerMain* frame = mainFrame()) frame->startsecondlead();
 }
 
 void CLayerUpdateEvolve::animateBar(const ObjectUnitInfo& before, const ObjectUnitInfo& after) {

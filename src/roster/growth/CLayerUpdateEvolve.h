@@ -1,6 +1,7 @@
 // The level-up page of the growth screen: up to six war souls are fed to a target, which gains their experience.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "roster/growth/GrowthRules.h"
@@ -10,6 +11,7 @@
 
 namespace kavo {
 
+class CEffect;
 class CLayerSoulList;
 enum class PickRules : unsigned;
 
@@ -21,6 +23,7 @@ public:
     // Takes the choice of the picker.
     void refreshlayer() override;
     void PaserMsg(Packet& packet, std::uint8_t main, std::uint8_t sub) override;
+    void callback_anim(CAnim* anim, std::string_view type, std::string_view movementId) override;
 
 private:
     // An accepted level-up is finished by the changed record that follows it.
@@ -47,6 +50,8 @@ private:
     // The preview bar stays empty: the labels give the preview.
     Node* m_previewBar = nullptr;
     Node* m_expBar = nullptr;
+    // Two for each success grade, in its order.
+    std::array<CEffect*, 6> m_resultEffects{};
     // A copy, which stays the state before the level-up until that has been shown.
     std::optional<ObjectUnitInfo> m_target;
     std::vector<std::uint32_t> m_materials;

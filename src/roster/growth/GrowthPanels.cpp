@@ -1,6 +1,7 @@
 #include "roster/growth/GrowthPanels.h"
 
 #include "actions/Actions.h"
+#include "armature/CEffect.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/net/Requests.h"
 #include "equipment/dialogs/CDlgWeaponRule.h"
@@ -85,7 +86,9 @@ GrowthPanels::GrowthPanels(ILayer& screen)
       m_stage(screen, {{120, 360}, kFirstMaterialRing, kFirstMaterialPlaceholder}),
       m_projectionBar(m_stage.addBar("knight/team/main_exp_green.png", kBarLeftEnd)),
       m_levelBar(m_stage.addBar("etc/main_exp_yellow.png", kBarLeftEnd)),
-      m_evolutionBar(m_stage.addBar("etc/main_exp_yellow.png", kBarLeftEnd)) {
+      m_evolutionBar(m_stage.addBar("etc/main_exp_yellow.png", kBarLeftEnd)),
+      m_levelUpEffects{screen.addReplayEffect("lingquchenggong_eft", {.at = {220, 470}, .z = 999}),
+                       screen.addReplayEffect("upgradesuccess_eft", {.at = {10, 780}, .z = 999})} {
     bindButton(screen, kAutoSelectButton, [this] { OnBtnAutoSelectClicked(); });
     bindButton(screen, kLevelUpButton, [this] { OnBtnStartShengjiClicked(); });
     bindButton(screen, kEvolveButton, [this] { OnBtnStartJinhuaClicked(); });
@@ -269,8 +272,7 @@ void GrowthPanels::showLevelsGained(const ObjectUnitInfo& before, const ObjectUn
         m_levelBar->runAction(moveBar(0.5f, finalWidth));
         return;
     }
-    m_screen.playEffect("lingquchenggong_eft", {.at = {220, 470}, .z = 999});
-    m_screen.playEffect("upgradesuccess_eft", {.at = {10, 780}, .z = 999});
+    for (CEffect* effect : m_levelUpEffects) effect->showOnce();
     // Each pass starts empty, the first one too.
     const Ref<Action> onePass = act::sequence({moveBar(0, 0), moveBar(0.4f, kFullBar)});
     m_levelBar->runAction(

@@ -2,12 +2,15 @@
 // their target or their materials are picked.
 #pragma once
 
+#include <array>
+
 #include "roster/growth/GrowthRules.h"
 #include "roster/growth/GrowthStage.h"
 #include "roster/list/SoulListing.h"
 
 namespace kavo {
 
+class CEffect;
 class Packet;
 
 enum class GrowthMode { None, LevelUp, Evolution };
@@ -59,6 +62,7 @@ private:
     Node* m_projectionBar;
     Node* m_levelBar;
     Node* m_evolutionBar;
+    std::array<CEffect*, 2> m_levelUpEffects;
     GrowthMode m_mode = GrowthMode::None;
     GrowthPick m_pick = GrowthPick::None;
     std::uint32_t m_target = 0;

@@ -1,5 +1,6 @@
 #include "roster/list/CLayerSoulList.h"
 
+#include "armature/CEffect.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/UnitTables.h"
 #include "core/net/MessageIds.h"
@@ -115,9 +116,13 @@ bool CLayerSoulList::init(std::uint32_t excludedUid, bool tabBar, unsigned extra
     LayerDlg::init(MsgType::EveryClaimant);
     buildScreen({.file = "knight/team/soullist.xml", .animLayer = "LayerSoulList", .tagBase = kTagBase, .menuZ = 2});
     addTitleEffect();
+    widget<Label>(this, kTitle)->setFontSize(22);
     m_grid = std::make_unique<SoulGrid>(widget<TableView>(this, kList),
                                         std::bind_front(&CLayerSoulList::onCellTapped, this));
     m_panels = std::make_unique<GrowthPanels>(*this);
+    for (const char* effect : {"lingquchenggong_eft", "kuozhanchenggong_eft"}) {
+        m_capacityEffects.push_back(addReplayEffect(effect, {.at = {240, 400}, .z = 21}));
+    }
     bindButtons();
 
     auto* count = widget<CCStrokeLabel>(this, kCountLabel);
@@ -317,6 +322,8 @@ void CLayerSoulList::OnBtnSellStartClick() {
 
 void CLayerSoulList::setSelling(bool selling) {
     m_selling = selling;
+    // Leaving sell mode shows the tab bar, also on a list opened without it.
+    if (!selling) m_hasTabs = true;
     m_grid->setPicks({});
     showControls();
 }
@@ -339,9 +346,7 @@ void CLayerSoulList::SellUnit() {
 
 void CLayerSoulList::BuySlot() {
     showCount(g_pMyInfo->units.size());
-    for (const char* effect : {"lingquchenggong_eft", "kuozhanchenggong_eft"}) {
-        playEffect(effect, {.at = {240, 400}, .z = 21});
-    }
+    for (CEffect* effect : m_capacityEffects) effect->showOnce();
     playSound(sound::kSuccess);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "roster/list/SoulListing.h"
 #include "ui/DlgBase.h"
@@ -10,6 +11,7 @@
 
 namespace kavo {
 
+class CEffect;
 class CLayerLittlePartner;
 class GrowthPanels;
 class SoulGrid;
@@ -79,6 +81,7 @@ private:
     bool m_selling = false;
     std::unique_ptr<SoulGrid> m_grid;
     std::unique_ptr<GrowthPanels> m_panels;
+    std::vector<CEffect*> m_capacityEffects;
     WeakRef<ILayer> m_owner;
 };
 

@@ -198,6 +198,7 @@ void CLayerLittlePartner::onBtnPartnerClick(unsigned slot) {
 }
 
 void CLayerLittlePartner::selectPartner() {
+    hidePartnerIcons(*this);
     openMemberPicker(*this, PickerUse::EmptyPartnerSlot);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/tables/UnitTables.h"
 #include "roster/detail/DetailCanvas.h"
+#include "roster/list/HeroCard.h"
 #include "ui/layout/AddWidgets.h"
 #include "ui/layout/Lists.h"
 #include "ui/text/TextTable.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr Color kDull{209, 165, 90};
 constexpr Color kLit{255, 253, 0};
 constexpr float kLineHeight = 30;
+constexpr Size kRowSize{440, 200};
 
 constexpr std::pair<Attribute, std::string_view> kBonusNames[] = {
     {kHp, "qishu_hp"},
@@ -42,7 +44,8 @@ Label* addLine(Node& row, std::string_view text, Point at, bool lit) {
 }
 
 void addHeading(Node& row, const ObjectUnitInfo& member, const CombinationRowLook& look) {
-    addSprite(row, "knight/team/knight_team_scrollname.png", corner(look.bar.x, look.bar.y));
+    setFramedPicture(addSprite(row, "knight/team/knight_team_scrollname.png", corner(look.bar.x, look.bar.y)),
+                     "knight/team/knight_team_scrollname.png", {480, 10});
     addLine(row, unitName(member.base.unitId), look.memberName, true)->setHorizontalAlignment(TextAlignment::Center);
 }
 
@@ -66,6 +69,7 @@ void showCombinations(TableView* list, const Members& members, const Combination
         const std::vector<const LineUp*> joined = Combinations::of(member);
         for (const LineUp* combination : joined) {
             Node& row = *rows.emplace_back(makeRow({}, look.origin));
+            row.setContentSize(kRowSize);
             if (combination == joined.front()) addHeading(row, member, look);
             describe(row, *combination, combinations, look);
         }

@@ -62,6 +62,12 @@ void bindPartnerSlots(Node& screen, const std::function<void(unsigned)>& onTap) 
     }
 }
 
+void hidePartnerIcons(Node& screen) {
+    for (unsigned slot = 0; slot < kPartnerSlots; ++slot) {
+        if (Node* icon = screen.getChildByTag(tagOf(kIcon, slot))) icon->setVisible(false);
+    }
+}
+
 void showPartnerSlots(Node& screen, const Partners& partners) {
     // The second row appears once the first is wholly open, and keeps the layout's places.
     const bool twoRows = isPartnerUnlockByPos(kSlotsPerRow - 1);

@@ -12,5 +12,7 @@ class Node;
 // Binds the slots' buttons, and hides the slots until they are first shown.
 void bindPartnerSlots(Node& screen, const std::function<void(unsigned slot)>& onTap);
 void showPartnerSlots(Node& screen, const Partners& partners);
+// Until the slots are shown again.
+void hidePartnerIcons(Node& screen);
 
 }  // namespace kavo

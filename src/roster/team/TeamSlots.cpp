@@ -91,12 +91,15 @@ void TeamSlots::showFigure(std::uint32_t slot, const ObjectUnitInfo* member) {
 void TeamSlots::showBadges(std::uint32_t slot, const ObjectUnitInfo* member) {
     const UnitInfo* row = member ? GetUnitInfoByid(member->base.unitId) : nullptr;
     const bool known = row && row->base.job < kJobCount;
-    for (const int badge : {kQualityStone, kJobIcon, kLevel}) part(badge, slot)->setVisible(known);
-    if (!known) return;
+    part(kQualityStone, slot)->setVisible(row != nullptr);
+    // Without a job the icon and the level would be another member's.
+    for (const int badge : {kJobIcon, kLevel}) part(badge, slot)->setVisible(known);
+    if (!row) return;
 
     const int quality = std::max<int>(row->base.quality, kQualityC);
-    setSpriteTexture(part(kQualityStone, slot), formatText("knight/team/knight_stone_%d.png", quality));
-    setSpriteTexture(part(kJobIcon, slot), formatText("icons/knight_team_%d.png", row->base.job));
+    setFramedPicture(part(kQualityStone, slot), formatText("knight/team/knight_stone_%d.png", quality), {27, 24});
+    if (!known) return;
+    setFramedPicture(part(kJobIcon, slot), formatText("icons/knight_team_%d.png", row->base.job), {32, 33});
     setText(part(kLevel, slot), formatText("Lv.%d", UnitTransformExp(member->exp, member->base.quality).level));
 }
 
