@@ -12,6 +12,7 @@
 #include "roster/summon/CLayerSummonJob.h"
 #include "roster/summon/CLayerSummonPick.h"
 #include "roster/summon/CLayerSummonWXShareDlg.h"
+#include "roster/team/CLayerSouls.h"
 #include "scene/Director.h"
 #include "server/player/Roster.h"
 #include "shop/CLayerShop.h"
@@ -408,7 +409,6 @@ TEST_F(EnterMainTest, TheGuideLeadsANewcomerThroughTheFirstSummon) {
         account.finishedGuides = kAllGuides & ~(1U << kGuideSummon);
         account.mapStars = {{1001, 3}, {1002, 3}};
     });
-    const std::uint32_t power = server::combatPower(account());
     frame().RefreshGuide();
     waitFor(textKey("MainToSoul"));
     tap(Point(240, 400));
@@ -429,15 +429,22 @@ TEST_F(EnterMainTest, TheGuideLeadsANewcomerThroughTheFirstSummon) {
 
     // The lineup, the detail page and the picker take over, and put the new hero into the team.
     const std::uint32_t drawn = frame().tutorialUnit();
+    // The power that the lineup shows, its lineups' bonuses included: before the newcomer takes a place in the team,
+    // and once it stands there.
+    constexpr int kTeamPower = 5040;
+    std::vector<std::uint32_t> powers;
     for (int step = 5; step <= 10; ++step) {
         stepSeconds(1);
         ASSERT_EQ(guides().currentStep(), step);
+        const Query power = tag(kTeamPower).in<CLayerSouls>();
+        if (sees(power)) powers.push_back(std::stoul(textOf(power)));
         const Point target = Director::instance().touches().getFirstAllowedRect().center();
         tap(Point(target.x, kDesignSize.height - target.y));
     }
     EXPECT_FALSE(guides().isRunning());
     EXPECT_TRUE(account().unit(drawn)->inTeam());
-    EXPECT_GT(server::combatPower(account()), power);
+    ASSERT_GE(powers.size(), 2u);
+    EXPECT_GT(powers.back(), powers.front());
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(Summoning, TheGuidedFirstHeroMakesTheTeamStrongerWithoutTakingTheLeadersP
             equipNewcomer(account, tables, leader);
             // The first battles have made the team grow.
             for (ObjectUnitInfo& unit : account.units) raiseTo(unit, 3 + seed % 2);
-            const std::uint32_t before = combatPower(account);
+            const std::uint32_t before = teamPower(account, tables, teamMembers(account));
 
             ASSERT_EQ(order(msg::Summon, kMiddleAltar, false, seed).size(), 1u);
             const ObjectUnitInfo newcomer = account.units.back();
@@ -106,7 +106,7 @@ TEST_F(Summoning, TheGuidedFirstHeroMakesTheTeamStrongerWithoutTakingTheLeadersP
             EXPECT_NE(slot, 1u) << leader << " " << seed;
             EXPECT_FALSE(std::ranges::any_of(account.weapons, [&](const auto& w) { return w.wornBy(displaced); }));
             placeInTeam(account, newcomer.uid, slot);
-            EXPECT_GT(combatPower(account), before) << leader << " " << seed;
+            EXPECT_GT(teamPower(account, tables, teamMembers(account)), before) << leader << " " << seed;
         }
     }
 }

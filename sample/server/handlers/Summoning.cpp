@@ -105,15 +105,21 @@ bool wearsAnything(const Account& account, const ObjectUnitInfo& unit) {
                                [&](const serverWeaponInfo& weapon) { return weapon.wornBy(unit.uid); });
 }
 
-// The team must not grow weaker by the change: the newcomer comes at the first level, from that of the war soul that
-// it displaces, at which it is the stronger of the two.
+// The team must not grow weaker by the change, lineups that the war soul it displaces completed included: the
+// newcomer comes at the first level, from that of the displaced one, at which the team is the stronger.
 std::uint32_t levelToOutgrow(const Context& context, const UnitInfo& kind, const ObjectUnitInfo* displaced) {
     if (!displaced) return 1;
-    const std::uint32_t power = combatPower(fightingValues(context.account, *displaced));
+    std::vector<ObjectUnitInfo> team = teamMembers(context.account);
+    const std::uint32_t power = teamPower(context.account, context.tables, team);
+    const auto place = std::ranges::find(team, displaced->uid, &ObjectUnitInfo::uid);
+    if (place == team.end()) return 1;
+    const auto powerAt = [&](std::uint32_t level) {
+        *place = makeUnit(kind, level);
+        place->teamSlot = displaced->teamSlot;
+        return teamPower(context.account, context.tables, team);
+    };
     std::uint32_t level = unitLevel(*displaced);
-    while (level < kind.base.level && combatPower(fightingValues(context.account, makeUnit(kind, level))) <= power) {
-        ++level;
-    }
+    while (level < kind.base.level && powerAt(level) <= power) ++level;
     return level;
 }
 

@@ -1,7 +1,9 @@
 #include "server/player/Roster.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <set>
 
 #include "core/data/tables/GameTables.h"
 #include "core/data/tables/Levels.h"
@@ -95,6 +97,50 @@ Attributes fightingValues(const Account& account, const ObjectUnitInfo& unit) {
 
 std::uint32_t combatPower(const Attributes& values) {
     return std::accumulate(values.begin(), values.end(), 0U);
+}
+
+std::vector<ObjectUnitInfo> teamMembers(const Account& account) {
+    std::vector<ObjectUnitInfo> members;
+    std::ranges::copy_if(account.units, std::back_inserter(members), &ObjectUnitInfo::inTeam);
+    return members;
+}
+
+std::uint32_t teamPower(const Account& account, const GameTables& tables, const std::vector<ObjectUnitInfo>& members) {
+    std::set<std::uint32_t> present;
+    const auto addPicture = [&](const ObjectUnitInfo& unit) {
+        if (const UnitInfo* kind = tables.unit(unit.base.unitId)) present.insert(kind->pictureId);
+    };
+    std::ranges::for_each(members, addPicture);
+    for (const auto& [slot, uid] : account.partners) {
+        const auto partner = std::ranges::find(account.units, uid, &ObjectUnitInfo::uid);
+        if (partner != account.units.end()) addPicture(*partner);
+    }
+    const auto isComplete = [&](const LineUp& lineup) {
+        return std::ranges::all_of(lineup.members, [&](std::uint32_t picture) { return present.contains(picture); });
+    };
+
+    // Each attribute's running total loses its fraction after every member, as on the screen.
+    Attributes totals{};
+    for (std::uint32_t slot = 1; slot <= kTeamSize; ++slot) {
+        const auto found = std::ranges::find(members, slot, &ObjectUnitInfo::teamSlot);
+        if (found == members.end()) continue;
+        const ObjectUnitInfo& member = *found;
+        const UnitInfo* kind = tables.unit(member.base.unitId);
+        Attributes percent{};
+        for (const LineUp& lineup : tables.lineups) {
+            if (kind && std::ranges::count(lineup.members, kind->pictureId) != 0 && isComplete(lineup)) {
+                for (std::size_t i = 0; i < kAttributeCount; ++i) percent[i] += lineup.bonusPercent[i];
+            }
+        }
+        const Attributes base = member.base.values();
+        const Attributes values = fightingValues(account, member);
+        for (std::size_t i = 0; i < kAttributeCount; ++i) {
+            const float raised = static_cast<float>(base[i]) * (1 + static_cast<float>(percent[i]) / 100);
+            totals[i] = static_cast<std::uint32_t>(static_cast<float>(totals[i]) + raised +
+                                                   static_cast<float>(values[i] - base[i]));
+        }
+    }
+    return combatPower(totals);
 }
 
 std::uint32_t combatPower(const Account& account) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "roster/ObjectUnitInfo.h"
 
@@ -36,5 +37,11 @@ Attributes fightingValues(const Account& account, const ObjectUnitInfo& unit);
 // The sum of those, for one war soul and for the battle team.
 std::uint32_t combatPower(const Attributes& values);
 std::uint32_t combatPower(const Account& account);
+
+// The team's power as its screen adds it up, where a lineup whose war souls all stand in the team or among the
+// partners raises the base values of its members in the team. `members` are the team, by their `teamSlot`.
+std::uint32_t teamPower(const Account& account, const GameTables& tables, const std::vector<ObjectUnitInfo>& members);
+// The members of the battle team.
+std::vector<ObjectUnitInfo> teamMembers(const Account& account);
 
 }  // namespace kavo::server
