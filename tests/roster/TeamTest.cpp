@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "core/data/CMyInfo.h"
 #include "core/data/tables/GameTables.h"
@@ -269,10 +268,12 @@ TEST_F(TeamTest, PartnerIconsHideWhileAnEmptySlotIsBeingFilled) {
     tap(button(kPartners));
     const auto iconsShown = [this] {
         const CLayerLittlePartner* screen = find<CLayerLittlePartner>();
-        return std::ranges::count_if(std::views::iota(0, 12), [screen](int slot) {
+        int shown = 0;
+        for (int slot = 0; slot < 12; ++slot) {
             const Node* icon = screen->getChildByTag(kPartnerIcon0 + slot);
-            return icon && icon->isVisible();
-        });
+            shown += icon && icon->isVisible();
+        }
+        return shown;
     };
     EXPECT_GT(iconsShown(), 0);
     // Until the picker's partner list comes back and they are drawn again.

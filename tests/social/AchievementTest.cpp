@@ -105,7 +105,7 @@ TEST_F(AchievementTest, AsksForMissingDefinitionsAndShowsPointsAndTheLastReward)
     // Every digit of a row takes its ink, also those that its points leave hidden.
     Node* farRow = rowsOf(widget<TableView>(waitFor<LayerAchievement>(), 500))->GetItem(1);
     for (int place = AchievementRows::kLeftDigit; place <= AchievementRows::kUnitsDigit; ++place) {
-        EXPECT_EQ(widget(farRow, place)->getColor(), Color(117, 107, 100)) << place;
+        EXPECT_EQ(widget(farRow, place)->getColor(), (Color{117, 107, 100})) << place;
     }
 
     tap(text("Far"));
