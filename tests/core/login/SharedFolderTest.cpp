@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "core/CEngineSystem.h"
 #include "core/login/CLayerLogin.h"
@@ -46,10 +48,19 @@ protected:
         options.updateBase = environment(kUpdateBase);
     }
 
-    // The server runs in another process, so waits take real time.
+    // The server runs in another process, so waits take real time. While the client awaits a reply, behind its busy
+    // circle, the game's clock keeps to real time as on a phone: a frame is stepped once its time has come. Stepped as
+    // fast as they run, frames would spend the circle's time limit in a fraction of a real second, while the server
+    // is busy with the other client, and the reply would come to a link given up.
     bool comesTo(const std::function<bool()>& condition) {
+        using Clock = std::chrono::steady_clock;
+        constexpr auto kFrame = std::chrono::microseconds(1'000'000 / kFramesPerSecond);
+        auto due = Clock::now();
         return eventually(
             [&] {
+                if (BusyCircle::current()) std::this_thread::sleep_until(due);
+                // A late frame is not made up for.
+                due = Clock::now() + kFrame;
                 step();
                 return condition();
             },
