@@ -325,6 +325,29 @@ std::string doubleTiles(int layers) {
     return xml + "</map>";
 }
 
+// Of 5 x 4 cells of 10 points: a ground of the picture's small tiles in every cell, and in a layer over it one tile
+// that is the whole picture, from a second set.
+std::string groundAndOneLargeTile() {
+    std::string ground = "1";
+    std::string over = "17";
+    for (int cell = 1; cell < 20; ++cell) ground += ",1", over += ",0";
+    return R"(<map orientation="orthogonal" width="5" height="4" tilewidth="10" tileheight="10">)"
+           R"(<tileset firstgid="1" tilewidth="10" tileheight="10"><image source="../quarters.png"/></tileset>)"
+           R"(<tileset firstgid="17" tilewidth="40" tileheight="40"><image source="../quarters.png"/></tileset>)"
+           R"(<layer><data encoding="csv">)" +
+           ground + R"(</data></layer><layer><data encoding="csv">)" + over + "</data></layer></map>";
+}
+
+// Of 3 x 2 cells of 20 points in two layers, tile 1 everywhere, with `sets` tile sets that all begin at tile 1.
+std::string setsOverOneAnother(int sets) {
+    std::string xml = R"(<map orientation="orthogonal" width="3" height="2" tilewidth="20" tileheight="20">)";
+    for (int set = 0; set < sets; ++set) {
+        xml += R"(<tileset firstgid="1" tilewidth="20" tileheight="20"><image source="../quarters.png"/></tileset>)";
+    }
+    for (int layer = 0; layer < 2; ++layer) xml += R"(<layer><data encoding="csv">1,1,1,1,1,1</data></layer>)";
+    return xml + "</map>";
+}
+
 std::string repeated(std::string_view part, std::size_t count) {
     std::string whole;
     for (std::size_t i = 0; i < count; ++i) whole += part;
@@ -363,6 +386,10 @@ TEST_F(PictureFilesTest, AMapBeyondItsBoundsIsDamagedAndTheNextCopyServes) {
         {pointCells(128, [](int column, int row) { return column % 40 == 0 && row % 40 < 8; }), {128, 128}},
         {pointCells(128, [](int column, int row) { return column % 40 == 0 && row % 40 < 9; }), {40, 40}},
         {pointCells(128, [](int, int) { return true; }), {40, 40}},
+        // Each set counts by the size of its own tiles, and a cell that several sets claim is drawn by each.
+        {groundAndOneLargeTile(), {50, 40}},
+        {setsOverOneAnother(4), {60, 40}},
+        {setsOverOneAnother(5), {40, 40}},
     };
     std::size_t refused = 0;
     for (const auto& [map, size] : cases) {

@@ -481,8 +481,8 @@ TEST_F(UpdaterTest, AListThatGivesOnePlaceTwoEntriesOrNamesTheUpdatersOwnFilesIs
         {"the device's own list", {{"ui/hero.png"}, {"vercheck.bin"}}},
         {"a file below the device's own list", {{"vercheck.bin/x"}}},
         {"a download's temporary", {{"ui/hero.png"}, {hero}}},
-        {"a file named as a download's temporary is", {{"ui/hero.png.kavo"}}},
-        {"a folder named as a written file's temporary is", {{"ui.new", true}, {"ui.new/x"}}},
+        {"a file named as a download's temporary is", {{"ui/hero.png.123.kavo"}}},
+        {"a folder named as a written file's temporary is", {{"ui.77.new", true}, {"ui.77.new/x"}}},
         // A start would take it for a table transfer's temporary that an ended process left, and remove it.
         {"a file named as a table transfer's temporary is", {{"ui/hero.png.4000000.pa"}}},
     };
@@ -496,9 +496,17 @@ TEST_F(UpdaterTest, AListThatGivesOnePlaceTwoEntriesOrNamesTheUpdatersOwnFilesIs
         EXPECT_EQ(deviceFiles(), before);
     }
 
-    // Neighbours in byte order that lie beside a folder, not below it.
-    put(m_site.folder / kListUrl, listOf({{"pk", true}, {"pk/a.txt"}, {"pk-b"}, {"pk.c"}, {"vercheck.bin.txt"}}));
-    for (const char* name : {"pk/a.txt", "pk-b", "pk.c", "vercheck.bin.txt"}) {
+    // Neighbours in byte order that lie beside a folder, not below it, and names that end as temporaries do without
+    // being named as one.
+    put(m_site.folder / kListUrl, listOf({{"pk", true},
+                                          {"pk/a.txt"},
+                                          {"pk-b"},
+                                          {"pk.c"},
+                                          {"vercheck.bin.txt"},
+                                          {"notes.new"},
+                                          {"map.pa"},
+                                          {"ui.0.kavo"}}));
+    for (const char* name : {"pk/a.txt", "pk-b", "pk.c", "vercheck.bin.txt", "notes.new", "map.pa", "ui.0.kavo"}) {
         put(m_site.folder / (std::string("parser/assets/") + name), name);
     }
     start();
@@ -506,6 +514,9 @@ TEST_F(UpdaterTest, AListThatGivesOnePlaceTwoEntriesOrNamesTheUpdatersOwnFilesIs
     EXPECT_EQ(m_status, "qmv_dlg_update_tip7");
     EXPECT_EQ(files::read(asset("pk/a.txt")), "pk/a.txt");
     EXPECT_EQ(files::read(asset("vercheck.bin.txt")), "vercheck.bin.txt");
+    EXPECT_EQ(files::read(asset("notes.new")), "notes.new");
+    EXPECT_EQ(files::read(asset("map.pa")), "map.pa");
+    EXPECT_EQ(files::read(asset("ui.0.kavo")), "ui.0.kavo");
 }
 
 TEST_F(UpdaterTest, ADownloadThatStallsIsBrokenOffAndRetried) {

@@ -198,32 +198,26 @@ void checkBudget(const XMLElement& root, const TmxMap& map) {
     if (cells > TmxMap::kMaxCells) throw BadMap(std::to_string(cells) + " cells");
 }
 
-// How many of a layer's tiles lie over one point at most. A tile lies on its cell's bottom-left corner, so the tiles
-// over a point are those of the cells in a window as many cells across and down as the largest tile covers.
-std::size_t deepestCover(const TmxMap& map, const TmxLayer& layer) {
-    Size largest;
-    for (const TmxTileSet& set : map.tileSets) {
-        largest = {std::max(largest.width, set.tileSize.width), std::max(largest.height, set.tileSize.height)};
-    }
+// How many of a layer's tiles of one set lie over one point at most. A tile lies on its cell's bottom-left corner, so
+// the tiles over a point are those of the cells in a window as many cells across and down as the set's tile covers.
+// A view draws each set over the layer in turn, so a cell that two sets both claim is drawn, and counted, by each.
+std::size_t deepestCover(const TmxMap& map, const TmxLayer& layer, const TmxTileSet& set) {
     const auto cellsOver = [](float tile, float cell, int count) {
         return std::min(count, static_cast<int>(std::ceil(tile / cell)));
     };
-    const int across = cellsOver(largest.width, map.cellSize.width, map.columns);
-    const int down = cellsOver(largest.height, map.cellSize.height, map.rows);
+    const int across = cellsOver(set.tileSize.width, map.cellSize.width, map.columns);
+    const int down = cellsOver(set.tileSize.height, map.cellSize.height, map.rows);
     if (across <= 0 || down <= 0) return 0;
 
-    // The tiles in the cells above and left of each corner, then the most in any window.
-    const auto drawn = [&map](std::uint32_t cell) {
-        return std::ranges::any_of(
-            map.tileSets, [&](const TmxTileSet& set) { return set.tileRect(cell & TmxLayer::kIdMask).has_value(); });
-    };
+    // The set's tiles in the cells above and left of each corner, then the most in any window.
     const std::size_t stride = static_cast<std::size_t>(map.columns) + 1;
     std::vector<std::uint32_t> sums(stride * (static_cast<std::size_t>(map.rows) + 1));
     for (int row = 0; row < map.rows; ++row) {
         for (int column = 0; column < map.columns; ++column) {
             const std::size_t corner = (row + 1) * stride + column + 1;
+            const std::uint32_t cell = layer.cells[static_cast<std::size_t>(row) * map.columns + column];
             sums[corner] = sums[corner - 1] + sums[corner - stride] - sums[corner - stride - 1] +
-                           (drawn(layer.cells[static_cast<std::size_t>(row) * map.columns + column]) ? 1 : 0);
+                           (set.tileRect(cell & TmxLayer::kIdMask) ? 1 : 0);
         }
     }
     std::size_t deepest = 0;
@@ -242,7 +236,9 @@ std::size_t deepestCover(const TmxMap& map, const TmxLayer& layer) {
 // times at most, wherever it looks and however far the map is scaled.
 void checkCover(const TmxMap& map) {
     std::size_t cover = 0;
-    for (const TmxLayer& layer : map.layers) cover += deepestCover(map, layer);
+    for (const TmxLayer& layer : map.layers) {
+        for (const TmxTileSet& set : map.tileSets) cover += deepestCover(map, layer, set);
+    }
     if (cover > TmxMap::kMaxCover) throw BadMap(std::to_string(cover) + " tiles over one point");
 }
 

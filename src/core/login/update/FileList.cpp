@@ -22,12 +22,14 @@ constexpr std::string_view kOwnListName = "vercheck.bin";
 // Enough of a refused name to tell it in the log.
 constexpr std::size_t kLoggedNameLength = 80;
 
-// Whether a component is named as the game's temporaries are, so that one of them could stand in its place or a start
-// could take it for one that an ended process left behind.
+// Whether a component is named as the game's temporaries are (a file's name, a process number and a suffix), so that
+// one of them could stand in its place or a start could take it for one that an ended process left behind. A name
+// that only ends in a suffix is neither.
 bool isTemporaryName(std::string_view component) {
     static const std::vector<std::string> suffixes = temporarySuffixes();
-    return std::ranges::any_of(suffixes,
-                               [component](const std::string& suffix) { return component.ends_with(suffix); });
+    return std::ranges::any_of(suffixes, [component](const std::string& suffix) {
+        return files::temporaryOwner(component, suffix).has_value();
+    });
 }
 
 // Whether each component of a tidy name is one that the file system takes and that names something of its own.
