@@ -199,6 +199,21 @@ TEST_F(ContestTest, TheDuelFadesInThePictureMadeWithItsDialog) {
     EXPECT_FALSE(loading->isVisible());
 }
 
+// A dialog that goes while its picture fades in leaves that picture hidden, not over the screen.
+TEST_F(ContestTest, TheDuelPictureHidesWithADialogGoneDuringItsFade) {
+    followNotice();
+    tapMainCity(kHeldChapter);
+    duel();
+    waitUntil([this] { return find<Sprite>(picture(kMainLoadingPicture)) != nullptr; });
+    const Ref<Sprite> loading = find<Sprite>(picture(kMainLoadingPicture));
+    CDeulDlg* dialog = find<CDeulDlg>();
+    ASSERT_TRUE(dialog);
+    dialog->removeFromParent();
+    stepSeconds(2);
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_FALSE(sees<CLayerArena>());
+}
+
 // A server that repeats the duel's reply brings one fade and one playback, of the first fight.
 TEST_F(ContestTest, ARepeatedDuelReplyPlaysTheFightOnce) {
     followNotice();

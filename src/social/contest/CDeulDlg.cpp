@@ -38,6 +38,10 @@ enum Tag {
 
 }  // namespace
 
+CDeulDlg::~CDeulDlg() {
+    if (m_loading) m_loading->setVisible(false);
+}
+
 bool CDeulDlg::init(const BattleDetail& city) {
     if (!LayerDlg::init(MsgType::EveryClaimant)) return false;
     buildScreen({.file = "battlemap/deul.xml", .animLayer = "LayerDeul", .menuZ = 50});

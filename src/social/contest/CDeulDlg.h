@@ -13,6 +13,8 @@ namespace kavo {
 class CDeulDlg : public LayerDlg, public DlgBase {
 public:
     static Ref<CDeulDlg> create(const BattleDetail& city) { return makeInitialized<CDeulDlg>(city); }
+    // The loading picture stays in the scene, hidden, also when the dialog goes during its fade.
+    ~CDeulDlg() override;
     bool init(const BattleDetail& city);
 
     void update(float dt) override;
