@@ -14,7 +14,7 @@ struct ConsumeRewardInfo {
 
 struct SpendingEvent {
     std::vector<ConsumeRewardInfo> rewards;
-    std::int32_t secondsLeft = 0;   // 0 when no such event runs
+    std::uint32_t secondsLeft = 0;  // 0 when no such event runs
     std::uint32_t claimedMask = 0;  // bit i is set once `rewards[i]` is claimed
 };
 

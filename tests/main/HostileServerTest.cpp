@@ -74,6 +74,7 @@ TEST_F(HostileServerTest, EveryScreenOfTheMainBarSurvivesEveryMessage) {
     const int rounds = isLongRun() ? 20 : 1;
     for (int round = 0; round < rounds; ++round) {
         for (const LayerTag screen : screens) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", going to screen " << static_cast<int>(screen));
             if (state().currentTag() != screen) tapBar(screen);
             waitUntil([&] { return state().currentTag() == screen; });
             survive(isLongRun() ? hostile::manyPayloads(seedFor(round) * 16, 4) : hostile::payloads(seedFor(round)));

@@ -397,12 +397,15 @@ TEST_F(HubTest, StoresTheEventsAndTheSignIn) {
     EXPECT_TRUE(game.openLotteries);
 
     receive(msg::SpendingEvent, kOk, 500, Byte{1}, 100, "0,5,1");
-    EXPECT_EQ(game.spending.secondsLeft, 500);
+    EXPECT_EQ(game.spending.secondsLeft, 500u);
+    // The seconds are unsigned, so a top bit set is a long time still to run.
+    receive(msg::SpendingEvent, kOk, 0x80000000U, Byte{1}, 100, "0,5,1");
+    EXPECT_EQ(game.spending.secondsLeft, 0x80000000U);
     receive(msg::SpendingEvent, kOk, 500, Byte{0});
-    EXPECT_EQ(game.spending.secondsLeft, 0);
+    EXPECT_EQ(game.spending.secondsLeft, 0u);
     // Only a count of 0 ends the event: a negative one lists no rewards but keeps its time.
     receive(msg::SpendingEvent, kOk, 500, Byte{0xFF});
-    EXPECT_EQ(game.spending.secondsLeft, 500);
+    EXPECT_EQ(game.spending.secondsLeft, 500u);
     EXPECT_TRUE(game.spending.rewards.empty());
 
     receive(msg::TimeSoulEvent, kOk, "May 1", "May 9", -5, Byte{1}, 10, "1,5,1");

@@ -126,7 +126,7 @@ std::vector<Reward> readRewardSteps(Packet& packet, std::int8_t count) {
 void onSpendingEvent(CStateMain&, Packet& packet) {
     if (!succeeded(packet)) return;
     SpendingEvent& event = g_pGameInfo->spending;
-    const std::int32_t seconds = packet.readI32();
+    const std::uint32_t seconds = packet.readU32();
     const auto count = packet.read<std::int8_t>();
     event.rewards = readRewardSteps<ConsumeRewardInfo>(packet, count);
     event.secondsLeft = count != 0 ? seconds : 0;

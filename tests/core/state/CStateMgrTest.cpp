@@ -157,8 +157,8 @@ TEST_F(StateMachineTest, TheCountdownsStopAtTheirEnds) {
     g_pGameInfo->spending.secondsLeft = 4;
     g_pGameInfo->soulRewards = {{.secondsLeft = -172'797}};
     const auto remaining = [] {
-        return std::vector{g_pGameInfo->gifts.onlineGiftSeconds, g_pGameInfo->spending.secondsLeft,
-                           g_pGameInfo->soulRewards[0].secondsLeft};
+        return std::vector<std::int64_t>{g_pGameInfo->gifts.onlineGiftSeconds, g_pGameInfo->spending.secondsLeft,
+                                         g_pGameInfo->soulRewards[0].secondsLeft};
     };
     stepSeconds(2.5f);
     EXPECT_THAT(remaining(), ElementsAre(1, 2, -172'799));
@@ -167,9 +167,9 @@ TEST_F(StateMachineTest, TheCountdownsStopAtTheirEnds) {
 
     // Only 0 stops the two gift countdowns.
     g_pGameInfo->gifts.onlineGiftSeconds = -1;
-    g_pGameInfo->spending.secondsLeft = -1;
+    g_pGameInfo->spending.secondsLeft = 0xFFFF'FFFF;
     stepSeconds(2.5f);
-    EXPECT_THAT(remaining(), ElementsAre(-3, -3, -172'800));
+    EXPECT_THAT(remaining(), ElementsAre(-3, 0xFFFF'FFFD, -172'800));
 }
 
 }  // namespace

@@ -147,6 +147,12 @@ TEST_F(LimitedEventsTest, ASpendingRewardNeedsMoreThanItsThresholdAndIsPaidOnce)
     EXPECT_FALSE(isBusy());
 }
 
+TEST_F(LimitedEventsTest, TheSpendingCountdownRunsFromSecondsOfTheTopBit) {
+    push(Packet(msg::SpendingEvent).writeU8(0).writeU32(0x80000000U).writeU8(1).writeU32(100).writeString("0,5,1"));
+    openPanel<CLayerMoneyGift>("bonus/map_packs_jingcai_xiaofei.png");
+    waitFor(textWith("596523 : 14 : 0"));
+}
+
 TEST_F(LimitedEventsTest, ASpendingReplyThatStopsShortChangesNothing) {
     editAccount([](server::Account& account) { account.crystalsSpent += 1000; });
     openPanel<CLayerMoneyGift>("bonus/map_packs_jingcai_xiaofei.png");

@@ -55,7 +55,7 @@ Ref<Node> CLayerMoneyGift::makeCard(const ConsumeRewardInfo& step, int index) {
 
 void CLayerMoneyGift::update(float dt) {
     ILayer::update(dt);
-    if (m_secondsLeft <= 0 || !m_ticker.tick(dt)) return;
+    if (m_secondsLeft == 0 || !m_ticker.tick(dt)) return;
     --m_secondsLeft;
     for (Label* countdown : m_countdowns) countdown->setString(spacedTimeText(m_secondsLeft));
 }

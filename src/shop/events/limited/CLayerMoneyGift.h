@@ -28,7 +28,7 @@ private:
     void onClaimed(Packet& packet);
 
     std::uint32_t m_spent = 0;
-    std::int32_t m_secondsLeft = 0;
+    std::uint32_t m_secondsLeft = 0;
     SecondTicker m_ticker;
     std::vector<Label*> m_countdowns;
 };
