@@ -4,6 +4,7 @@
 #include "audio/Audio.h"
 #include "battle/rules/CSkillSystem.h"
 #include "core/CSingleton.h"
+#include "core/Temporaries.h"
 #include "core/data/CGameInfo.h"
 #include "core/data/CMyInfo.h"
 #include "core/data/ccItemBags.h"
@@ -106,11 +107,6 @@ void CEngineSystem::update(bool paused, float dt) {
     g_pNetMsgHandler->NetCheck();
     g_pStateMgr->update(paused, dt);
     CHttpMgr::getInstance()->update();
-}
-
-std::vector<std::string> temporarySuffixes() {
-    return {std::string(files::kReplacingSuffix), std::string(kDownloadSuffix),
-            std::string(DownFilePro::kTemporarySuffix)};
 }
 
 void exitApp() {

@@ -31,9 +31,6 @@ private:
     std::unique_ptr<files::FolderClaim> m_folderClaim;
 };
 
-// The suffixes of the temporary files that the game writes on its way to its own files.
-std::vector<std::string> temporarySuffixes();
-
 // Closes the connection and has the shell end the program. Main thread only.
 void exitApp();
 

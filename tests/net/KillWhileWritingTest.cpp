@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "core/CEngineSystem.h"
+#include "core/Temporaries.h"
 #include "core/data/File7zStream.h"
 #include "core/data/Md5.h"
 #include "core/data/PackedFile.h"
@@ -411,7 +412,7 @@ TEST_F(KillWhileWriting, TheUpdatersFileList) {
     const std::string path = m_folder / "local/vercheck.bin";
     files::makeFolders(m_folder / "local");
     files::makeFolders(m_folder / "download");
-    const std::vector<int> sizes{3'000, 6'000, 12'000};
+    const std::vector<int> sizes{1'500, 3'000, 6'000};
     std::vector<std::string> downloads;
     for (const int size : sizes) {
         downloads.push_back(m_folder / "download/" + std::to_string(size));

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/CEngineSystem.h"
+#include "core/Temporaries.h"
 #include "core/login/CLayerLogin.h"
 #include "core/platform/WorkAbsolutePath.h"
 #include "core/state/CStateMgr.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "base/Log.h"
-#include "core/CEngineSystem.h"
+#include "core/Temporaries.h"
 #include "core/data/File7zStream.h"
 #include "core/data/PackedFile.h"
 #include "core/net/HttpDownload.h"
